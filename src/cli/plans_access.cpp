@@ -1,0 +1,54 @@
+#include "cli/plans_access.h"
+
+#include "model/plan_file.h"
+
+#include <QFileInfo>
+
+namespace tovelin::cli {
+
+std::optional<QList<Event>> readPlans(Context& ctx)
+{
+    PlanFiles files;
+    if (!files.exists(ctx.file))
+        return QList<Event>{};
+    const auto bytes = files.read(ctx.file);
+    if (!bytes) {
+        ctx.err << "The plans file " << ctx.file << " could not be read.\n";
+        return std::nullopt;
+    }
+    auto decoded = PlanFile::decode(*bytes);
+    if (!decoded.ok()) {
+        ctx.err << "The plans file " << ctx.file << " cannot be opened: " << decoded.error
+                << "\n";
+        return std::nullopt;
+    }
+    return std::move(*decoded.events);
+}
+
+std::unique_ptr<Store> openStore(Context& ctx)
+{
+    if (!readPlans(ctx))
+        return nullptr;
+    auto store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>());
+    // The file read a moment ago; if it changed in between, leave it be.
+    if (store->loadProblem() || store->savingBlocked()) {
+        ctx.err << "The plans file " << ctx.file << " changed while it was being opened.\n";
+        return nullptr;
+    }
+    return store;
+}
+
+std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId)
+{
+    const auto id = parseId(nameOrId.trimmed());
+    for (const Event& e : store.events()) {
+        if ((id && e.id == *id) || e.name == nameOrId) {
+            store.setCurrentID(e.id);
+            return e.id;
+        }
+    }
+    ctx.err << "No event is called " << nameOrId << ".\n";
+    return std::nullopt;
+}
+
+} // namespace tovelin::cli

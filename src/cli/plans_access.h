@@ -1,0 +1,30 @@
+#pragma once
+
+// How commands reach the plans file. Reading commands decode the file
+// themselves; editing commands go through the same Store as the app, but
+// only after making sure the file reads, so that the companion never moves
+// aside or overwrites a file it cannot read.
+
+#include "cli/commands.h"
+#include "model/records.h"
+#include "store/store.h"
+
+#include <memory>
+#include <optional>
+
+namespace tovelin::cli {
+
+/// Reads and decodes the file. A missing file is an empty plan. On failure
+/// prints why to ctx.err and returns nullopt.
+std::optional<QList<Event>> readPlans(Context& ctx);
+
+/// A store on ctx.file for editing, or null after printing why the file
+/// cannot be used. The store keeps its selection in memory only, so the
+/// app's selected event is left alone.
+std::unique_ptr<Store> openStore(Context& ctx);
+
+/// Finds an event by exact name or by id; prints an error when there is
+/// none. Selects it in the store.
+std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId);
+
+} // namespace tovelin::cli

@@ -1,0 +1,105 @@
+#include "model/records.h"
+
+#include "model/text.h"
+
+#include <QHashFunctions>
+
+namespace tovelin {
+
+namespace {
+
+// Lists that still share storage are equal without looking at a single
+// element; that keeps comparing a 10,000-guest plan with its edited copy
+// cheap when the edit touched only one list.
+template <typename T> bool sameList(const QList<T>& a, const QList<T>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!(a.at(i) == b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool operator==(const Guest& a, const Guest& b)
+{
+    return a.id == b.id && sameText(a.name, b.name) && sameText(a.group, b.group) &&
+           sameText(a.meal, b.meal) && sameText(a.note, b.note) && a.tableID == b.tableID &&
+           a.seat == b.seat && a.locked == b.locked && sameText(a.rsvp, b.rsvp) &&
+           sameText(a.side, b.side) && a.child == b.child && sameText(a.dietary, b.dietary) &&
+           sameText(a.contact, b.contact) && a.arrived == b.arrived;
+}
+
+QString SeatTable::effectiveShape() const
+{
+    if (shape)
+        return *shape;
+    return round ? QStringLiteral("round") : QStringLiteral("long");
+}
+
+bool operator==(const SeatTable& a, const SeatTable& b)
+{
+    if (a.shape.has_value() != b.shape.has_value())
+        return false;
+    if (a.shape && !sameText(*a.shape, *b.shape))
+        return false;
+    return a.id == b.id && sameText(a.name, b.name) && a.seats == b.seats && a.round == b.round &&
+           a.x == b.x && a.y == b.y && a.reserved == b.reserved;
+}
+
+size_t qHash(const Apart& pair, size_t seed) noexcept
+{
+    return qHashMulti(seed, pair.a, pair.b);
+}
+
+bool operator==(const VenueItem& a, const VenueItem& b)
+{
+    return a.id == b.id && sameText(a.kind, b.kind) && sameText(a.label, b.label) && a.x == b.x &&
+           a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool operator==(const Event& a, const Event& b)
+{
+    return a.id == b.id && sameText(a.name, b.name) && sameList(a.guests, b.guests) &&
+           sameList(a.tables, b.tables) && sameList(a.apart, b.apart) &&
+           sameList(a.together, b.together) && sameList(a.items, b.items) && a.date == b.date &&
+           sameText(a.venue, b.venue);
+}
+
+bool sameEvents(const QList<Event>& a, const QList<Event>& b)
+{
+    return sameList(a, b);
+}
+
+QString idText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QUuid> parseId(const QString& text)
+{
+    if (text.size() != 36)
+        return std::nullopt;
+    for (qsizetype i = 0; i < 36; ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool hyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphenPlace) {
+            if (c != u'-')
+                return std::nullopt;
+        } else if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
+                     (c >= u'A' && c <= u'F'))) {
+            return std::nullopt;
+        }
+    }
+    const QUuid id = QUuid::fromString(text);
+    if (id.isNull() && text != QStringLiteral("00000000-0000-0000-0000-000000000000"))
+        return std::nullopt;
+    return id;
+}
+
+} // namespace tovelin

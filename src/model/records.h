@@ -1,0 +1,105 @@
+#pragma once
+
+// The plan records: plain values that refer to each other by id only.
+// Lists are QList, which is implicitly shared, so copies of an event list
+// (the undo history) share every list that an edit did not touch.
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace tovelin {
+
+struct Guest
+{
+    QUuid id = QUuid::createUuid();
+    QString name;
+    QString group;
+    QString meal;
+    QString note;
+    std::optional<QUuid> tableID;
+    std::optional<qint64> seat;
+    bool locked = false;
+    QString rsvp;
+    QString side;
+    bool child = false;
+    QString dietary;
+    QString contact;
+    bool arrived = false;
+
+    friend bool operator==(const Guest& a, const Guest& b);
+};
+
+struct SeatTable
+{
+    QUuid id = QUuid::createUuid();
+    QString name;
+    qint64 seats = 8;
+    bool round = true;
+    double x = 100;
+    double y = 100;
+    std::optional<bool> reserved;
+    std::optional<QString> shape;
+
+    /// "round", "long", "square", "oval" or any stored text: `shape` when
+    /// present, otherwise what `round` says.
+    QString effectiveShape() const;
+    bool isReserved() const { return reserved.value_or(false); }
+
+    friend bool operator==(const SeatTable& a, const SeatTable& b);
+};
+
+/// An ordered pair of guest ids. Equality and hashing go by (a, b) in
+/// order; rules that treat the pair as unordered check both orders.
+struct Apart
+{
+    QUuid a = QUuid::createUuid();
+    QUuid b = QUuid::createUuid();
+
+    friend bool operator==(const Apart& x, const Apart& y) { return x.a == y.a && x.b == y.b; }
+};
+
+size_t qHash(const Apart& pair, size_t seed = 0) noexcept;
+
+struct VenueItem
+{
+    QUuid id = QUuid::createUuid();
+    QString kind;
+    QString label;
+    double x = 300;
+    double y = 300;
+    double w = 160;
+    double h = 100;
+
+    friend bool operator==(const VenueItem& a, const VenueItem& b);
+};
+
+struct Event
+{
+    QUuid id = QUuid::createUuid();
+    QString name;
+    QList<Guest> guests;
+    QList<SeatTable> tables;
+    QList<Apart> apart;
+    QList<Apart> together;
+    QList<VenueItem> items;
+    /// Seconds since 2001-01-01 00:00:00 UTC.
+    std::optional<double> date;
+    QString venue;
+
+    friend bool operator==(const Event& a, const Event& b);
+};
+
+/// Whole event lists, as the store and the undo history hold them.
+bool sameEvents(const QList<Event>& a, const QList<Event>& b);
+
+/// Canonical upper-case text of an id, without braces.
+QString idText(const QUuid& id);
+
+/// Parses the 8-4-4-4-12 form (either case, no braces); nullopt otherwise.
+std::optional<QUuid> parseId(const QString& text);
+
+} // namespace tovelin

@@ -1,0 +1,97 @@
+#include "model/text.h"
+
+namespace tovelin {
+
+namespace {
+
+// Below U+0300 every character is its own canonical form and no combining
+// mark can follow it, so two different texts made of such characters are
+// never canonically equivalent.
+bool onlyBelowCombiningMarks(const QString& s)
+{
+    for (QChar c : s) {
+        if (c.unicode() >= 0x300)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool sameText(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    if (onlyBelowCombiningMarks(a) && onlyBelowCombiningMarks(b))
+        return false;
+    return a.normalized(QString::NormalizationForm_D) == b.normalized(QString::NormalizationForm_D);
+}
+
+bool isLineBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+QString trimText(const QString& s)
+{
+    return s.trimmed();
+}
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && s.at(start).isSpace() && !isLineBreak(s.at(start)))
+        ++start;
+    while (end > start && s.at(end - 1).isSpace() && !isLineBreak(s.at(end - 1)))
+        --end;
+    return s.mid(start, end - start);
+}
+
+QString foldCase(const QString& s)
+{
+    return s.toCaseFolded();
+}
+
+QString stripDiacritics(const QString& s)
+{
+    const QString decomposed = s.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed.at(i);
+        if (c.isHighSurrogate() && i + 1 < decomposed.size() &&
+            decomposed.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
+            const auto cat = QChar::category(code);
+            if (cat != QChar::Mark_NonSpacing && cat != QChar::Mark_Enclosing) {
+                out.append(c);
+                out.append(decomposed.at(i + 1));
+            }
+            ++i;
+            continue;
+        }
+        const auto cat = c.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing)
+            continue;
+        out.append(c);
+    }
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+QString foldWidth(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        const auto tag = c.decompositionTag();
+        if (tag == QChar::Wide || tag == QChar::Narrow)
+            out.append(c.decomposition());
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace tovelin

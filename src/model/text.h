@@ -1,0 +1,33 @@
+#pragma once
+
+// Text helpers shared by every layer: canonical-equivalence equality and the
+// foldings behind the group key, the name key and the CSV header words.
+
+#include <QString>
+
+namespace tovelin {
+
+/// Exact, case-sensitive equality under Unicode canonical equivalence
+/// ("é" precomposed equals "e" + combining acute).
+bool sameText(const QString& a, const QString& b);
+
+/// Removes white space and line breaks from both ends.
+QString trimText(const QString& s);
+
+/// Removes white space other than line breaks from both ends.
+QString trimBlanks(const QString& s);
+
+/// True for the characters that trimBlanks keeps: line feed, vertical tab,
+/// form feed, carriage return, U+0085, U+2028, U+2029.
+bool isLineBreak(QChar c);
+
+/// Unicode case folding without locale rules.
+QString foldCase(const QString& s);
+
+/// Removes every diacritic: decomposes and drops the combining marks.
+QString stripDiacritics(const QString& s);
+
+/// Maps full-width and half-width forms to their ordinary characters.
+QString foldWidth(const QString& s);
+
+} // namespace tovelin

@@ -1,0 +1,48 @@
+#pragma once
+
+// Adding, arranging and removing tables and guests.
+
+#include "model/records.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+namespace tovelin {
+
+/// Floor-plan grid used when tables are placed in rows and columns.
+inline constexpr double kColumnPitch = 220;
+inline constexpr double kRowPitch = 230;
+inline constexpr double kGridOrigin = 130;
+
+/// Appends a table named by `nextTableName`, one row below the lowest table.
+void addTable(Event& e, qint64 seats);
+
+/// "Table {n}" for the smallest n not yet used (ignoring case and blanks).
+QString nextTableName(const Event& e);
+
+/// Puts every table on the grid, as many columns as fit in `width`.
+void arrangeTables(Event& e, double width);
+
+/// Removes the table; its guests are left unseated and unlocked.
+void removeTable(Event& e, const QUuid& tableId);
+
+/// Removes the guest and every pair that names them.
+void removeGuest(Event& e, const QUuid& guestId);
+
+/// Comparison key of a name: case, diacritics and width folded, blanks
+/// collapsed to single spaces.
+QString nameKey(const QString& name);
+
+struct AddedGuests
+{
+    qint64 added = 0;
+    qint64 skipped = 0;
+
+    friend bool operator==(const AddedGuests&, const AddedGuests&) = default;
+};
+
+/// Appends the guests whose name key is not on the list yet.
+AddedGuests addGuests(Event& e, const QList<Guest>& guests);
+
+} // namespace tovelin

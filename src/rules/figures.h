@@ -1,0 +1,45 @@
+#pragma once
+
+// Read-only figures of one event. Everything is computed afresh on each
+// call, so every screen and printout agrees.
+
+#include "model/records.h"
+
+#include <QList>
+#include <QString>
+
+namespace tovelin {
+
+struct MealCount
+{
+    QString meal;
+    qint64 count = 0;
+
+    friend bool operator==(const MealCount&, const MealCount&) = default;
+};
+
+struct RsvpCounts
+{
+    qint64 yes = 0;
+    qint64 no = 0;
+    qint64 maybe = 0;
+    qint64 none = 0;
+
+    friend bool operator==(const RsvpCounts&, const RsvpCounts&) = default;
+};
+
+qint64 seatedCount(const Event& e);
+QList<Guest> unseated(const Event& e);
+QList<Guest> attending(const Event& e);
+qint64 children(const Event& e);
+/// Meal counts of attending guests, largest first, then in name order.
+QList<MealCount> meals(const Event& e);
+QList<Guest> dietaryGuests(const Event& e);
+RsvpCounts rsvpCounts(const Event& e);
+qint64 arrivedCount(const Event& e);
+QString rsvpLabel(const Guest& g);
+
+/// Name order of guests, for stable sorts.
+bool byName(const Guest& a, const Guest& b);
+
+} // namespace tovelin

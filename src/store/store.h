@@ -1,0 +1,97 @@
+#pragma once
+
+// The one owner of all events: loading, saving and recovery, the single
+// mutation entry with undo and redo, and the selection.
+
+#include "model/records.h"
+#include "store/plan_files.h"
+#include "store/settings_store.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tovelin {
+
+class Store : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype kHistoryLimit = 200;
+
+    /// Loads `file` (absent: nothing is ever read or written). Never writes
+    /// the plans file.
+    Store(std::optional<QString> file, std::shared_ptr<SettingsStore> defaults,
+          std::shared_ptr<PlanFiles> files = std::make_shared<PlanFiles>(),
+          QObject* parent = nullptr);
+
+    /// ~/.local/share/Tovelin/Tovelin.json, folder created; nullopt when the
+    /// platform has no such folder.
+    static std::optional<QString> defaultFile();
+
+    /// Moves an unreadable file to "{base}.unreadable-{stamp}.json" (or with
+    /// -2, -3, ... when taken) in its folder; the new path, or nullopt.
+    static std::optional<QString> moveAside(const QString& file, const QDateTime& now,
+                                            PlanFiles& files);
+
+    const QList<Event>& events() const { return events_; }
+    std::optional<QUuid> currentID() const { return currentID_; }
+    /// Selects an event (or nothing) and saves the selection.
+    void setCurrentID(const std::optional<QUuid>& id);
+    /// The selected event, or nullopt.
+    std::optional<Event> current() const;
+
+    std::optional<QString> loadProblem() const { return loadProblem_; }
+    void setLoadProblem(const std::optional<QString>& problem);
+    bool savingBlocked() const { return savingBlocked_; }
+    std::optional<QString> file() const { return file_; }
+
+    bool canUndo() const { return !past_.isEmpty(); }
+    bool canRedo() const { return !future_.isEmpty(); }
+    qsizetype undoDepth() const { return past_.size(); }
+    qsizetype redoDepth() const { return future_.size(); }
+
+    /// Applies `edit` to the selected event as one undoable, saved step.
+    void change(const std::function<void(Event&)>& edit);
+    void undo();
+    void redo();
+
+    void addEvent(const QString& name);
+    void deleteEvent(const QUuid& id);
+    void rename(const QUuid& id, const QString& name);
+    /// Selects the sample wedding, adding it first when there is none.
+    void loadDemo();
+
+    /// Writes every event to the file, atomically; reports nothing.
+    void save();
+    /// Writes the selection to the settings key "currentEvent".
+    void saveSelection();
+
+Q_SIGNALS:
+    /// Any published state changed: events, selection, load problem.
+    void changed();
+
+private:
+    void record(QList<Event> next);
+    void focusChange(const QList<Event>& old);
+    void load();
+
+    QList<Event> events_;
+    std::optional<QUuid> currentID_;
+    std::optional<QString> loadProblem_;
+    QList<QList<Event>> past_;
+    QList<QList<Event>> future_;
+    std::optional<QString> file_;
+    std::shared_ptr<SettingsStore> defaults_;
+    std::shared_ptr<PlanFiles> files_;
+    bool savingBlocked_ = false;
+};
+
+} // namespace tovelin
