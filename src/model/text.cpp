@@ -51,7 +51,11 @@ QString trimBlanks(const QString& s)
 
 QString foldCase(const QString& s)
 {
-    return s.toCaseFolded();
+    // Qt folds one character to one; the sharp s is the full folding that
+    // names meet in practice (Strauß and STRAUSS are one household).
+    QString folded = s.toCaseFolded();
+    folded.replace(QChar(0x00DF), QStringLiteral("ss"));
+    return folded;
 }
 
 QString stripDiacritics(const QString& s)

@@ -1,0 +1,392 @@
+#include "model/plan_file.h"
+
+#include <QSet>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tovelin;
+
+namespace {
+
+const QUuid kEvent = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
+const QUuid kGuest = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
+const QUuid kTable = QUuid::fromString(QStringLiteral("01234567-89ab-4cde-8f01-23456789abcd"));
+const QUuid kItem = QUuid::fromString(QStringLiteral("fedcba98-7654-4321-8fed-cba987654321"));
+
+Event sampleEvent()
+{
+    Event e;
+    e.id = kEvent;
+    e.name = QStringLiteral("Anna & Jo / \"Summer\" \\ dinner\n\t\x01 Zoë 😀");
+    Guest g;
+    g.id = kGuest;
+    g.name = QStringLiteral("Ana María");
+    g.group = QStringLiteral("Smith");
+    g.meal = QStringLiteral("Fish");
+    g.note = QStringLiteral("line one\r\nline two");
+    g.tableID = kTable;
+    g.seat = 3;
+    g.locked = true;
+    g.rsvp = QStringLiteral("yes");
+    g.side = QStringLiteral("Bride");
+    g.child = true;
+    g.dietary = QStringLiteral("nuts");
+    g.contact = QStringLiteral("ana@example.org");
+    g.arrived = true;
+    e.guests = {g, Guest{}};
+    SeatTable t;
+    t.id = kTable;
+    t.name = QStringLiteral("Top table");
+    t.seats = 12;
+    t.round = false;
+    t.x = 0.1;
+    t.y = -1234.5e-7;
+    t.reserved = true;
+    t.shape = QStringLiteral("oval");
+    e.tables = {t, SeatTable{}};
+    e.apart = {Apart{kGuest, kGuest}};
+    e.together = {Apart{}};
+    VenueItem item;
+    item.id = kItem;
+    item.kind = QStringLiteral("dance");
+    item.label = QStringLiteral("Dance floor");
+    item.x = 1e300;
+    item.y = 5e-324;
+    item.w = 33.3;
+    item.h = 800;
+    e.items = {item};
+    e.date = 7.5e8 + 0.25;
+    e.venue = QStringLiteral("Old Mill");
+    return e;
+}
+
+QList<Event> decodeOk(const QByteArray& json)
+{
+    const auto d = PlanFile::decode(json);
+    EXPECT_TRUE(d.ok()) << json.constData() << " -> " << d.error.toStdString();
+    return d.ok() ? *d.events : QList<Event>{};
+}
+
+} // namespace
+
+TEST(PlanFileWriter, WritesCompactJsonInFixedKeyOrder)
+{
+    Event e;
+    e.id = kEvent;
+    e.name = QStringLiteral("A/B");
+    Guest g;
+    g.id = kGuest;
+    g.name = QStringLiteral("G");
+    e.guests = {g};
+    SeatTable t;
+    t.id = kTable;
+    t.name = QStringLiteral("T");
+    t.x = 130;
+    t.y = 2.5;
+    e.tables = {t};
+    const auto bytes = PlanFile::encode({e});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(),
+              R"([{"id":"11111111-2222-4333-8444-555555555555","name":"A\/B","guests":[)"
+              R"({"id":"AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE","name":"G","group":"","meal":"",)"
+              R"("note":"","locked":false,"rsvp":"","side":"","child":false,"dietary":"",)"
+              R"("contact":"","arrived":false}],"tables":[{"id":"01234567-89AB-4CDE-8F01-)"
+              R"(23456789ABCD","name":"T","seats":8,"round":true,"x":130,"y":2.5}],"apart":[],)"
+              R"("together":[],"items":[],"venue":""}])");
+}
+
+TEST(PlanFileWriter, EscapesWhatJsonNeedsAndKeepsOtherTextAsUtf8)
+{
+    Event e;
+    e.name = QStringLiteral("\"q\" \\ / \n\r\t\b\f \x01 é 😀");
+    const auto bytes = PlanFile::encode({e});
+    ASSERT_TRUE(bytes);
+    EXPECT_NE(bytes->indexOf(R"("name":"\"q\" \\ \/ \n\r\t\b\f \u0001 é 😀")"), -1)
+        << bytes->constData();
+}
+
+TEST(PlanFileWriter, FailsOnlyOnNonFiniteDoubles)
+{
+    for (double bad : {std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        Event e;
+        e.date = bad;
+        EXPECT_FALSE(PlanFile::encode({e})) << bad;
+        Event f;
+        SeatTable t;
+        t.x = bad;
+        f.tables = {t};
+        EXPECT_FALSE(PlanFile::encode({f})) << bad;
+    }
+    EXPECT_TRUE(PlanFile::encode({}));
+    EXPECT_EQ(*PlanFile::encode({}), QByteArray("[]"));
+}
+
+TEST(PlanFileRoundTrip, ReadingWhatWasWrittenGivesTheSameRecordsAndBytes)
+{
+    const QList<Event> events{sampleEvent(), Event{}};
+    const auto first = PlanFile::encode(events);
+    ASSERT_TRUE(first);
+    const auto read = decodeOk(*first);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_TRUE(sameEvents(read, events));
+    const auto second = PlanFile::encode(read);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*first, *second);
+}
+
+TEST(PlanFileRoundTrip, DoublesComeBackBitForBit)
+{
+    // Negative zero is left out: the JSON reader keeps no sign on zero.
+    const double values[] = {0.1, 1.0 / 3.0, -2.75, 1e-300, 123456789.123456789, 2.5e15,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
+    for (double v : values) {
+        Event e;
+        e.date = v;
+        const auto read = decodeOk(*PlanFile::encode({e}));
+        ASSERT_EQ(read.size(), 1);
+        ASSERT_TRUE(read[0].date);
+        EXPECT_EQ(std::signbit(*read[0].date), std::signbit(v));
+        EXPECT_EQ(*read[0].date, v);
+    }
+}
+
+TEST(PlanFileRoundTrip, LoneSurrogatesSurviveAsEscapes)
+{
+    Event e;
+    e.name = QString(QChar(0xD800)) + QStringLiteral("x") + QString(QChar(0xDC00));
+    const auto bytes = PlanFile::encode({e});
+    ASSERT_TRUE(bytes);
+    const auto read = decodeOk(*bytes);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].name, e.name);
+}
+
+TEST(PlanFileReader, MissingAndNullKeysTakeTheirDefaults)
+{
+    const auto events = decodeOk(
+        R"([{}, {"name":null,"guests":[{},{"tableID":null,"seat":null,"child":null}],)"
+        R"("tables":[{}],"apart":[{}],"items":[{}],"date":null,"venue":null}])");
+    ASSERT_EQ(events.size(), 2);
+    const Event& bare = events[0];
+    EXPECT_EQ(bare.name, QStringLiteral("Event"));
+    EXPECT_FALSE(bare.id.isNull());
+    EXPECT_TRUE(bare.guests.isEmpty() && bare.tables.isEmpty() && bare.items.isEmpty() &&
+                bare.apart.isEmpty() && bare.together.isEmpty());
+    EXPECT_FALSE(bare.date);
+    EXPECT_TRUE(bare.venue.isEmpty());
+
+    const Event& e = events[1];
+    EXPECT_EQ(e.name, QStringLiteral("Event"));
+    ASSERT_EQ(e.guests.size(), 2);
+    for (const Guest& g : e.guests) {
+        EXPECT_EQ(g.name, QStringLiteral("Guest"));
+        EXPECT_FALSE(g.tableID);
+        EXPECT_FALSE(g.seat);
+        EXPECT_FALSE(g.locked || g.child || g.arrived);
+        EXPECT_TRUE(g.group.isEmpty() && g.rsvp.isEmpty() && g.contact.isEmpty());
+    }
+    EXPECT_NE(e.guests[0].id, e.guests[1].id);
+    ASSERT_EQ(e.tables.size(), 1);
+    EXPECT_EQ(e.tables[0].name, QStringLiteral("Table"));
+    EXPECT_EQ(e.tables[0].seats, 8);
+    EXPECT_TRUE(e.tables[0].round);
+    EXPECT_EQ(e.tables[0].x, 100);
+    EXPECT_EQ(e.tables[0].y, 100);
+    EXPECT_FALSE(e.tables[0].reserved);
+    EXPECT_FALSE(e.tables[0].shape);
+    ASSERT_EQ(e.apart.size(), 1);
+    EXPECT_NE(e.apart[0].a, e.apart[0].b);
+    ASSERT_EQ(e.items.size(), 1);
+    EXPECT_EQ(e.items[0].kind, QStringLiteral("item"));
+    EXPECT_EQ(e.items[0].label, QStringLiteral("Item"));
+    EXPECT_EQ(e.items[0].x, 300);
+    EXPECT_EQ(e.items[0].y, 300);
+    EXPECT_EQ(e.items[0].w, 160);
+    EXPECT_EQ(e.items[0].h, 100);
+}
+
+TEST(PlanFileReader, AcceptsAnyKeyOrderWhitespaceSlashesAndUnknownKeys)
+{
+    const auto events = decodeOk(
+        "[ {\n \"venue\" : \"a/b\\/c\", \"extra\": {\"x\": [1,2]},\n"
+        " \"id\": \"11111111-2222-4333-8444-555555555555\", \"name\": \"N\" } ]");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].id, kEvent);
+    EXPECT_EQ(events[0].venue, QStringLiteral("a/b/c"));
+    EXPECT_TRUE(decodeOk("[]").isEmpty());
+}
+
+struct ClampCase
+{
+    const char* json;
+    qint64 seats;
+    double w;
+    double h;
+};
+
+class PlanFileClamps : public ::testing::TestWithParam<ClampCase>
+{
+};
+
+TEST_P(PlanFileClamps, SeatsAndItemSizesAreLimited)
+{
+    const auto& c = GetParam();
+    const auto events = decodeOk(c.json);
+    ASSERT_EQ(events.size(), 1);
+    ASSERT_EQ(events[0].tables.size(), 1);
+    ASSERT_EQ(events[0].items.size(), 1);
+    EXPECT_EQ(events[0].tables[0].seats, c.seats);
+    EXPECT_EQ(events[0].items[0].w, c.w);
+    EXPECT_EQ(events[0].items[0].h, c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanFileClamps,
+    ::testing::Values(
+        ClampCase{R"([{"tables":[{"seats":0}],"items":[{"w":5,"h":2000}]}])", 1, 30, 800},
+        ClampCase{R"([{"tables":[{"seats":75}],"items":[{"w":30,"h":800}]}])", 40, 30, 800},
+        ClampCase{R"([{"tables":[{"seats":-3}],"items":[{"w":-1e300,"h":1e300}]}])", 1, 30, 800},
+        ClampCase{R"([{"tables":[{"seats":1e30}],"items":[{}]}])", 40, 160, 100},
+        ClampCase{R"([{"tables":[{"seats":12.0}],"items":[{"w":799.5}]}])", 12, 799.5, 100},
+        ClampCase{R"([{"tables":[{}],"items":[{"w":29.99}]}])", 8, 30, 100}));
+
+TEST(PlanFileReader, IdsInEitherCaseAreAccepted)
+{
+    const auto events =
+        decodeOk(R"([{"id":"aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee","guests":[{"tableID":)"
+                 R"("01234567-89AB-4cde-8F01-23456789abcd","seat":4}]}])");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].id, kGuest);
+    ASSERT_EQ(events[0].guests.size(), 1);
+    EXPECT_EQ(events[0].guests[0].tableID, kTable);
+    EXPECT_EQ(events[0].guests[0].seat, 4);
+}
+
+struct BadFile
+{
+    const char* name;
+    QByteArray bytes;
+    const char* mentions; // part of the diagnostic
+};
+
+class PlanFileFailures : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(PlanFileFailures, TheWholeFileIsRejectedWithAReason)
+{
+    const auto& c = GetParam();
+    const auto d = PlanFile::decode(c.bytes);
+    EXPECT_FALSE(d.ok());
+    EXPECT_FALSE(d.error.isEmpty());
+    EXPECT_TRUE(d.error.contains(QString::fromUtf8(c.mentions))) << d.error.toStdString();
+}
+
+static QByteArray deepNesting()
+{
+    return QByteArray(100000, '[') + QByteArray(100000, ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanFileFailures,
+    ::testing::Values(
+        BadFile{"empty", "", "not JSON"}, BadFile{"text", "hello", "not JSON"},
+        BadFile{"truncated", R"([{"name":"A")", "not JSON"},
+        BadFile{"object", R"({"name":"A"})", "not an array"},
+        BadFile{"number", "42", ""}, BadFile{"elementNotObject", R"([{}, 3])", "event 2"},
+        BadFile{"nameNumber", R"([{"name":5}])", "\"name\""},
+        BadFile{"seatsString", R"([{"tables":[{"seats":"8"}]}])", "table 1"},
+        BadFile{"seatsFraction", R"([{"tables":[{"seats":7.5}]}])", "\"seats\""},
+        BadFile{"guestsObject", R"([{"guests":{}}])", "\"guests\""},
+        BadFile{"childString",
+                R"([{"guests":[{},{"child":"yes"}]}])", "event 1, guest 2: key \"child\""},
+        BadFile{"guestNotObject", R"([{"guests":["Ann"]}])", "guest 1"},
+        BadFile{"badUuid", R"([{"id":"1234"}])", "\"id\""},
+        BadFile{"bracedUuid", R"([{"id":"{11111111-2222-4333-8444-555555555555}"}])", "\"id\""},
+        BadFile{"uuidNoHyphens", R"([{"guests":[{"tableID":"11111111222243338444555555555555"}]}])",
+                "\"tableID\""},
+        BadFile{"pairMember", R"([{"apart":[{"a":"x","b":null}]}])", "\"a\""},
+        BadFile{"dateString", R"([{"date":"2024-06-01"}])", "\"date\""},
+        BadFile{"seatHuge", R"([{"guests":[{"seat":1e30}]}])", "\"seat\""},
+        BadFile{"boolAsNumber", R"([{"tables":[{"round":1}]}])", "\"round\""},
+        BadFile{"xOverflow", R"([{"tables":[{"x":1e400}]}])", ""},
+        BadFile{"invalidUtf8", QByteArray("[{\"name\":\"\xff\xfe\"}]"), "not JSON"},
+        BadFile{"deepNesting", deepNesting(), "not JSON"},
+        BadFile{"nul", QByteArray("[\0]", 3), "not JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Records, EqualityUsesCanonicalEquivalenceAndEveryField)
+{
+    Guest a;
+    a.name = QStringLiteral("Zo\u00EB"); // precomposed
+    Guest b = a;
+    b.name = QStringLiteral("Zoe\u0308"); // combining diaeresis
+    EXPECT_TRUE(a == b);
+    b.name = QStringLiteral("zo\u00EB");
+    EXPECT_FALSE(a == b);
+
+    Event e1;
+    Event e2 = e1;
+    EXPECT_TRUE(e1 == e2);
+    e2.venue = QStringLiteral("Hall");
+    EXPECT_FALSE(e1 == e2);
+    e2 = e1;
+    e2.date = 0.0;
+    EXPECT_FALSE(e1 == e2);
+}
+
+TEST(Records, ApartIsOrderedForEqualityAndHashing)
+{
+    const QUuid x = QUuid::createUuid();
+    const QUuid y = QUuid::createUuid();
+    const Apart xy{x, y};
+    const Apart yx{y, x};
+    EXPECT_FALSE(xy == yx);
+    QSet<Apart> set{xy, yx, Apart{x, y}};
+    EXPECT_EQ(set.size(), 2);
+}
+
+TEST(Records, EffectiveShape)
+{
+    SeatTable t;
+    t.round = true;
+    t.shape = QStringLiteral("oval");
+    EXPECT_EQ(t.effectiveShape(), QStringLiteral("oval"));
+    t.shape.reset();
+    t.round = false;
+    EXPECT_EQ(t.effectiveShape(), QStringLiteral("long"));
+    t.round = true;
+    EXPECT_EQ(t.effectiveShape(), QStringLiteral("round"));
+    EXPECT_FALSE(t.isReserved());
+    t.reserved = false;
+    EXPECT_FALSE(t.isReserved());
+}
+
+TEST(Records, FreshRecordsGetNewIdsAndDefaults)
+{
+    Guest g1, g2;
+    EXPECT_NE(g1.id, g2.id);
+    EXPECT_EQ(g1.id.version(), QUuid::Random);
+    SeatTable t;
+    EXPECT_EQ(t.x, 100);
+    EXPECT_EQ(t.y, 100);
+    EXPECT_TRUE(t.round);
+}
+
+TEST(Records, IdTextIsCanonicalAndParsesBack)
+{
+    const QUuid id = QUuid::createUuid();
+    const QString text = idText(id);
+    EXPECT_EQ(text.size(), 36);
+    EXPECT_EQ(text, text.toUpper());
+    EXPECT_EQ(parseId(text), id);
+    EXPECT_EQ(parseId(text.toLower()), id);
+    EXPECT_FALSE(parseId(QStringLiteral("{") + text + QStringLiteral("}")));
+    EXPECT_FALSE(parseId(text.left(35) + QStringLiteral("g")));
+}

@@ -1,0 +1,84 @@
+#include "model/collation.h"
+#include "model/text.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tovelin;
+
+TEST(Text, SameTextIsExactUpToCanonicalEquivalence)
+{
+    struct Case
+    {
+        QString a, b;
+        bool same;
+    } cases[] = {
+        {QStringLiteral("Zoë"), QStringLiteral("Zoe\u0308"), true},
+        {QStringLiteral("Å"), QStringLiteral("\u212B"), true}, // Angstrom sign
+        {QStringLiteral("é"), QStringLiteral("e"), false},
+        {QStringLiteral("Fish"), QStringLiteral("fish"), false},
+        {QStringLiteral("a "), QStringLiteral("a"), false},
+        {QString(), QStringLiteral(""), true},
+        {QStringLiteral("ﬁ"), QStringLiteral("fi"), false}, // compatibility only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameText(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+}
+
+TEST(Text, TrimmingKeepsOrDropsLineBreaksAsAsked)
+{
+    EXPECT_EQ(trimText(QStringLiteral(" \n\tAnn Lee \r\n")), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(trimBlanks(QStringLiteral(" \tAnn\n ")), QStringLiteral("Ann\n"));
+    EXPECT_EQ(trimBlanks(QStringLiteral("\u00A0 x \u3000")), QStringLiteral("x"));
+    EXPECT_TRUE(trimBlanks(QStringLiteral(" \t ")).isEmpty());
+}
+
+TEST(Text, FoldingsRemoveCaseDiacriticsAndWidth)
+{
+    EXPECT_EQ(foldCase(QStringLiteral("STRASSE Straße")), QStringLiteral("strasse strasse"));
+    EXPECT_EQ(stripDiacritics(QStringLiteral("Smíth Zoë Łódź ñ")), QStringLiteral("Smith Zoe Łodz n"));
+    EXPECT_EQ(foldWidth(QStringLiteral("ＡＢＣ１２３　ｶ")), QStringLiteral("ABC123 カ"));
+}
+
+TEST(Collation, NameOrderComparesDigitRunsByValueAndIgnoresCase)
+{
+    QStringList names{QStringLiteral("Guest 10"), QStringLiteral("guest 2"),
+                      QStringLiteral("Guest 1")};
+    std::stable_sort(names.begin(), names.end(), nameOrderLess);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Guest 1"), QStringLiteral("guest 2"),
+                                  QStringLiteral("Guest 10")}));
+}
+
+TEST(Collation, NameOrderNeverTiesDifferentTexts)
+{
+    const QStringList texts{QStringLiteral("anna"), QStringLiteral("Anna"),
+                            QStringLiteral("ＡＮＮＡ"), QStringLiteral("Änna"),
+                            QStringLiteral("Anna ")};
+    for (const QString& a : texts) {
+        EXPECT_FALSE(nameOrderLess(a, a));
+        for (const QString& b : texts) {
+            if (a == b)
+                continue;
+            EXPECT_NE(nameOrderLess(a, b), nameOrderLess(b, a))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
+TEST(Collation, NameOrderIsLocaleAwareNotCodePoints)
+{
+    // Code-point order would put "Zoe" after "Émile" and "zoë" after "Zz".
+    EXPECT_TRUE(nameOrderLess(QStringLiteral("Émile"), QStringLiteral("Zoe")));
+    EXPECT_TRUE(nameOrderLess(QStringLiteral("zoë"), QStringLiteral("Zz")));
+    EXPECT_TRUE(nameOrderLess(QStringLiteral("apple"), QStringLiteral("Banana")));
+}
+
+TEST(Collation, ListOrderComparesDigitsAsCharactersAndTiesOnCase)
+{
+    EXPECT_TRUE(listOrderLess(QStringLiteral("Guest 10"), QStringLiteral("Guest 2")));
+    EXPECT_FALSE(listOrderLess(QStringLiteral("anna"), QStringLiteral("Anna")));
+    EXPECT_FALSE(listOrderLess(QStringLiteral("Anna"), QStringLiteral("anna")));
+    EXPECT_TRUE(listOrderLess(QStringLiteral("apple"), QStringLiteral("Banana")));
+}
