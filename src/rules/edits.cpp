@@ -1,0 +1,120 @@
+#include "rules/edits.h"
+
+#include "model/text.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovelin {
+
+QString nextTableName(const Event& e)
+{
+    QSet<QString> taken;
+    taken.reserve(e.tables.size());
+    for (const SeatTable& t : e.tables)
+        taken.insert(trimBlanks(t.name).toLower().normalized(QString::NormalizationForm_C));
+
+    for (qint64 n = 1;; ++n) {
+        if (!taken.contains(QStringLiteral("table %1").arg(n)))
+            return QStringLiteral("Table %1").arg(n);
+    }
+}
+
+void addTable(Event& e, qint64 seats)
+{
+    SeatTable t;
+    t.name = nextTableName(e);
+    t.seats = seats;
+    t.round = true;
+    t.x = kGridOrigin;
+    t.y = kGridOrigin;
+    if (!e.tables.isEmpty()) {
+        double lowest = e.tables.constFirst().y;
+        for (const SeatTable& other : e.tables)
+            lowest = std::max(lowest, other.y);
+        t.y = lowest + kRowPitch;
+    }
+    e.tables.append(t);
+}
+
+void arrangeTables(Event& e, double width)
+{
+    // More columns than tables places every table in the first row either
+    // way, so capping the count keeps a huge or infinite width harmless.
+    const double fit = width / kColumnPitch;
+    const auto tableCount = static_cast<double>(std::max<qsizetype>(e.tables.size(), 1));
+    const qint64 columns =
+        fit >= 1 ? static_cast<qint64>(std::min(std::trunc(fit), tableCount)) : 1;
+    for (qsizetype i = 0; i < e.tables.size(); ++i) {
+        SeatTable& t = e.tables[i];
+        t.x = kGridOrigin + kColumnPitch * static_cast<double>(i % columns);
+        t.y = kGridOrigin + kRowPitch * static_cast<double>(i / columns);
+    }
+}
+
+void removeTable(Event& e, const QUuid& tableId)
+{
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        const Guest& g = e.guests.at(i);
+        if (g.tableID && *g.tableID == tableId) {
+            Guest& m = e.guests[i];
+            m.tableID.reset();
+            m.seat.reset();
+            m.locked = false;
+        }
+    }
+    e.tables.removeIf([&](const SeatTable& t) { return t.id == tableId; });
+}
+
+void removeGuest(Event& e, const QUuid& guestId)
+{
+    e.guests.removeIf([&](const Guest& g) { return g.id == guestId; });
+    const auto names = [&](const Apart& p) { return p.a == guestId || p.b == guestId; };
+    e.apart.removeIf(names);
+    e.together.removeIf(names);
+}
+
+QString nameKey(const QString& name)
+{
+    // Width first, so that half-width sound marks become combining marks
+    // that the diacritic pass removes; case last, because removing a mark
+    // can leave a capital behind (U+0130 becomes "I").
+    const QString folded = foldCase(stripDiacritics(foldWidth(name)));
+    QString key;
+    key.reserve(folded.size());
+    bool inWord = false;
+    for (QChar c : folded) {
+        if (c.isSpace()) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord && !key.isEmpty())
+            key.append(QLatin1Char(' '));
+        inWord = true;
+        key.append(c);
+    }
+    return key;
+}
+
+AddedGuests addGuests(Event& e, const QList<Guest>& guests)
+{
+    QSet<QString> known;
+    known.reserve(e.guests.size());
+    for (const Guest& g : e.guests)
+        known.insert(nameKey(g.name));
+
+    AddedGuests result;
+    for (const Guest& g : guests) {
+        if (known.contains(nameKey(g.name))) {
+            ++result.skipped;
+            continue;
+        }
+        e.guests.append(g);
+        ++result.added;
+    }
+    return result;
+}
+
+} // namespace tovelin
