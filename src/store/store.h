@@ -4,6 +4,7 @@
 // mutation entry with undo and redo, and the selection.
 
 #include "model/records.h"
+#include "store/history.h"
 #include "store/plan_files.h"
 #include "store/settings_store.h"
 
@@ -79,19 +80,26 @@ Q_SIGNALS:
     void changed();
 
 private:
+    class Notify;
+    friend class Notify;
+
     void record(QList<Event> next);
     void focusChange(const QList<Event>& old);
     void load();
+    /// Index of the first event with the id, or -1.
+    qsizetype indexOf(const QUuid& id) const;
 
     QList<Event> events_;
     std::optional<QUuid> currentID_;
     std::optional<QString> loadProblem_;
-    QList<QList<Event>> past_;
-    QList<QList<Event>> future_;
+    QList<HistoryStep> past_;
+    QList<HistoryStep> future_;
     std::optional<QString> file_;
     std::shared_ptr<SettingsStore> defaults_;
     std::shared_ptr<PlanFiles> files_;
     bool savingBlocked_ = false;
+    /// Depth of nested public operations; only the outermost emits changed().
+    int notifyDepth_ = 0;
 };
 
 } // namespace tovelin

@@ -1,0 +1,46 @@
+#include "cli/commands.h"
+#include "cli/plans_access.h"
+
+#include <algorithm>
+
+namespace tovelin::cli {
+
+namespace {
+
+int demo(Context& ctx)
+{
+    if (!ctx.args.isEmpty()) {
+        ctx.err << "demo takes no arguments.\n";
+        return 2;
+    }
+    const auto store = openStore(ctx);
+    if (!store)
+        return 1;
+    const qsizetype before = store->events().size();
+    store->loadDemo();
+    const auto sample = store->current();
+    if (!sample)
+        return 1;
+    // The store keeps quiet about failed writes; here someone is waiting
+    // for an answer, so read back what reached the disk.
+    if (store->events().size() != before) {
+        const auto onDisk = readPlans(ctx);
+        const bool saved =
+            onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(),
+                                  [&](const Event& e) { return e.id == sample->id; });
+        if (!saved) {
+            ctx.err << "The sample wedding could not be saved to " << ctx.file << ".\n";
+            return 1;
+        }
+    }
+    ctx.out << sample->name << "\n";
+    return 0;
+}
+
+const CommandRegistration
+    demoCommand("demo",
+                "demo                 open the sample wedding, adding it when there is none", demo);
+
+} // namespace
+
+} // namespace tovelin::cli

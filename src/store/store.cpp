@@ -1,0 +1,354 @@
+#include "store/store.h"
+
+#include "model/plan_file.h"
+#include "model/text.h"
+#include "rules/edits.h"
+#include "rules/seating.h"
+#include "store/demo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace tovelin {
+
+namespace {
+
+const QString kSelectionKey = QStringLiteral("currentEvent");
+
+QString readProblem()
+{
+    return QStringLiteral("Your saved plans could not be read just now. They were left as they "
+                          "are, and changes will not be saved until the app is opened again.");
+}
+
+QString decodeProblemUnmoved()
+{
+    return QStringLiteral("Your saved plans could not be opened. They were left as they are, and "
+                          "changes will not be saved until the app is opened again.");
+}
+
+QString decodeProblemMoved(const QString& keptAs)
+{
+    return QStringLiteral("Your saved plans could not be opened; a copy was kept as %1.")
+        .arg(keptAs);
+}
+
+} // namespace
+
+// Screens redraw on every changed() signal, so one public operation emits
+// at most one, however many fields it touched on the way.
+class Store::Notify
+{
+public:
+    explicit Notify(Store& store)
+        : store_(store), events_(store.events_), currentID_(store.currentID_),
+          loadProblem_(store.loadProblem_)
+    {
+        ++store_.notifyDepth_;
+    }
+    Notify(const Notify&) = delete;
+    Notify& operator=(const Notify&) = delete;
+
+    ~Notify()
+    {
+        if (--store_.notifyDepth_ > 0)
+            return;
+        // Holding the old list keeps its buffer alive, so a replaced list can
+        // never show up again at the same address.
+        const bool eventsChanged = events_.constData() != store_.events_.constData() ||
+                                   events_.size() != store_.events_.size();
+        if (eventsChanged || currentID_ != store_.currentID_ ||
+            loadProblem_ != store_.loadProblem_) {
+            Q_EMIT store_.changed();
+        }
+    }
+
+private:
+    Store& store_;
+    const QList<Event> events_;
+    const std::optional<QUuid> currentID_;
+    const std::optional<QString> loadProblem_;
+};
+
+Store::Store(std::optional<QString> file, std::shared_ptr<SettingsStore> defaults,
+             std::shared_ptr<PlanFiles> files, QObject* parent)
+    : QObject(parent), file_(std::move(file)), defaults_(std::move(defaults)),
+      files_(files ? std::move(files) : std::make_shared<PlanFiles>())
+{
+    load();
+
+    std::optional<QUuid> selected;
+    if (defaults_) {
+        if (const auto stored = defaults_->text(kSelectionKey)) {
+            if (const auto id = parseId(*stored); id && indexOf(*id) >= 0)
+                selected = id;
+        }
+    }
+    if (!selected && !events_.isEmpty())
+        selected = events_.first().id;
+    currentID_ = selected;
+    saveSelection();
+}
+
+std::optional<QString> Store::defaultFile()
+{
+    // The folder is named after the program alone: the plans file sits in
+    // ~/.local/share/Tovelin whatever organisation name the process carries.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(dataHome).filePath(QStringLiteral("Tovelin"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("Tovelin.json"));
+}
+
+std::optional<QString> Store::moveAside(const QString& file, const QDateTime& now, PlanFiles& files)
+{
+    const QString stamp =
+        QLocale::c().toString(now.toLocalTime(), QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QFileInfo info(file);
+    const QDir folder = info.dir();
+    const QString stem = info.completeBaseName() + QStringLiteral(".unreadable-") + stamp;
+
+    // A name can be taken between the look and the rename; the rename never
+    // overwrites, so a lost race just moves on to the next number.
+    constexpr int kMaxTries = 10000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const QString name =
+            n == 1 ? stem + QStringLiteral(".json") : stem + QStringLiteral("-%1.json").arg(n);
+        const QString candidate = folder.filePath(name);
+        if (files.exists(candidate))
+            continue;
+        if (files.rename(file, candidate))
+            return candidate;
+        if (!files.exists(candidate))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Store::load()
+{
+    if (!file_ || !files_->exists(*file_))
+        return;
+    const auto bytes = files_->read(*file_);
+    if (!bytes) {
+        loadProblem_ = readProblem();
+        savingBlocked_ = true;
+        return;
+    }
+    PlanFile::Decoded decoded = PlanFile::decode(*bytes);
+    if (decoded.ok()) {
+        QList<Event> events = std::move(*decoded.events);
+        for (Event& e : events)
+            makeConsistent(e);
+        events_ = std::move(events);
+        return;
+    }
+    if (const auto moved = moveAside(*file_, QDateTime::currentDateTime(), *files_)) {
+        loadProblem_ = decodeProblemMoved(QFileInfo(*moved).fileName());
+    } else {
+        loadProblem_ = decodeProblemUnmoved();
+        savingBlocked_ = true;
+    }
+}
+
+qsizetype Store::indexOf(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < events_.size(); ++i) {
+        if (events_.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+void Store::setCurrentID(const std::optional<QUuid>& id)
+{
+    Notify notify(*this);
+    currentID_ = id;
+    saveSelection();
+}
+
+std::optional<Event> Store::current() const
+{
+    if (!currentID_)
+        return std::nullopt;
+    const qsizetype i = indexOf(*currentID_);
+    if (i < 0)
+        return std::nullopt;
+    return events_.at(i);
+}
+
+void Store::setLoadProblem(const std::optional<QString>& problem)
+{
+    Notify notify(*this);
+    loadProblem_ = problem;
+}
+
+void Store::change(const std::function<void(Event&)>& edit)
+{
+    if (!currentID_ || !edit)
+        return;
+    const qsizetype i = indexOf(*currentID_);
+    if (i < 0)
+        return;
+    Notify notify(*this);
+    QList<Event> next = events_;
+    edit(next[i]);
+    record(std::move(next));
+}
+
+void Store::record(QList<Event> next)
+{
+    if (sameEvents(next, events_))
+        return;
+    Notify notify(*this);
+    past_.append(HistoryStep::between(events_, next));
+    while (past_.size() > kHistoryLimit)
+        past_.removeFirst();
+    future_.clear();
+    events_ = std::move(next);
+    save();
+}
+
+void Store::undo()
+{
+    if (past_.isEmpty())
+        return;
+    Notify notify(*this);
+    QList<Event> previous = past_.takeLast().restore(events_);
+    future_.append(HistoryStep::between(events_, previous));
+    const QList<Event> old = std::exchange(events_, std::move(previous));
+    focusChange(old);
+    save();
+}
+
+void Store::redo()
+{
+    if (future_.isEmpty())
+        return;
+    Notify notify(*this);
+    QList<Event> following = future_.takeLast().restore(events_);
+    past_.append(HistoryStep::between(events_, following));
+    const QList<Event> old = std::exchange(events_, std::move(following));
+    focusChange(old);
+    save();
+}
+
+void Store::focusChange(const QList<Event>& old)
+{
+    QHash<QUuid, qsizetype> oldIndex;
+    oldIndex.reserve(old.size());
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        if (!oldIndex.contains(old.at(i).id))
+            oldIndex.insert(old.at(i).id, i);
+    }
+
+    for (const Event& e : std::as_const(events_)) {
+        const auto it = oldIndex.constFind(e.id);
+        if (it == oldIndex.cend() || !(old.at(*it) == e)) {
+            setCurrentID(e.id);
+            break;
+        }
+    }
+    if (!currentID_ || indexOf(*currentID_) < 0) {
+        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+    }
+}
+
+void Store::addEvent(const QString& name)
+{
+    Notify notify(*this);
+    Event event;
+    event.name = trimText(name);
+    if (event.name.isEmpty())
+        event.name = QStringLiteral("New event");
+    constexpr int kTables = 5;
+    constexpr int kColumns = 4;
+    for (int i = 0; i < kTables; ++i) {
+        SeatTable t;
+        t.name = QStringLiteral("Table %1").arg(i + 1);
+        t.seats = 8;
+        t.round = true;
+        t.x = kGridOrigin + kColumnPitch * (i % kColumns);
+        t.y = kGridOrigin + kRowPitch * (i / kColumns);
+        event.tables.append(t);
+    }
+    const QUuid id = event.id;
+    QList<Event> next = events_;
+    next.append(std::move(event));
+    record(std::move(next));
+    setCurrentID(id);
+}
+
+void Store::deleteEvent(const QUuid& id)
+{
+    Notify notify(*this);
+    QList<Event> next;
+    next.reserve(events_.size());
+    for (const Event& e : std::as_const(events_)) {
+        if (e.id != id)
+            next.append(e);
+    }
+    record(std::move(next));
+    if (currentID_ == id)
+        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+}
+
+void Store::rename(const QUuid& id, const QString& name)
+{
+    const QString trimmed = trimText(name);
+    if (trimmed.isEmpty())
+        return;
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    Notify notify(*this);
+    QList<Event> next = events_;
+    next[i].name = trimmed;
+    record(std::move(next));
+}
+
+void Store::loadDemo()
+{
+    Notify notify(*this);
+    const QString sampleName = QString::fromUtf8(Demo::kName);
+    for (const Event& e : std::as_const(events_)) {
+        if (sameText(e.name, sampleName)) {
+            setCurrentID(e.id);
+            return;
+        }
+    }
+    Event sample = Demo::event();
+    const QUuid id = sample.id;
+    QList<Event> next = events_;
+    next.append(std::move(sample));
+    record(std::move(next));
+    setCurrentID(id);
+}
+
+void Store::save()
+{
+    if (!file_ || savingBlocked_)
+        return;
+    const auto bytes = PlanFile::encode(events_);
+    if (!bytes)
+        return;
+    // A failed write leaves the old file complete; there is nobody to tell.
+    files_->writeAtomically(*file_, *bytes);
+}
+
+void Store::saveSelection()
+{
+    if (!defaults_)
+        return;
+    defaults_->setText(kSelectionKey,
+                       currentID_ ? std::optional<QString>(idText(*currentID_)) : std::nullopt);
+}
+
+} // namespace tovelin

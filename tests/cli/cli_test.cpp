@@ -1,0 +1,218 @@
+// tovelin-cli run as its own process, always on a plans file in a temporary
+// folder.
+
+#include "model/plan_file.h"
+#include "model/records.h"
+#include "store/demo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tovelin {
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    CliRun run(const QStringList& args, const QString& file)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Should --file ever be ignored, the user's own files stay out of reach.
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home/data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TOVELIN_CLI), QStringList{"--file", file} + args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        CliRun r;
+        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    void put(const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    QByteArray bytes() const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QList<Event> onDisk() const
+    {
+        const auto decoded = PlanFile::decode(bytes());
+        EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        return decoded.events.value_or(QList<Event>{});
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Tovelin.json"));
+};
+
+TEST_F(CliTest, CheckCountsTheEventsOfAReadableFile)
+{
+    Event a;
+    a.name = QStringLiteral("Dinner");
+    Event b;
+    b.name = QStringLiteral("Lunch");
+    put(*PlanFile::encode({a, b}));
+    const CliRun r = run({"check"}, path);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("reads: 2 events."))) << r.out.toStdString();
+
+    put(*PlanFile::encode({a}));
+    EXPECT_TRUE(run({"check"}, path).out.contains(QStringLiteral("reads: 1 event.")));
+}
+
+struct Unreadable
+{
+    const char* label;
+    QByteArray bytes; // empty label "folder": a folder in place of the file
+    bool folder;
+
+    friend void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.label; }
+};
+
+class CliUnreadable : public CliTest, public ::testing::WithParamInterface<Unreadable>
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        if (GetParam().folder)
+            ASSERT_TRUE(QDir().mkdir(path));
+        else
+            put(GetParam().bytes);
+    }
+
+    void expectUntouched()
+    {
+        if (GetParam().folder)
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        else
+            EXPECT_EQ(bytes(), GetParam().bytes);
+        const QStringList left = entries();
+        EXPECT_FALSE(left.join(' ').contains(QLatin1String("unreadable")))
+            << left.join(' ').toStdString();
+    }
+};
+
+TEST_P(CliUnreadable, CheckFailsAndNamesWhy)
+{
+    const CliRun r = run({"check"}, path);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(path)) << r.err.toStdString();
+    expectUntouched();
+}
+
+TEST_P(CliUnreadable, InfoAndDemoLeaveTheFileAlone)
+{
+    EXPECT_EQ(run({"info"}, path).exitCode, 1);
+    const CliRun demo = run({"demo"}, path);
+    EXPECT_EQ(demo.exitCode, 1);
+    EXPECT_TRUE(demo.out.isEmpty()) << demo.out.toStdString();
+    expectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliUnreadable,
+                         ::testing::Values(Unreadable{"empty", QByteArray(), false},
+                                           Unreadable{"notJson", QByteArray("plans: none"), false},
+                                           Unreadable{"wrongType", QByteArray("[{\"guests\": 3}]"),
+                                                      false},
+                                           Unreadable{"folder", QByteArray(), true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CliTest, InfoListsEveryEvent)
+{
+    Event sample = Demo::event();
+    Event own;
+    own.name = QStringLiteral("Garden party");
+    put(*PlanFile::encode({own, sample}));
+    const CliRun r = run({"info"}, path);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Garden party\t0 guests\t0 tables\t0 seated")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(
+        lines[1].startsWith(QStringLiteral("Sample wedding\t74 guests\t10 tables\t6 seated")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(idText(sample.id)));
+}
+
+TEST_F(CliTest, InfoOnAMissingFileCreatesNothing)
+{
+    const CliRun r = run({"info"}, path);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("No events"))) << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(CliTest, DemoAddsTheSampleOnceAsOneSavedStep)
+{
+    Event own;
+    own.name = QStringLiteral("Garden party");
+    put(*PlanFile::encode({own}));
+
+    const CliRun first = run({"demo"}, path);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("Sample wedding\n"));
+    const QList<Event> afterFirst = onDisk();
+    ASSERT_EQ(afterFirst.size(), 2);
+    EXPECT_TRUE(afterFirst[0] == own);
+    EXPECT_EQ(afterFirst[1].name, QStringLiteral("Sample wedding"));
+    EXPECT_EQ(afterFirst[1].guests.size(), 74);
+
+    const QByteArray saved = bytes();
+    const CliRun second = run({"demo"}, path);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out, QStringLiteral("Sample wedding\n"));
+    EXPECT_EQ(bytes(), saved);
+}
+
+TEST_F(CliTest, DemoStartsAPlansFileWhereThereIsNone)
+{
+    const CliRun r = run({"demo"}, path);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QList<Event> events = onDisk();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].name, QStringLiteral("Sample wedding"));
+}
+
+TEST_F(CliTest, DemoSaysSoWhenTheFileCannotBeWritten)
+{
+    const QString nowhere = dir.filePath(QStringLiteral("no such folder/Tovelin.json"));
+    const CliRun r = run({"demo"}, nowhere);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("could not be saved"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+} // namespace
+} // namespace tovelin
