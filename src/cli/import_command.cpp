@@ -1,0 +1,75 @@
+#include "cli/commands.h"
+#include "cli/plans_access.h"
+#include "exchange/guest_csv_import.h"
+#include "rules/edits.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace tovelin::cli {
+
+namespace {
+
+const char* const kUnreadable = "That file could not be read.";
+
+int importCommand(Context& ctx)
+{
+    if (ctx.args.size() != 2) {
+        ctx.err << "import takes two arguments: the event's name or id and a CSV file.\n";
+        return 2;
+    }
+    // The guest list is read before the plans are touched, so a file that
+    // cannot be used leaves them exactly as they were.
+    QFile file(ctx.args.at(1));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ctx.err << kUnreadable << "\n";
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ctx.err << kUnreadable << "\n";
+        return 1;
+    }
+    const auto text = GuestCSV::decode(bytes);
+    if (!text) {
+        ctx.err << kUnreadable << "\n";
+        return 1;
+    }
+    const QList<Guest> guests = GuestCSV::parse(*text);
+
+    const auto store = openStore(ctx);
+    if (!store)
+        return 1;
+    if (!selectEvent(ctx, *store, ctx.args.first()))
+        return 1;
+
+    AddedGuests result;
+    store->change([&](Event& e) { result = addGuests(e, guests); });
+
+    // The store does not report failed writes; someone is waiting for an
+    // answer here, so make sure an import that added guests reached the
+    // disk. (An unchanged plan is not written at all.)
+    const auto imported = store->current();
+    const auto onDisk = store->canUndo() ? readPlans(ctx) : std::nullopt;
+    const bool saved =
+        !store->canUndo() ||
+        (imported && onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(), [&](const Event& e) {
+             return e == *imported;
+         }));
+    if (!saved) {
+        ctx.err << "The imported guests could not be saved to " << ctx.file << ".\n";
+        return 1;
+    }
+    ctx.out << GuestCSV::importMessage(result.added, result.skipped) << "\n";
+    return 0;
+}
+
+const CommandRegistration
+    importRegistration("import",
+                       "import EVENT FILE    add the guests of a CSV file to the event as one step",
+                       importCommand);
+
+} // namespace
+
+} // namespace tovelin::cli

@@ -1,0 +1,711 @@
+#include "exchange/guest_csv_import.h"
+
+#include "model/text.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <array>
+#include <charconv>
+
+namespace tovelin::GuestCSV {
+
+namespace {
+
+// ---------------------------------------------------------------- decoding
+
+// Qt's UTF-16 and UTF-32 decoders accept lone surrogates, an odd trailing
+// byte and values above U+10FFFF without complaint; a damaged file must be
+// refused so that the next guess gets its turn, so these two are checked
+// here, unit by unit.
+std::optional<QString> decodeUtf16(QByteArrayView data, bool littleEndian)
+{
+    if (data.size() % 2 != 0)
+        return std::nullopt;
+    const qsizetype units = data.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    bool expectLow = false;
+    for (qsizetype i = 0; i < units; ++i) {
+        const unsigned char a = bytes[2 * i];
+        const unsigned char b = bytes[2 * i + 1];
+        const char16_t u = littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+        const bool high = u >= 0xD800 && u <= 0xDBFF;
+        const bool low = u >= 0xDC00 && u <= 0xDFFF;
+        if (expectLow != low)
+            return std::nullopt;
+        expectLow = high;
+        out[i] = u;
+    }
+    if (expectLow)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decodeUtf32(QByteArrayView data, bool littleEndian)
+{
+    if (data.size() % 4 != 0)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    QString text;
+    text.reserve(data.size() / 4);
+    for (qsizetype i = 0; i < data.size(); i += 4) {
+        const char32_t v = littleEndian
+                               ? char32_t(bytes[i]) | char32_t(bytes[i + 1]) << 8 |
+                                     char32_t(bytes[i + 2]) << 16 | char32_t(bytes[i + 3]) << 24
+                               : char32_t(bytes[i]) << 24 | char32_t(bytes[i + 1]) << 16 |
+                                     char32_t(bytes[i + 2]) << 8 | char32_t(bytes[i + 3]);
+        if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+            return std::nullopt;
+        if (v > 0xFFFF) {
+            text.append(QChar::highSurrogate(v));
+            text.append(QChar::lowSurrogate(v));
+        } else {
+            text.append(QChar(char16_t(v)));
+        }
+    }
+    return text;
+}
+
+// Decodes with one of Qt's codecs (ICU-backed for the 8-bit code pages). A
+// second byte-order mark is kept, and an incomplete sequence at the end is an
+// error rather than state left for a next chunk that never comes.
+std::optional<QString> decodeWith(QByteArrayView data, const char* codec)
+{
+    QStringDecoder decoder(codec, QStringDecoder::Flag::Stateless |
+                                      QStringDecoder::Flag::ConvertInitialBom);
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decodeUtf8(QByteArrayView data)
+{
+    return decodeWith(data, "UTF-8");
+}
+
+// The code page leaves five bytes unassigned, and the converter passes them
+// through as C1 controls. Refusing them lets Mac OS Roman take over, which is
+// what such a file almost always is: there these bytes are Å, ç, è, ê and ù.
+std::optional<QString> decodeWindows1252(QByteArrayView data)
+{
+    for (const char byte : data) {
+        switch (static_cast<unsigned char>(byte)) {
+        case 0x81:
+        case 0x8D:
+        case 0x8F:
+        case 0x90:
+        case 0x9D:
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    return decodeWith(data, "windows-1252");
+}
+
+std::optional<QString> decodeMacRoman(QByteArrayView data)
+{
+    return decodeWith(data, "macintosh");
+}
+
+bool startsWith(QByteArrayView data, std::initializer_list<unsigned char> mark)
+{
+    if (data.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (const unsigned char b : mark) {
+        if (static_cast<unsigned char>(data[i++]) != b)
+            return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------- tokenising
+
+constexpr QChar kQuote = u'"';
+constexpr QChar kLineFeed = u'\n';
+
+bool isFieldSeparator(QChar c)
+{
+    return c == u',' || c == u';' || c == u'\t';
+}
+
+// The length of the line break at `i`: a carriage return followed by a line
+// feed is one break of two characters.
+qsizetype lineBreakLength(const QString& text, qsizetype i)
+{
+    if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed)
+        return 2;
+    return 1;
+}
+
+QString trimSpacesAndTabs(const QString& s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
+        ++start;
+    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
+        --end;
+    return s.mid(start, end - start);
+}
+
+bool onlySpaces(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
+
+// ----------------------------------------------------------- normalising
+
+bool isHeaderPunctuation(QChar c)
+{
+    return c == u':' || c == u'*' || c == u'#' || c == u'.';
+}
+
+// Header cells are compared in a form that ignores case, accents, padding
+// and decoration such as "Name:" or "*Meal".
+QString lightNorm(const QString& cell)
+{
+    const QString folded = stripDiacritics(foldCase(cell));
+    qsizetype start = 0;
+    qsizetype end = folded.size();
+    auto trimmable = [](QChar c) { return c.isSpace() || isHeaderPunctuation(c); };
+    while (start < end && trimmable(folded.at(start)))
+        ++start;
+    while (end > start && trimmable(folded.at(end - 1)))
+        --end;
+    return folded.mid(start, end - start);
+}
+
+// Also treats "E-Mail", "first_name" and "Guest  Name" alike. Any white
+// space splits, so a header cell with a line break in it still matches.
+QString norm(const QString& cell)
+{
+    const QString light = lightNorm(cell);
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : light) {
+        if (c.isSpace() || c == u'_' || c == u'-') {
+            if (!piece.isEmpty())
+                pieces.append(std::exchange(piece, QString()));
+        } else {
+            piece.append(c);
+        }
+    }
+    if (!piece.isEmpty())
+        pieces.append(piece);
+    return pieces.join(u' ');
+}
+
+QSet<QString> wordSet(std::initializer_list<const char16_t*> words)
+{
+    QSet<QString> set;
+    for (const char16_t* w : words)
+        set.insert(QString::fromUtf16(w));
+    return set;
+}
+
+// ------------------------------------------------------------- word lists
+
+const QSet<QString>& wholeNameWords()
+{
+    static const QSet<QString> words =
+        wordSet({u"name", u"names", u"guest", u"guests", u"guest name", u"guest names",
+                 u"full name", u"full names", u"name of guest", u"names of guests", u"guest list",
+                 u"invitee", u"invitees", u"attendee", u"attendees", u"who", u"person", u"people"});
+    return words;
+}
+
+using Slot = std::optional<qsizetype> Columns::*;
+
+struct HeaderSlot
+{
+    // Null for the columns that are recognised only to be ignored.
+    Slot slot;
+    QSet<QString> words;
+};
+
+const std::array<HeaderSlot, 12>& headerSlots()
+{
+    static const std::array<HeaderSlot, 12> slots = {{
+        {&Columns::nameColumn, wholeNameWords()},
+        {&Columns::firstNameColumn,
+         wordSet({u"first name", u"first names", u"firstname", u"given name", u"given names",
+                  u"forename", u"forenames"})},
+        {&Columns::lastNameColumn, wordSet({u"last name", u"last names", u"lastname", u"surname",
+                                            u"surnames", u"family name"})},
+        {&Columns::groupColumn, wordSet({u"group", u"groups", u"group name", u"household",
+                                         u"households", u"family", u"families", u"party"})},
+        {&Columns::mealColumn, wordSet({u"meal", u"meals", u"meal choice", u"menu", u"menu choice",
+                                        u"food", u"food choice"})},
+        {&Columns::noteColumn, wordSet({u"note", u"notes", u"comment", u"comments"})},
+        {&Columns::rsvpColumn,
+         wordSet({u"rsvp", u"reply", u"response", u"attending", u"status", u"coming"})},
+        {&Columns::sideColumn, wordSet({u"side", u"bride or groom", u"guest of"})},
+        {&Columns::dietaryColumn, wordSet({u"dietary", u"dietary needs", u"dietary requirements",
+                                           u"diet", u"allergies", u"allergy"})},
+        {&Columns::childColumn,
+         wordSet({u"child", u"children", u"kid", u"age", u"adult or child", u"age group"})},
+        {&Columns::contactColumn,
+         wordSet({u"email", u"e mail", u"phone", u"mobile", u"contact", u"telephone"})},
+        {nullptr, wordSet({u"table", u"seat"})},
+    }};
+    return slots;
+}
+
+const QSet<QString>& nameLikeFirstCells()
+{
+    static const QSet<QString> words =
+        wordSet({u"name",       u"names",       u"guest",         u"guests",
+                 u"guest name", u"guest names", u"full name",     u"full names",
+                 u"first name", u"first names", u"given name",    u"forename",
+                 u"last name",  u"surname",     u"name of guest", u"names of guests",
+                 u"guest list", u"invitee",     u"invitees",      u"attendee",
+                 u"attendees",  u"who",         u"person",        u"people"});
+    return words;
+}
+
+const QSet<QString>& otherHeaderWords()
+{
+    static const QSet<QString> words =
+        wordSet({u"group",       u"groups",        u"group name",
+                 u"household",   u"households",    u"meal",
+                 u"meals",       u"meal choice",   u"menu",
+                 u"menu choice", u"food",          u"note",
+                 u"notes",       u"comment",       u"comments",
+                 u"dietary",     u"dietary needs", u"dietary requirements",
+                 u"diet",        u"table",         u"seat",
+                 u"first name",  u"last name",     u"surname"});
+    return words;
+}
+
+const QSet<QString>& weakHeaderWords()
+{
+    static const QSet<QString> words = wordSet({u"family", u"party", u"side"});
+    return words;
+}
+
+const QSet<QString>& yesReplies()
+{
+    static const QSet<QString> words = wordSet({u"yes", u"y", u"attending", u"accepted", u"accept",
+                                                u"coming", u"confirmed", u"going", u"1", u"true"});
+    return words;
+}
+
+const QSet<QString>& noReplies()
+{
+    static const QSet<QString> words = wordSet({u"no", u"n", u"declined", u"decline", u"not coming",
+                                                u"regrets", u"not attending", u"0", u"false"});
+    return words;
+}
+
+const QSet<QString>& maybeReplies()
+{
+    static const QSet<QString> words = wordSet({u"maybe", u"tentative", u"unsure", u"?"});
+    return words;
+}
+
+const QSet<QString>& childWords()
+{
+    static const QSet<QString> words =
+        wordSet({u"child", u"kid", u"yes", u"y", u"infant", u"baby", u"minor", u"true", u"1"});
+    return words;
+}
+
+QString field(const QStringList& row, const std::optional<qsizetype>& column)
+{
+    if (!column || *column < 0 || *column >= row.size())
+        return QString();
+    return row.at(*column);
+}
+
+QString replyFor(const QString& cell)
+{
+    const QString key = trimSpacesAndTabs(stripDiacritics(foldCase(cell)));
+    if (yesReplies().contains(key))
+        return QStringLiteral("yes");
+    if (noReplies().contains(key))
+        return QStringLiteral("no");
+    if (maybeReplies().contains(key))
+        return QStringLiteral("maybe");
+    return QString();
+}
+
+// An optional sign and ASCII digits only, within 64 bits.
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    QByteArray ascii;
+    ascii.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool sign = i == 0 && (c == u'+' || c == u'-');
+        if (!sign && (c < u'0' || c > u'9'))
+            return std::nullopt;
+        ascii.append(char(c.unicode()));
+    }
+    // from_chars takes a minus sign but not a plus sign.
+    const char* first = ascii.constData();
+    const char* last = first + ascii.size();
+    if (first != last && *first == '+')
+        ++first;
+    const bool hasDigits = last - first > (first != last && *first == '-' ? 1 : 0);
+    if (!hasDigits)
+        return std::nullopt;
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+// =================================================================== decode
+
+std::optional<QString> decode(const QByteArray& data)
+{
+    const QByteArrayView bytes(data);
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return decodeUtf8(bytes.sliced(3));
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return decodeUtf32(bytes.sliced(4), true);
+    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return decodeUtf32(bytes.sliced(4), false);
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return decodeUtf16(bytes.sliced(2), true);
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return decodeUtf16(bytes.sliced(2), false);
+
+    const QByteArrayView sample = bytes.first(std::min<qsizetype>(bytes.size(), 2000));
+    if (sample.contains('\0')) {
+        const qsizetype even = sample.size() & ~qsizetype(1);
+        qsizetype zerosAtEven = 0;
+        qsizetype zerosAtOdd = 0;
+        for (qsizetype i = 0; i < even; i += 2) {
+            zerosAtEven += sample[i] == '\0';
+            zerosAtOdd += sample[i + 1] == '\0';
+        }
+        std::optional<QString> text;
+        if (zerosAtEven < zerosAtOdd)
+            text = decodeUtf16(bytes, true);
+        else if (zerosAtOdd < zerosAtEven)
+            text = decodeUtf16(bytes, false);
+        if (text)
+            return text;
+    }
+
+    if (auto text = decodeUtf8(bytes))
+        return text;
+    if (auto text = decodeWindows1252(bytes))
+        return text;
+    return decodeMacRoman(bytes);
+}
+
+// ==================================================================== parse
+
+QList<Guest> parse(const QString& input)
+{
+    const QString text = input.startsWith(QChar(0xFEFF)) ? input.sliced(1) : input;
+    const QList<QStringList> rows = records(text, separator(headLine(text)));
+
+    QList<Guest> guests;
+    // Growing a list of guests copies every guest, so make room once.
+    guests.reserve(rows.size());
+    Columns mapping = Columns::headerless();
+    bool seenFirst = false;
+    for (const QStringList& row : rows) {
+        const bool blank =
+            std::all_of(row.cbegin(), row.cend(), [](const QString& f) { return f.isEmpty(); });
+        if (blank)
+            continue;
+        if (!seenFirst) {
+            seenFirst = true;
+            if (isHeader(row)) {
+                mapping = columns(row);
+                continue;
+            }
+        }
+        Guest g = mapping.guest(row);
+        if (!g.name.isEmpty())
+            guests.append(std::move(g));
+    }
+    return guests;
+}
+
+QString importMessage(qint64 added, qint64 skipped)
+{
+    if (added == 0 && skipped == 0)
+        return QStringLiteral("No names were found in that file.");
+    QString message = QStringLiteral("Added %1 guest").arg(added);
+    if (added != 1)
+        message += u's';
+    if (skipped > 0)
+        message += QStringLiteral(", skipped %1 already on the list.").arg(skipped);
+    else
+        message += u'.';
+    return message;
+}
+
+// ============================================================== tokenising
+
+QString headLine(const QString& text)
+{
+    QString line;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            line.append(c);
+            if (c == kQuote) {
+                if (i + 1 < text.size() && text.at(i + 1) == kQuote)
+                    line.append(text.at(++i));
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (isLineBreak(c)) {
+            if (!trimSpacesAndTabs(line).isEmpty())
+                return line;
+            line.clear();
+            atFieldStart = true;
+            i += lineBreakLength(text, i) - 1;
+            continue;
+        }
+        line.append(c);
+        if (c == kQuote) {
+            inQuotes = atFieldStart;
+            atFieldStart = false;
+        } else if (isFieldSeparator(c)) {
+            atFieldStart = true;
+        } else if (c != u' ') {
+            atFieldStart = false;
+        }
+    }
+    return line;
+}
+
+std::optional<QChar> separator(const QString& line)
+{
+    qsizetype tabs = 0;
+    qsizetype semicolons = 0;
+    qsizetype commas = 0;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (inQuotes) {
+            if (c == kQuote) {
+                if (i + 1 < line.size() && line.at(i + 1) == kQuote)
+                    ++i;
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (c == kQuote) {
+            inQuotes = atFieldStart;
+            atFieldStart = false;
+        } else if (isFieldSeparator(c)) {
+            atFieldStart = true;
+            tabs += c == u'\t';
+            semicolons += c == u';';
+            commas += c == u',';
+        } else if (c != u' ') {
+            atFieldStart = false;
+        }
+    }
+    const qsizetype most = std::max({tabs, semicolons, commas});
+    if (most == 0)
+        return std::nullopt;
+    if (tabs == most)
+        return QChar(u'\t');
+    if (semicolons == most)
+        return QChar(u';');
+    return QChar(u',');
+}
+
+QList<QStringList> records(const QString& text, std::optional<QChar> separator)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString current;
+    bool inQuotes = false;
+
+    auto finishField = [&] {
+        row.append(trimText(current));
+        current.clear();
+    };
+    auto finishRow = [&] { rows.append(std::exchange(row, QStringList())); };
+    auto separates = [&](QChar c) { return separator ? c == *separator : isFieldSeparator(c); };
+
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c == kQuote) {
+                if (i + 1 < text.size() && text.at(i + 1) == kQuote) {
+                    current.append(kQuote);
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else if (isLineBreak(c)) {
+                current.append(kLineFeed);
+                i += lineBreakLength(text, i) - 1;
+            } else {
+                current.append(c);
+            }
+            continue;
+        }
+        if (c == kQuote && onlySpaces(current)) {
+            current.clear();
+            inQuotes = true;
+        } else if (isLineBreak(c)) {
+            finishField();
+            finishRow();
+            i += lineBreakLength(text, i) - 1;
+        } else if (separates(c)) {
+            finishField();
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty() || !row.isEmpty()) {
+        finishField();
+        finishRow();
+    }
+    return rows;
+}
+
+// ================================================================= headers
+
+bool isHeader(const QStringList& row)
+{
+    if (row.isEmpty())
+        return false;
+    if (nameLikeFirstCells().contains(lightNorm(row.first())))
+        return true;
+    qsizetype kept = 0;
+    bool anyStrong = false;
+    for (qsizetype i = 0; i < std::min<qsizetype>(row.size(), 3); ++i) {
+        const QString value = lightNorm(row.at(i));
+        if (value.isEmpty())
+            continue;
+        ++kept;
+        const bool strong = otherHeaderWords().contains(value);
+        if (!strong && !weakHeaderWords().contains(value))
+            return false;
+        anyStrong = anyStrong || strong;
+    }
+    if (kept >= 2)
+        return true;
+    return kept == 1 && anyStrong;
+}
+
+Columns columns(const QStringList& headerRow)
+{
+    Columns c;
+    QStringList cells;
+    cells.reserve(headerRow.size());
+    for (const QString& cell : headerRow)
+        cells.append(norm(cell));
+
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        for (const HeaderSlot& s : headerSlots()) {
+            if (!s.words.contains(cells.at(i)))
+                continue;
+            if (s.slot && !(c.*s.slot))
+                c.*s.slot = i;
+            break;
+        }
+    }
+    if (c.nameColumn) {
+        c.firstNameColumn.reset();
+        c.lastNameColumn.reset();
+    }
+
+    QSet<qsizetype> used;
+    for (const HeaderSlot& s : headerSlots()) {
+        if (s.slot && c.*s.slot)
+            used.insert(*(c.*s.slot));
+    }
+    if (!c.nameColumn && !c.firstNameColumn && !c.lastNameColumn)
+        c.nameColumn = 0;
+
+    // A "Name, Group, Meal, Note" layout with its own wording for the middle
+    // columns still lands in the classic places.
+    auto fallback = [&](Slot slot, qsizetype position) {
+        if (c.*slot || cells.size() <= position || used.contains(position))
+            return;
+        const QString& cell = cells.at(position);
+        if (cell == u"table" || cell == u"seat")
+            return;
+        c.*slot = position;
+    };
+    fallback(&Columns::groupColumn, 1);
+    fallback(&Columns::mealColumn, 2);
+    fallback(&Columns::noteColumn, 3);
+    return c;
+}
+
+// ================================================================= Columns
+
+Columns Columns::headerless()
+{
+    Columns c;
+    c.nameColumn = 0;
+    c.groupColumn = 1;
+    c.mealColumn = 2;
+    c.noteColumn = 3;
+    return c;
+}
+
+QString Columns::name(const QStringList& row) const
+{
+    if (nameColumn)
+        return field(row, nameColumn);
+    QStringList parts;
+    for (const QString& part : {field(row, firstNameColumn), field(row, lastNameColumn)}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(u' ');
+}
+
+Guest Columns::guest(const QStringList& row) const
+{
+    Guest g;
+    g.name = name(row);
+    g.group = field(row, groupColumn);
+    g.meal = field(row, mealColumn);
+    g.note = field(row, noteColumn);
+    g.side = field(row, sideColumn);
+    g.dietary = field(row, dietaryColumn);
+    g.contact = field(row, contactColumn);
+    g.rsvp = replyFor(field(row, rsvpColumn));
+    g.child = isChild(field(row, childColumn));
+    return g;
+}
+
+bool Columns::isChild(const QString& text)
+{
+    const QString value = trimSpacesAndTabs(text.toLower());
+    if (value.isEmpty())
+        return false;
+    if (childWords().contains(value))
+        return true;
+    const auto age = wholeNumber(value);
+    return age && *age < 13;
+}
+
+} // namespace tovelin::GuestCSV

@@ -1,0 +1,162 @@
+#include "exchange/guest_csv_export.h"
+#include "exchange/qt_printers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace tovelin;
+using namespace tovelin::GuestCSV;
+using ::testing::ElementsAre;
+
+namespace {
+
+const QString kHeader =
+    u"Name,Group,Meal,Note,Table,Seat,RSVP,Side,Dietary,Child,Contact,Arrived"_qs;
+
+// The lines of an export after its byte-order mark, without the CR LF ends.
+QStringList lines(const QString& text)
+{
+    QStringList out = text.sliced(1).split(u"\r\n"_qs);
+    out.removeLast();
+    return out;
+}
+
+Guest guest(const QString& name)
+{
+    Guest g;
+    g.name = name;
+    return g;
+}
+
+SeatTable table(const QString& name)
+{
+    SeatTable t;
+    t.name = name;
+    return t;
+}
+
+TEST(Export, AnEventWithoutGuestsIsTheHeaderAlone)
+{
+    const QString text = exportText(Event{});
+    EXPECT_EQ(text, QChar(0xFEFF) + kHeader + u"\r\n"_qs);
+    EXPECT_EQ(text.toUtf8(), QByteArray("\xEF\xBB\xBF") + kHeader.toUtf8() + "\r\n");
+}
+
+TEST(Export, WritesTwelveFieldsPerGuest)
+{
+    Event e;
+    e.tables = {table(u"Rose"_qs)};
+    Guest g = guest(u"Ada Lovelace"_qs);
+    g.group = u"Family"_qs;
+    g.meal = u"Fish"_qs;
+    g.note = u"Late"_qs;
+    g.tableID = e.tables[0].id;
+    g.seat = 3;
+    g.rsvp = u"yes"_qs;
+    g.side = u"Bride"_qs;
+    g.dietary = u"Vegan"_qs;
+    g.child = true;
+    g.contact = u"ada@example.org"_qs;
+    g.arrived = true;
+    e.guests = {g, guest(u"Bo"_qs)};
+
+    EXPECT_THAT(lines(exportText(e)),
+                ElementsAre(kHeader,
+                            u"Ada Lovelace,Family,Fish,Late,Rose,3,yes,Bride,Vegan,Child,"
+                            u"ada@example.org,Yes"_qs,
+                            u"Bo,,,,Not seated,,,,,,,"_qs));
+}
+
+TEST(Export, TableColumnSaysWhereTheGuestIs)
+{
+    Event e;
+    e.tables = {table(u"First"_qs), table(u"Second"_qs)};
+    // A plan read from disk may repeat an id; the first table is the one
+    // every seating rule finds.
+    e.tables[1].id = e.tables[0].id;
+
+    Guest declined = guest(u"A declined"_qs);
+    declined.rsvp = u"no"_qs;
+    declined.tableID = e.tables[0].id;
+    declined.seat = 2;
+    Guest maybe = guest(u"B maybe"_qs);
+    maybe.rsvp = u"maybe"_qs;
+    maybe.tableID = e.tables[0].id;
+    maybe.seat = 4;
+    Guest orphan = guest(u"C orphan"_qs);
+    orphan.tableID = QUuid::createUuid();
+    orphan.seat = 5;
+    Guest unseated = guest(u"D unseated"_qs);
+    unseated.rsvp = u"No"_qs;
+
+    e.guests = {unseated, orphan, maybe, declined};
+    EXPECT_THAT(lines(exportText(e)), ElementsAre(kHeader, u"A declined,,,,Not coming,2,no,,,,,"_qs,
+                                                  u"B maybe,,,,First,4,maybe,,,,,"_qs,
+                                                  u"C orphan,,,,Not seated,5,,,,,,"_qs,
+                                                  u"D unseated,,,,Not seated,,No,,,,,"_qs));
+}
+
+TEST(Export, SortsByNameIgnoringCaseWithDigitsAsCharacters)
+{
+    Event e;
+    for (const char* name : {"guest 2", "bob", "Guest 10", "Bob", "Émile", "ada", "BOB"})
+        e.guests.append(guest(QString::fromUtf8(name)));
+    e.guests[1].note = u"first bob"_qs;
+    e.guests[6].note = u"third bob"_qs;
+
+    QStringList names;
+    const QStringList all = lines(exportText(e));
+    for (qsizetype i = 1; i < all.size(); ++i)
+        names.append(all[i].section(u',', 0, 0) + u'/' + all[i].section(u',', 3, 3));
+    EXPECT_THAT(names, ElementsAre("ada/", "bob/first bob", "Bob/", "BOB/third bob", "Émile/",
+                                   "Guest 10/", "guest 2/"));
+}
+
+TEST(Export, QuotesFieldsThatHoldSeparatorsQuotesOrLineBreaks)
+{
+    Event e;
+    Guest g = guest(u"Say \"Hi\""_qs);
+    g.note = u"one\ntwo"_qs;
+    g.meal = u"fish; chips"_qs;
+    g.group = u" spaced "_qs;
+    e.guests = {g};
+    EXPECT_EQ(lines(exportText(e)).at(1),
+              u"\"Say \"\"Hi\"\"\", spaced ,\"fish; chips\",\"one\ntwo\",Not seated,,,,,,,"_qs);
+}
+
+struct QuoteCase
+{
+    QString field;
+    QString quoted;
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os)
+{
+    *os << c.field.toStdString();
+}
+
+class Quote : public ::testing::TestWithParam<QuoteCase>
+{
+};
+
+TEST_P(Quote, QuotesOnlyWhatNeedsIt)
+{
+    EXPECT_EQ(quote(GetParam().field), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Quote,
+    ::testing::Values(
+        QuoteCase{u""_qs, u""_qs}, QuoteCase{u"plain"_qs, u"plain"_qs},
+        QuoteCase{u"  spaced  "_qs, u"  spaced  "_qs}, QuoteCase{u"a,b"_qs, u"\"a,b\""_qs},
+        QuoteCase{u"a;b"_qs, u"\"a;b\""_qs}, QuoteCase{u"a\tb"_qs, u"\"a\tb\""_qs},
+        QuoteCase{u"\"\""_qs, u"\"\"\"\"\"\""_qs}, QuoteCase{u"5'10\""_qs, u"\"5'10\"\"\""_qs},
+        QuoteCase{u"a\nb"_qs, u"\"a\nb\""_qs}, QuoteCase{u"a\rb"_qs, u"\"a\rb\""_qs},
+        QuoteCase{u"a\r\nb"_qs, u"\"a\r\nb\""_qs}, QuoteCase{u"a\u000Bb"_qs, u"\"a\u000Bb\""_qs},
+        QuoteCase{u"a\u000Cb"_qs, u"\"a\u000Cb\""_qs},
+        QuoteCase{u"a\u0085b"_qs, u"\"a\u0085b\""_qs},
+        QuoteCase{u"a\u2028b"_qs, u"\"a\u2028b\""_qs},
+        QuoteCase{u"a\u2029b"_qs, u"\"a\u2029b\""_qs},
+        QuoteCase{u"a\u00A0b'c"_qs, u"a\u00A0b'c"_qs}));
+
+} // namespace
