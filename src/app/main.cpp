@@ -1,9 +1,9 @@
 // The desktop app: one store on the user's plans file, one main window.
 
-#include "store/store.h"
+#include "ui/shell/root_window.h"
+#include "ui/shell/tovelin_app.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
@@ -11,12 +11,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationVersion(QStringLiteral(TOVELIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("tovelin"));
 
-    tovelin::Store store(tovelin::Store::defaultFile(),
-                         std::make_shared<tovelin::QtSettingsStore>());
-    QLabel window(QObject::tr("Tovelin"));
-    window.setWindowTitle(QObject::tr("Tovelin"));
-    window.setMinimumSize(1100, 700);
-    window.show();
+    tovelin::TovelinApp tovelin(QApplication::arguments());
+    tovelin.window().show();
     return app.exec();
 }

@@ -1,0 +1,426 @@
+#include "ui/icons/symbols.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPalette>
+#include <QTransform>
+
+namespace tovelin {
+
+namespace {
+
+// Every drawing is made on a 24 × 24 grid and scaled to the requested size,
+// so the pictures stay sharp at any size and device pixel ratio.
+constexpr qreal kGrid = 24.0;
+constexpr qreal kLine = 1.8;
+
+// Path operations turn curves into polygons with a fixed tolerance in path
+// units; doing them at ten times the grid keeps circles round at large sizes.
+constexpr qreal kFine = 10.0;
+
+QPainterPath up(const QPainterPath& p)
+{
+    return QTransform::fromScale(kFine, kFine).map(p);
+}
+
+QPainterPath down(const QPainterPath& p)
+{
+    return QTransform::fromScale(1 / kFine, 1 / kFine).map(p);
+}
+
+QPainterPath unite(const QPainterPath& a, const QPainterPath& b)
+{
+    return down(up(a).united(up(b)));
+}
+
+QPainterPath subtract(const QPainterPath& a, const QPainterPath& b)
+{
+    return down(up(a).subtracted(up(b)));
+}
+
+QPainterPath intersect(const QPainterPath& a, const QPainterPath& b)
+{
+    return down(up(a).intersected(up(b)));
+}
+
+QPainterPath simplify(const QPainterPath& a)
+{
+    return down(up(a).simplified());
+}
+
+QPainterPath circle(qreal cx, qreal cy, qreal r)
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(cx, cy), r, r);
+    return p;
+}
+
+QPainterPath outline(const QPainterPath& path, qreal width = kLine)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return simplify(stroker.createStroke(path));
+}
+
+// A head and shoulders, filled; `top` is the top of the head, `w` the width
+// of the shoulders.
+QPainterPath person(qreal cx, qreal top, qreal w)
+{
+    const qreal r = w * 0.27;
+    QPainterPath p = circle(cx, top + r, r);
+    const qreal bodyTop = top + 2 * r + w * 0.08;
+    QPainterPath body;
+    body.moveTo(cx - w / 2, bodyTop + w * 0.55);
+    body.cubicTo(cx - w / 2, bodyTop - w * 0.02, cx + w / 2, bodyTop - w * 0.02, cx + w / 2,
+                 bodyTop + w * 0.55);
+    body.closeSubpath();
+    return unite(p, body);
+}
+
+QPainterPath gear()
+{
+    QPainterPath wheel = circle(12, 12, 7.4);
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath tooth;
+        tooth.addRoundedRect(QRectF(-1.9, -10.6, 3.8, 5), 0.8, 0.8);
+        QTransform t;
+        t.translate(12, 12);
+        t.rotate(i * 45.0);
+        wheel = unite(wheel, t.map(tooth));
+    }
+    return subtract(wheel, circle(12, 12, 3.2));
+}
+
+QPainterPath threePeople()
+{
+    QPainterPath back = unite(person(5.2, 5.0, 7.6), person(18.8, 5.0, 7.6));
+    QPainterPath front = person(12, 6.6, 9.6);
+    // A gap around the front figure keeps the three apart at small sizes.
+    back = subtract(back, unite(front, outline(front, 2.4)));
+    QPainterPath all = unite(back, front);
+    QPainterPath ground;
+    ground.addRect(QRectF(0, 20.5, kGrid, 4));
+    return subtract(all, ground);
+}
+
+QPainterPath plusCircle()
+{
+    QPainterPath lines = circle(12, 12, 9.4);
+    lines.moveTo(12, 7.3);
+    lines.lineTo(12, 16.7);
+    lines.moveTo(7.3, 12);
+    lines.lineTo(16.7, 12);
+    return outline(lines);
+}
+
+QPainterPath heart()
+{
+    QPainterPath p;
+    p.moveTo(12, 20.5);
+    p.cubicTo(5, 15.5, 2.5, 12, 2.5, 8.5);
+    p.cubicTo(2.5, 5.5, 4.8, 3.5, 7.5, 3.5);
+    p.cubicTo(9.5, 3.5, 11.2, 4.7, 12, 6.5);
+    p.cubicTo(12.8, 4.7, 14.5, 3.5, 16.5, 3.5);
+    p.cubicTo(19.2, 3.5, 21.5, 5.5, 21.5, 8.5);
+    p.cubicTo(21.5, 12, 19, 15.5, 12, 20.5);
+    p.closeSubpath();
+    return outline(p);
+}
+
+QPainterPath warningFilled()
+{
+    QPainterPath t;
+    t.moveTo(12, 3.2);
+    t.lineTo(21.6, 20.2);
+    t.lineTo(2.4, 20.2);
+    t.closeSubpath();
+    QPainterPath rounded = unite(t, outline(t, 2.4));
+    QPainterPath mark;
+    mark.addRoundedRect(QRectF(10.85, 8.4, 2.3, 7.0), 1.1, 1.1);
+    mark.addEllipse(QPointF(12, 17.4), 1.3, 1.3);
+    return subtract(rounded, mark);
+}
+
+QPainterPath checkCircle()
+{
+    QPainterPath lines = circle(12, 12, 9.4);
+    lines.moveTo(7.6, 12.4);
+    lines.lineTo(10.7, 15.4);
+    lines.lineTo(16.4, 8.9);
+    return outline(lines);
+}
+
+QPainterPath questionMark(qreal cx, qreal cy, qreal h)
+{
+    // Drawn as strokes rather than text so that no font is needed.
+    QPainterPath q;
+    const qreal s = h / 10.0;
+    q.moveTo(cx - 2.6 * s, cy - 2.2 * s);
+    q.cubicTo(cx - 2.6 * s, cy - 5.4 * s, cx + 2.8 * s, cy - 5.4 * s, cx + 2.8 * s, cy - 2.3 * s);
+    q.cubicTo(cx + 2.8 * s, cy - 0.2 * s, cx, cy - 0.2 * s, cx, cy + 1.6 * s);
+    QPainterPath p = outline(q, 1.9 * s);
+    p.addEllipse(QPointF(cx, cy + 4.3 * s), 1.2 * s, 1.2 * s);
+    return simplify(p);
+}
+
+QPainterPath personQuestion()
+{
+    QPainterPath ring = outline(circle(10.5, 10.5, 8.6));
+    QPainterPath inside = intersect(person(10.5, 4.6, 10.5), circle(10.5, 10.5, 8.0));
+    QPainterPath figure = unite(ring, inside);
+    QPainterPath badge = circle(18.2, 18.2, 5.4);
+    figure = subtract(figure, circle(18.2, 18.2, 6.8));
+    return unite(figure, subtract(badge, questionMark(18.2, 18.4, 8.2)));
+}
+
+QPainterPath circleGrid()
+{
+    QPainterPath c;
+    for (const QPointF& at :
+         {QPointF(7.3, 7.3), QPointF(16.7, 7.3), QPointF(7.3, 16.7), QPointF(16.7, 16.7)})
+        c.addEllipse(at, 3.7, 3.7);
+    return outline(c);
+}
+
+QPainterPath envelopeOpen()
+{
+    QPainterPath p;
+    p.moveTo(3, 10.2);
+    p.lineTo(12, 3.8);
+    p.lineTo(21, 10.2);
+    p.lineTo(21, 20.5);
+    p.lineTo(3, 20.5);
+    p.closeSubpath();
+    p.moveTo(3, 10.2);
+    p.lineTo(12, 15.6);
+    p.lineTo(21, 10.2);
+    p.moveTo(3, 20.5);
+    p.lineTo(9.6, 14.2);
+    p.moveTo(21, 20.5);
+    p.lineTo(14.4, 14.2);
+    return outline(p);
+}
+
+QPainterPath adultAndChild()
+{
+    QPainterPath limbs;
+    // the adult
+    limbs.moveTo(8, 8.6);
+    limbs.lineTo(8, 14.6);
+    limbs.lineTo(5.8, 21.2);
+    limbs.moveTo(8, 14.6);
+    limbs.lineTo(10.2, 21.2);
+    limbs.moveTo(8, 9.8);
+    limbs.lineTo(4.6, 14);
+    limbs.moveTo(8, 9.8);
+    limbs.lineTo(13.6, 13.4);
+    // the child, holding the adult's hand
+    limbs.moveTo(17.2, 12.8);
+    limbs.lineTo(17.2, 17.2);
+    limbs.lineTo(15.8, 21.2);
+    limbs.moveTo(17.2, 17.2);
+    limbs.lineTo(18.6, 21.2);
+    limbs.moveTo(17.2, 13.6);
+    limbs.lineTo(13.6, 13.4);
+    limbs.moveTo(17.2, 13.6);
+    limbs.lineTo(20.0, 16.2);
+    QPainterPath p = outline(limbs, 2.0);
+    p = unite(p, circle(8, 5.2, 2.6));
+    p = unite(p, circle(17.2, 10.0, 2.0));
+    return p;
+}
+
+QPainterPath doorOpen()
+{
+    QPainterPath frame;
+    frame.moveTo(5.5, 21);
+    frame.lineTo(5.5, 3);
+    frame.lineTo(18.5, 3);
+    frame.lineTo(18.5, 21);
+    frame.moveTo(2.5, 21);
+    frame.lineTo(21.5, 21);
+    QPainterPath p = outline(frame);
+    // The door swings open towards the viewer on its left-hand hinge.
+    QPainterPath door;
+    door.moveTo(5.5, 3);
+    door.lineTo(13, 5.2);
+    door.lineTo(13, 22.6);
+    door.lineTo(5.5, 21);
+    door.closeSubpath();
+    p = unite(p, unite(door, outline(door, 1.2)));
+    return subtract(p, circle(11.2, 13.2, 0.9));
+}
+
+QPainterPath twoPeopleSlashed()
+{
+    QPainterPath front = person(7.4, 9.6, 9.6);
+    QPainterPath back = person(16.4, 3.2, 8.8);
+    back = subtract(back, unite(front, outline(front, 2.2)));
+    QPainterPath people = unite(front, back);
+    QPainterPath ground;
+    ground.addRect(QRectF(0, 20.5, kGrid, 4));
+    people = subtract(people, ground);
+    QPainterPath slash;
+    slash.moveTo(3.0, 3.0);
+    slash.lineTo(21.0, 21.0);
+    return unite(subtract(people, outline(slash, 4.8)), outline(slash, kLine));
+}
+
+QPainterPath shape(Symbol s)
+{
+    switch (s) {
+    case Symbol::gear:
+        return gear();
+    case Symbol::threePeople:
+        return threePeople();
+    case Symbol::plusCircle:
+        return plusCircle();
+    case Symbol::heart:
+        return heart();
+    case Symbol::warningFilled:
+        return warningFilled();
+    case Symbol::checkCircle:
+        return checkCircle();
+    case Symbol::personQuestion:
+        return personQuestion();
+    case Symbol::circleGrid:
+        return circleGrid();
+    case Symbol::envelopeOpen:
+        return envelopeOpen();
+    case Symbol::adultAndChild:
+        return adultAndChild();
+    case Symbol::doorOpen:
+        return doorOpen();
+    case Symbol::twoPeopleSlashed:
+        return twoPeopleSlashed();
+    }
+    return {};
+}
+
+void paintSymbol(QPainter& p, Symbol s, const QRectF& rect, const QColor& colour)
+{
+    const qreal side = std::min(rect.width(), rect.height());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
+    p.scale(side / kGrid, side / kGrid);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(shape(s));
+    p.restore();
+}
+
+QColor textColour(QIcon::Mode mode)
+{
+    const QPalette pal = QGuiApplication::palette();
+    if (mode == QIcon::Disabled)
+        return pal.color(QPalette::Disabled, QPalette::WindowText);
+    if (mode == QIcon::Selected)
+        return pal.color(QPalette::HighlightedText);
+    return pal.color(QPalette::WindowText);
+}
+
+class DrawnSymbolEngine final : public QIconEngine
+{
+public:
+    DrawnSymbolEngine(Symbol s, QColor colour) : symbol_(s), colour_(colour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QColor c = colour_.isValid() ? colour_ : textColour(mode);
+        if (colour_.isValid() && mode == QIcon::Disabled)
+            c.setAlphaF(c.alphaF() * 0.4);
+        paintSymbol(*painter, symbol_, rect, c);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pm(size * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pm;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new DrawnSymbolEngine(symbol_, colour_); }
+    QString key() const override { return QStringLiteral("tovelin-symbol"); }
+
+private:
+    Symbol symbol_;
+    QColor colour_;
+};
+
+} // namespace
+
+QString themeIconName(Symbol s)
+{
+    switch (s) {
+    case Symbol::gear:
+        return QStringLiteral("preferences-system");
+    case Symbol::threePeople:
+        return QStringLiteral("system-users");
+    case Symbol::plusCircle:
+        return QStringLiteral("list-add");
+    case Symbol::heart:
+        return QStringLiteral("emblem-favorite");
+    case Symbol::warningFilled:
+        return QStringLiteral("dialog-warning");
+    case Symbol::checkCircle:
+        return QStringLiteral("emblem-ok");
+    case Symbol::envelopeOpen:
+        return QStringLiteral("mail-read");
+    case Symbol::personQuestion:
+    case Symbol::circleGrid:
+    case Symbol::adultAndChild:
+    case Symbol::doorOpen:
+    case Symbol::twoPeopleSlashed:
+        break;
+    }
+    return {};
+}
+
+QIcon drawnSymbol(Symbol s, const QColor& colour)
+{
+    return QIcon(new DrawnSymbolEngine(s, colour));
+}
+
+QIcon symbolIcon(Symbol s)
+{
+    const QString name = themeIconName(s);
+    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    return drawnSymbol(s);
+}
+
+QPixmap tintedSymbol(Symbol s, const QColor& colour, int size, qreal devicePixelRatio)
+{
+    const QString name = themeIconName(s);
+    const QString symbolic = name + QStringLiteral("-symbolic");
+    if (!name.isEmpty() && QIcon::hasThemeIcon(symbolic)) {
+        // Symbolic theme icons are one-colour shapes: keep their alpha and
+        // paint them in the wanted colour.
+        QPixmap pm = QIcon::fromTheme(symbolic).pixmap(QSize(size, size), devicePixelRatio);
+        if (!pm.isNull()) {
+            QPainter p(&pm);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(QRect(QPoint(0, 0), pm.size()), colour);
+            return pm;
+        }
+    }
+    return drawnSymbol(s, colour).pixmap(QSize(size, size), devicePixelRatio);
+}
+
+} // namespace tovelin

@@ -1,0 +1,50 @@
+#pragma once
+
+// The pictures of the user interface. Each one comes from the user's icon
+// theme when the theme has a picture of the same meaning, and otherwise from
+// a small drawing of our own, so that no button is blank on a machine without
+// an icon theme (or without an SVG icon engine, which most themes need).
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace tovelin {
+
+enum class Symbol {
+    gear,             // settings
+    threePeople,      // the empty state
+    plusCircle,       // create
+    heart,            // the sample wedding
+    warningFilled,    // a filled warning triangle
+    checkCircle,      // seated
+    personQuestion,   // not seated
+    circleGrid,       // seats and tables
+    envelopeOpen,     // replies
+    adultAndChild,    // children
+    doorOpen,         // arrivals
+    twoPeopleSlashed, // sit-together pairs apart
+};
+
+inline constexpr Symbol kAllSymbols[] = {
+    Symbol::gear,          Symbol::threePeople,   Symbol::plusCircle,     Symbol::heart,
+    Symbol::warningFilled, Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
+    Symbol::envelopeOpen,  Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed};
+
+/// The freedesktop icon name of the same meaning, or empty when the naming
+/// scheme has none (then only our drawing is used).
+QString themeIconName(Symbol s);
+
+/// For buttons, menus and toolbars: the theme's icon, or our drawing in the
+/// palette's text colour (greyed when disabled).
+QIcon symbolIcon(Symbol s);
+
+/// A one-colour picture of `size` × `size` device-independent pixels: the
+/// theme's symbolic icon recoloured, or our drawing in `colour`.
+QPixmap tintedSymbol(Symbol s, const QColor& colour, int size, qreal devicePixelRatio = 1.0);
+
+/// Our own drawing only, in `colour` (invalid: the palette's text colour).
+QIcon drawnSymbol(Symbol s, const QColor& colour = QColor());
+
+} // namespace tovelin

@@ -1,0 +1,268 @@
+#include "ui/shell/root_window.h"
+
+#include "store/store.h"
+#include "ui/icons/symbols.h"
+#include "ui/shell/events_list.h"
+#include "ui/shell/load_problem_alert.h"
+#include "ui/shell/look.h"
+#include "ui/shell/no_event_view.h"
+#include "ui/shell/settings_panel.h"
+#include "ui/shell/summary_bar.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tovelin {
+
+namespace {
+
+// The thin accent rule between the figures bar and the plan.
+class AccentLine final : public QWidget
+{
+public:
+    explicit AccentLine(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("accentLine"));
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor c = accentColour(palette());
+        c.setAlphaF(0.35f);
+        QPainter(this).fillRect(rect(), c);
+    }
+};
+
+// A splitter whose divider is a thin line, as between a sidebar and its
+// content, with a grab area a little wider than the line.
+class LineHandle final : public QSplitterHandle
+{
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        if (orientation() == Qt::Horizontal)
+            p.fillRect(QRect(r.center().x(), r.top(), 1, r.height()),
+                       palette().color(QPalette::Mid));
+        else
+            p.fillRect(QRect(r.left(), r.center().y(), r.width(), 1),
+                       palette().color(QPalette::Mid));
+    }
+};
+
+// Keeps its first pane at the width it was given or dragged to, so that the
+// last pane takes whatever the window gains or loses, and draws its divider
+// as a thin line.
+class LineSplitter final : public QSplitter
+{
+public:
+    LineSplitter(const QString& name, QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+    {
+        setObjectName(name);
+        setHandleWidth(3);
+        connect(this, &QSplitter::splitterMoved, this, [this] { firstWidth_ = sizes().value(0); });
+    }
+
+    /// The first pane's width from now on. Applied once the splitter is on
+    /// screen with a width to share out (a hidden page has none yet).
+    void setFirstWidth(int width)
+    {
+        firstWidth_ = width;
+        keepFirstWidth();
+    }
+
+protected:
+    QSplitterHandle* createHandle() override { return new LineHandle(orientation(), this); }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QSplitter::showEvent(event);
+        keepFirstWidth();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QSplitter::resizeEvent(event);
+        keepFirstWidth();
+    }
+
+private:
+    void keepFirstWidth()
+    {
+        if (firstWidth_ < 0 || !isVisible() || count() < 2)
+            return;
+        const QList<int> now = sizes();
+        // A folded-away pane stays folded.
+        if (now.value(0) == 0 || now.value(0) == firstWidth_)
+            return;
+        const int rest = width() - handleWidth() - firstWidth_;
+        if (rest > 0)
+            setSizes({firstWidth_, rest});
+    }
+
+    int firstWidth_ = -1;
+};
+
+QWidget* emptyArea(const QString& name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), store_(store)
+{
+    setObjectName(QStringLiteral("rootWindow"));
+    setWindowTitle(tr("Tovelin"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(1280, 800);
+
+    toolBar_ = new QToolBar(tr("Plan"), this);
+    toolBar_->setObjectName(QStringLiteral("planToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar_->toggleViewAction()->setEnabled(false);
+    settingsAction_ = toolBar_->addAction(symbolIcon(Symbol::gear), tr("Settings"), this,
+                                          &RootWindow::showSettings);
+    settingsAction_->setObjectName(QStringLiteral("settingsAction"));
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto* central = new QWidget(this);
+    alert_ = new LoadProblemAlert(store_, this);
+    alert_->banner()->setParent(central);
+
+    eventsList_ = new EventsList(store_, central);
+    eventsList_->setMinimumWidth(kSidebarMinimum);
+
+    noEventView_ = new NoEventView(store_, central);
+
+    planView_ = new QWidget(central);
+    planView_->setObjectName(QStringLiteral("planView"));
+    summaryBar_ = new SummaryBar(planView_);
+    planSplit_ = new LineSplitter(QStringLiteral("planSplit"), planView_);
+    planSplit_->setChildrenCollapsible(false);
+    guestPanel_ = emptyArea(QStringLiteral("guestPanelArea"), planSplit_);
+    floorPlan_ = emptyArea(QStringLiteral("floorPlanArea"), planSplit_);
+    planSplit_->addWidget(guestPanel_);
+    planSplit_->addWidget(floorPlan_);
+    planSplit_->setStretchFactor(0, 0);
+    planSplit_->setStretchFactor(1, 1);
+    setGuestPanel(guestPanel_);
+    setFloorPlan(floorPlan_);
+
+    auto* planColumn = new QVBoxLayout(planView_);
+    planColumn->setContentsMargins(0, 0, 0, 0);
+    planColumn->setSpacing(0);
+    planColumn->addWidget(summaryBar_);
+    planColumn->addWidget(new AccentLine(planView_));
+    planColumn->addWidget(planSplit_, 1);
+
+    detail_ = new QStackedWidget(central);
+    detail_->setObjectName(QStringLiteral("detailArea"));
+    detail_->addWidget(noEventView_);
+    detail_->addWidget(planView_);
+
+    sidebarSplit_ = new LineSplitter(QStringLiteral("sidebarSplit"), central);
+    sidebarSplit_->addWidget(eventsList_);
+    sidebarSplit_->addWidget(detail_);
+    // The sidebar folds away when dragged past its minimum; the plan never.
+    sidebarSplit_->setCollapsible(0, true);
+    sidebarSplit_->setCollapsible(1, false);
+    sidebarSplit_->setStretchFactor(0, 0);
+    sidebarSplit_->setStretchFactor(1, 1);
+    static_cast<LineSplitter*>(sidebarSplit_)->setFirstWidth(kSidebarStart);
+
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(alert_->banner());
+    column->addWidget(sidebarSplit_, 1);
+    setCentralWidget(central);
+
+    connect(&store_, &Store::changed, this, &RootWindow::refresh);
+    refresh();
+}
+
+void RootWindow::addPlanAction(QAction* action)
+{
+    toolBar_->insertAction(settingsAction_, action);
+}
+
+QAction* RootWindow::addPlanWidget(QWidget* widget)
+{
+    return toolBar_->insertWidget(settingsAction_, widget);
+}
+
+void RootWindow::replaceInPlanSplit(int index, QWidget*& slot, QWidget* widget)
+{
+    if (widget != slot) {
+        QWidget* old = planSplit_->replaceWidget(index, widget);
+        if (old)
+            old->deleteLater();
+        slot = widget;
+    }
+}
+
+void RootWindow::setGuestPanel(QWidget* panel)
+{
+    replaceInPlanSplit(0, guestPanel_, panel);
+    panel->setMinimumWidth(kGuestPanelMinimum);
+    panel->setMaximumWidth(kGuestPanelMaximum);
+    static_cast<LineSplitter*>(planSplit_)->setFirstWidth(kGuestPanelIdeal);
+}
+
+void RootWindow::setFloorPlan(QWidget* plan)
+{
+    replaceInPlanSplit(1, floorPlan_, plan);
+    plan->setMinimumWidth(kFloorPlanMinimum);
+    plan->setSizePolicy(QSizePolicy::Expanding, plan->sizePolicy().verticalPolicy());
+}
+
+void RootWindow::showSettings()
+{
+    if (settings_)
+        return;
+    settings_ = new SettingsPanel(this);
+    settings_->setAttribute(Qt::WA_DeleteOnClose);
+    settings_->open();
+}
+
+void RootWindow::refresh()
+{
+    const auto e = store_.current();
+    setWindowTitle(e && !e->name.isEmpty() ? e->name : tr("Tovelin"));
+    if (e) {
+        summaryBar_->setEvent(*e);
+        detail_->setCurrentWidget(planView_);
+    } else {
+        detail_->setCurrentWidget(noEventView_);
+    }
+}
+
+void RootWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // Queued, so that whatever answers it finds the window on screen.
+    QTimer::singleShot(0, this, &RootWindow::firstShown);
+}
+
+} // namespace tovelin

@@ -1,0 +1,204 @@
+#include "ui/shell/summary_bar.h"
+
+#include "rules/figures.h"
+#include "rules/pairs.h"
+#include "ui/icons/symbols.h"
+#include "ui/shell/look.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace tovelin {
+
+namespace {
+
+constexpr int kItemSpacing = 14;
+constexpr int kIconGap = 4;
+constexpr int kTopBottom = 6;
+
+const QString kDot = QStringLiteral(" \u00B7 ");
+
+constexpr Symbol kSymbols[] = {Symbol::checkCircle, Symbol::personQuestion,  Symbol::warningFilled,
+                               Symbol::circleGrid,  Symbol::envelopeOpen,    Symbol::adultAndChild,
+                               Symbol::doorOpen,    Symbol::twoPeopleSlashed};
+
+const char* const kNames[] = {"seated",   "notSeated", "clashes",    "seats", "replies",
+                              "children", "arrived",   "splitPairs", "meals"};
+
+QString plural(qint64 n, const QString& one, const QString& many)
+{
+    return (n == 1 ? one : many).arg(n);
+}
+
+} // namespace
+
+SummaryBar::SummaryBar(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("summaryBar"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+
+    row_ = new QWidget(this);
+    row_->setObjectName(QStringLiteral("summaryRow"));
+    row_->setAutoFillBackground(false);
+    auto* layout = new QHBoxLayout(row_);
+    const int side = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    layout->setContentsMargins(side, kTopBottom, side, kTopBottom);
+    layout->setSpacing(kItemSpacing);
+    // Nothing in the row wraps or shrinks: it keeps its natural width and
+    // scrolls sideways when the window is narrower.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    for (int i = 0; i < kItemCount; ++i) {
+        Entry& entry = entries_[i];
+        entry.box = new QWidget(row_);
+        entry.box->setObjectName(QString::fromLatin1(kNames[i]));
+        auto* itemLayout = new QHBoxLayout(entry.box);
+        itemLayout->setContentsMargins(0, 0, 0, 0);
+        itemLayout->setSpacing(kIconGap);
+        if (i < int(std::size(kSymbols))) {
+            entry.symbol = int(kSymbols[i]);
+            entry.icon = new QLabel(entry.box);
+            entry.icon->setObjectName(QString::fromLatin1(kNames[i]) + QStringLiteral("Icon"));
+            itemLayout->addWidget(entry.icon, 0, Qt::AlignVCenter);
+        }
+        entry.text = new QLabel(entry.box);
+        entry.text->setObjectName(QString::fromLatin1(kNames[i]) + QStringLiteral("Text"));
+        entry.text->setWordWrap(false);
+        entry.text->setTextFormat(Qt::PlainText);
+        itemLayout->addWidget(entry.text, 0, Qt::AlignVCenter);
+        layout->addWidget(entry.box, 0, Qt::AlignVCenter);
+    }
+    layout->addStretch(1);
+    setWidget(row_);
+    updateFonts();
+    setEvent(Event{});
+}
+
+void SummaryBar::setEvent(const Event& e)
+{
+    const qint64 seated = seatedCount(e);
+    const qint64 notSeated = unseated(e).size();
+    const qint64 clashCount = clashes(e).size();
+    qint64 seats = 0;
+    for (const SeatTable& t : e.tables)
+        seats += t.seats;
+    const qint64 tables = e.tables.size();
+    const RsvpCounts replies = rsvpCounts(e);
+    const qint64 kids = tovelin::children(e);
+    const qint64 arrived = arrivedCount(e);
+    const qint64 split = splitPairs(e).size();
+    QStringList mealParts;
+    for (const MealCount& m : meals(e))
+        mealParts << QStringLiteral("%1 %2").arg(m.meal).arg(m.count);
+
+    setItem(Item::seated, true, tr("%1 seated").arg(seated), {});
+    setItem(Item::notSeated, true, tr("%1 not seated").arg(notSeated),
+            notSeated > 0 ? kOrange : QColor());
+    setItem(Item::clashes, clashCount >= 1,
+            plural(clashCount, tr("%1 keep-apart clash"), tr("%1 keep-apart clashes")), kRed);
+    setItem(Item::seats, true,
+            tr("%1 at %2")
+                .arg(plural(seats, tr("%1 seat"), tr("%1 seats")),
+                     plural(tables, tr("%1 table"), tr("%1 tables"))),
+            {});
+    setItem(Item::replies, replies.yes + replies.no + replies.maybe >= 1,
+            tr("%1 coming").arg(replies.yes) + kDot + tr("%1 maybe").arg(replies.maybe) + kDot +
+                tr("%1 not").arg(replies.no) + kDot + tr("%1 no reply").arg(replies.none),
+            {});
+    setItem(Item::children, kids >= 1, plural(kids, tr("%1 child"), tr("%1 children")), {});
+    setItem(Item::arrived, arrived >= 1, tr("%1 arrived").arg(arrived), {});
+    setItem(Item::splitPairs, split >= 1,
+            plural(split, tr("%1 sit-together pair apart"), tr("%1 sit-together pairs apart")),
+            kOrange);
+    setItem(Item::meals, true, mealParts.join(kDot), {});
+
+    row_->adjustSize();
+    setFixedHeight(row_->sizeHint().height());
+}
+
+void SummaryBar::setItem(Item item, bool shown, const QString& text, const QColor& colour)
+{
+    Entry& entry = entries_[int(item)];
+    entry.text->setText(text);
+    if (entry.colour != colour) {
+        entry.colour = colour;
+        if (colour.isValid()) {
+            QPalette pal = entry.text->palette();
+            pal.setColor(QPalette::WindowText, colour);
+            entry.text->setPalette(pal);
+        } else {
+            // An empty palette inherits the bar's, so theme changes reach it.
+            entry.text->setPalette(QPalette());
+        }
+        paintIcon(entry);
+    }
+    entry.box->setVisible(shown);
+    entry.box->setAccessibleName(text);
+}
+
+void SummaryBar::paintIcon(Entry& entry)
+{
+    if (!entry.icon)
+        return;
+    const int size = QFontMetrics(entry.text->font()).height();
+    const QColor c = entry.colour.isValid() ? entry.colour : palette().color(QPalette::WindowText);
+    entry.icon->setFixedSize(size, size);
+    entry.icon->setPixmap(tintedSymbol(Symbol(entry.symbol), c, size, devicePixelRatioF()));
+}
+
+void SummaryBar::updateFonts()
+{
+    const QFont footnote = styledFont(QApplication::font(this), TextStyle::footnote);
+    for (Entry& entry : entries_) {
+        entry.text->setFont(footnote);
+        paintIcon(entry);
+    }
+}
+
+QString SummaryBar::itemText(Item item) const
+{
+    return entries_[int(item)].text->text();
+}
+
+bool SummaryBar::itemShown(Item item) const
+{
+    return entries_[int(item)].box->isVisibleTo(this);
+}
+
+QColor SummaryBar::itemColour(Item item) const
+{
+    return entries_[int(item)].text->palette().color(QPalette::WindowText);
+}
+
+void SummaryBar::wheelEvent(QWheelEvent* event)
+{
+    // The bar has no vertical extent to scroll, so an ordinary wheel moves it
+    // sideways.
+    const QPoint delta =
+        event->pixelDelta().isNull() ? event->angleDelta() / 4 : event->pixelDelta();
+    const int step = delta.x() != 0 ? delta.x() : delta.y();
+    QScrollBar* bar = horizontalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before - step);
+    event->setAccepted(bar->value() != before);
+}
+
+void SummaryBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        updateFonts();
+    QScrollArea::changeEvent(event);
+}
+
+} // namespace tovelin

@@ -1,0 +1,84 @@
+#include "ui/shell/tovelin_app.h"
+
+#include "rules/seat_everyone.h"
+#include "store/store.h"
+#include "ui/shell/load_problem_alert.h"
+#include "ui/shell/root_window.h"
+#include "ui/shell/support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tovelin {
+
+void applyStartupSwitches(Store& store, const QStringList& arguments)
+{
+    if (!arguments.contains(QStringLiteral("-demo")))
+        return;
+    store.loadDemo();
+    if (arguments.contains(QStringLiteral("-seat")))
+        store.change([](Event& e) { seatEveryone(e); });
+}
+
+TovelinApp::TovelinApp(const QStringList& arguments, QObject* parent)
+    : TovelinApp(std::make_unique<Store>(Store::defaultFile(), std::make_shared<QtSettingsStore>()),
+                 arguments, parent)
+{
+}
+
+TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& arguments, QObject* parent)
+    : QObject(parent), store_(std::move(store)), window_(std::make_unique<RootWindow>(*store_)),
+      arguments_(arguments)
+{
+    addMenuCommands();
+    connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
+    connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
+    updateCommands();
+}
+
+TovelinApp::~TovelinApp()
+{
+    // The window's views hold a reference to the store: they go first.
+    window_.reset();
+}
+
+void TovelinApp::addMenuCommands()
+{
+    QMenuBar* bar = window_->menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* plan = bar->addMenu(tr("Plan"));
+    plan->setObjectName(QStringLiteral("planMenu"));
+    undo_ = plan->addAction(tr("Undo Plan Change"), this, [this] { store_->undo(); });
+    undo_->setObjectName(QStringLiteral("undoPlanChange"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    redo_ = plan->addAction(tr("Redo Plan Change"), this, [this] { store_->redo(); });
+    redo_->setObjectName(QStringLiteral("redoPlanChange"));
+    redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+
+    QMenu* help = bar->addMenu(tr("Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    requestFeature_ =
+        help->addAction(tr("Request a feature"), this, [] { Support::openFeatureRequest(); });
+    requestFeature_->setObjectName(QStringLiteral("requestFeature"));
+}
+
+void TovelinApp::updateCommands()
+{
+    undo_->setEnabled(store_->canUndo());
+    redo_->setEnabled(store_->canRedo());
+}
+
+void TovelinApp::windowShown()
+{
+    window_->loadProblemAlert()->showMessage();
+    applyStartupSwitches(*store_, arguments_);
+}
+
+} // namespace tovelin

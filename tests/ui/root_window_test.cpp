@@ -1,0 +1,436 @@
+// The main window through its real widgets: start states, the load-problem
+// banner and message, the menu commands, the start-up switches and sizes.
+
+#include "shell_fixture.h"
+
+#include "rules/figures.h"
+#include "store/demo.h"
+#include "ui/shell/events_list.h"
+#include "ui/shell/load_problem_alert.h"
+#include "ui/shell/no_event_view.h"
+#include "ui/shell/settings_panel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tovelin::testing {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void pressOk(QMessageBox* box)
+{
+    ASSERT_NE(box, nullptr);
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == QLatin1String("OK"))
+            ok = b;
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(box->buttons().size(), 1);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// A file layer that cannot move a file, as on a read-only folder.
+class NoRenameFiles final : public PlanFiles
+{
+public:
+    bool rename(const QString&, const QString&) override { return false; }
+};
+
+using ShellStart = ShellTest;
+
+TEST_F(ShellStart, WithoutFileShowsOnlyTheAddSectionAndCreatesAnEvent)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    EventsList* list = w.eventsList();
+
+    EXPECT_EQ(list->rows()->count(), 0);
+    EXPECT_FALSE(list->rows()->isVisible());
+    EXPECT_TRUE(list->newNameField()->isVisible());
+    EXPECT_TRUE(list->sampleButton()->isVisible());
+    EXPECT_TRUE(w.noEventView()->isVisible());
+    EXPECT_FALSE(w.planView()->isVisible());
+    EXPECT_EQ(w.windowTitle(), "Tovelin");
+    EXPECT_FALSE(w.loadProblemAlert()->banner()->isVisible());
+    EXPECT_EQ(w.loadProblemAlert()->messageBox(), nullptr);
+    auto* title = w.noEventView()->findChild<QLabel*>("noEventTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "No event yet");
+
+    QTest::mouseClick(w.noEventView()->createButton(), Qt::LeftButton);
+
+    ASSERT_EQ(app.store().events().size(), 1);
+    const Event& e = app.store().events().first();
+    EXPECT_EQ(e.name, "New event");
+    EXPECT_EQ(e.tables.size(), 5);
+    EXPECT_EQ(app.store().currentID(), e.id);
+    EXPECT_TRUE(w.planView()->isVisible());
+    EXPECT_FALSE(w.noEventView()->isVisible());
+    EXPECT_EQ(w.windowTitle(), "New event");
+    ASSERT_EQ(list->rows()->count(), 1);
+    EXPECT_EQ(list->rows()->item(0)->text(), "New event");
+    EXPECT_EQ(list->rows()->item(0)->data(EventsList::kDetailRole).toString(),
+              "0 guests, 5 tables");
+    EXPECT_TRUE(list->rows()->item(0)->isSelected());
+    EXPECT_TRUE(QFileInfo::exists(plansFile()));
+}
+
+TEST_F(ShellStart, SampleButtonOfTheEmptyStateOpensTheSample)
+{
+    TovelinApp& app = start();
+    QTest::mouseClick(app.window().noEventView()->sampleButton(), Qt::LeftButton);
+    const auto current = app.store().current();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->name, Demo::kName);
+    EXPECT_EQ(app.window().windowTitle(), "Sample wedding");
+    EXPECT_TRUE(app.window().planView()->isVisible());
+}
+
+TEST_F(ShellStart, MovedAsideFileIsNamedInTheMessageWithoutBanner)
+{
+    writeFile(plansFile(), "this is not a plans file");
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+
+    const QStringList aside =
+        QDir(dir_.path()).entryList({QStringLiteral("Tovelin.unreadable-*.json")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QMessageBox* box = w.loadProblemAlert()->messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), "Saved plans");
+    EXPECT_EQ(box->text(),
+              "Your saved plans could not be opened; a copy was kept as " + aside.first() + ".");
+    EXPECT_FALSE(w.loadProblemAlert()->banner()->isVisible());
+
+    pressOk(box);
+    settle();
+    EXPECT_FALSE(app.store().loadProblem().has_value());
+    EXPECT_EQ(w.loadProblemAlert()->messageBox(), nullptr);
+
+    // Saving works: the first change writes a fresh plans file.
+    EXPECT_FALSE(QFileInfo::exists(plansFile()));
+    QTest::mouseClick(w.eventsList()->newButton(), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(plansFile()));
+    EXPECT_EQ(readFile(path(aside.first())), "this is not a plans file");
+}
+
+struct BlockedCase
+{
+    const char* name;
+    bool folderInPlace;
+    const char* message;
+};
+
+class ShellBlocked : public ShellTest, public ::testing::WithParamInterface<BlockedCase>
+{
+};
+
+TEST_P(ShellBlocked, BannerStaysAfterTheMessageIsDismissed)
+{
+    const BlockedCase& c = GetParam();
+    std::shared_ptr<PlanFiles> files = std::make_shared<PlanFiles>();
+    if (c.folderInPlace) {
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tovelin.json")));
+    } else {
+        writeFile(plansFile(), "{ broken");
+        files = std::make_shared<NoRenameFiles>();
+    }
+    TovelinApp& app = start({}, files);
+    RootWindow& w = app.window();
+    SavingOffBanner* banner = w.loadProblemAlert()->banner();
+
+    EXPECT_TRUE(banner->isVisible());
+    QMessageBox* box = w.loadProblemAlert()->messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), c.message);
+
+    pressOk(box);
+    settle();
+    EXPECT_EQ(w.loadProblemAlert()->messageBox(), nullptr);
+    EXPECT_FALSE(app.store().loadProblem().has_value());
+    EXPECT_TRUE(banner->isVisible());
+
+    // Editing goes on in memory; the banner stays and no box comes back.
+    QTest::mouseClick(w.eventsList()->sampleButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(w.loadProblemAlert()->messageBox(), nullptr);
+    if (!c.folderInPlace) {
+        EXPECT_EQ(readFile(plansFile()), "{ broken");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellBlocked,
+    ::testing::Values(
+        BlockedCase{"FolderInPlaceOfTheFile", true,
+                    "Your saved plans could not be read just now. They were left as they are, and "
+                    "changes will not be saved until the app is opened again."},
+        BlockedCase{"UndecodableFileThatCannotBeMoved", false,
+                    "Your saved plans could not be opened. They were left as they are, and "
+                    "changes will not be saved until the app is opened again."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tovelin.json")));
+    TovelinApp& app = start();
+    SavingOffBanner* banner = app.window().loadProblemAlert()->banner();
+    ASSERT_TRUE(banner->isVisible());
+
+    // Icon and text are painted by the banner itself: one accessible element.
+    EXPECT_TRUE(banner->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(banner->accessibleName(),
+              "Changes are not being saved: your saved plans could not be opened. Quit and open "
+              "the app again to try again; your saved plans are left as they are.");
+
+    // Below the toolbar, above the sidebar, full width.
+    EXPECT_EQ(banner->width(), app.window().centralWidget()->width());
+    EXPECT_EQ(banner->mapTo(app.window().centralWidget(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_GE(app.window().eventsList()->mapTo(&app.window(), QPoint(0, 0)).y(),
+              banner->mapTo(&app.window(), QPoint(0, banner->height())).y());
+
+    const QImage image = banner->grab().toImage();
+    EXPECT_EQ(image.pixelColor(banner->width() / 2, 2).rgb(), QColor(255, 242, 209).rgb());
+    EXPECT_EQ(image.pixelColor(banner->width() / 2, banner->height() - 1).rgb(),
+              QColor(255, 149, 0).rgb());
+    // The text wraps rather than being cut when the window is narrow.
+    EXPECT_GT(banner->heightForWidth(300), banner->heightForWidth(2000));
+}
+
+TEST_F(ShellStart, UndoAndRedoCommandsFollowTheHistory)
+{
+    TovelinApp& app = start();
+    QAction* undo = app.undoAction();
+    QAction* redo = app.redoAction();
+    EXPECT_EQ(undo->text(), "Undo Plan Change");
+    EXPECT_EQ(redo->text(), "Redo Plan Change");
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    app.store().addEvent(QStringLiteral("A"));
+    app.store().addEvent(QStringLiteral("B"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    undo->trigger();
+    EXPECT_EQ(app.store().events().size(), 1);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_TRUE(app.store().events().isEmpty());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_TRUE(app.window().noEventView()->isVisible());
+
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(app.store().events().size(), 2);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST_F(ShellStart, UndoShortcutWorksFromTheWindow)
+{
+    TovelinApp& app = start();
+    app.store().addEvent(QStringLiteral("A"));
+    QApplication::setActiveWindow(&app.window());
+    QTest::keyClick(&app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(app.store().events().isEmpty());
+    QTest::keyClick(&app.window(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.store().events().size(), 1);
+}
+
+TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
+{
+    TovelinApp& app = start();
+    QStringList menus;
+    for (QAction* a : app.window().menuBar()->actions())
+        menus << a->text();
+    EXPECT_TRUE(menus.contains("Plan"));
+    EXPECT_TRUE(menus.contains("Help"));
+    auto* help = app.window().menuBar()->findChild<QMenu*>("helpMenu");
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->actions().size(), 1);
+    EXPECT_EQ(help->actions().first()->text(), "Request a feature");
+    EXPECT_TRUE(help->actions().first()->shortcut().isEmpty());
+}
+
+struct SwitchCase
+{
+    const char* name;
+    QStringList arguments;
+    bool sample;
+    qsizetype steps;
+    bool seated;
+};
+
+class ShellSwitches : public ShellTest, public ::testing::WithParamInterface<SwitchCase>
+{
+};
+
+TEST_P(ShellSwitches, AreAppliedWhenTheWindowFirstShows)
+{
+    const SwitchCase& c = GetParam();
+    QStringList arguments{QStringLiteral("tovelin")};
+    arguments << c.arguments;
+    app_ = std::make_unique<TovelinApp>(std::make_unique<Store>(plansFile(), settings_), arguments);
+    EXPECT_TRUE(app_->store().events().isEmpty()); // nothing before the window shows
+    QSignalSpy shown(&app_->window(), &RootWindow::firstShown);
+    app_->window().show();
+    ASSERT_TRUE(shown.wait(2000));
+    Store& store = app_->store();
+
+    ASSERT_EQ(store.events().size(), c.sample ? 1 : 0);
+    EXPECT_EQ(store.undoDepth(), c.steps);
+    if (!c.sample)
+        return;
+    const Event e = *store.current();
+    EXPECT_EQ(e.name, Demo::kName);
+    if (c.seated) {
+        EXPECT_GT(seatedCount(e), 6);
+        // Seating is its own step after the sample's.
+        store.undo();
+        EXPECT_EQ(seatedCount(*store.current()), 6);
+        EXPECT_EQ(store.events().size(), 1);
+    } else {
+        EXPECT_EQ(seatedCount(e), 6);
+    }
+
+    // Showing the window again applies nothing twice.
+    const qsizetype depth = store.undoDepth();
+    app_->window().hide();
+    app_->window().show();
+    settle();
+    EXPECT_EQ(store.undoDepth(), depth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellSwitches,
+    ::testing::Values(SwitchCase{"None", {}, false, 0, false},
+                      SwitchCase{"SeatAlone", {"-seat"}, false, 0, false},
+                      SwitchCase{"DemoAlone", {"-demo"}, true, 1, false},
+                      SwitchCase{"DemoThenSeat", {"-demo", "-seat"}, true, 2, true},
+                      SwitchCase{
+                          "NearMisses", {"--demo", "-Demo", "-demo ", "demo"}, false, 0, false},
+                      SwitchCase{"SeatNearMiss", {"-demo", "-seats"}, true, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellStart, DemoSwitchSelectsAnExistingSampleWithoutAStep)
+{
+    {
+        Store store(plansFile(), settings_);
+        store.loadDemo();
+        store.addEvent(QStringLiteral("Other"));
+    }
+    TovelinApp& app = start({QStringLiteral("tovelin"), QStringLiteral("-demo")});
+    EXPECT_EQ(app.store().events().size(), 2);
+    EXPECT_EQ(app.store().current()->name, Demo::kName);
+    EXPECT_EQ(app.store().undoDepth(), 0);
+}
+
+TEST_F(ShellStart, WindowSizesAndSplits)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    app.store().addEvent(QString());
+    settle();
+
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_EQ(w.eventsList()->minimumWidth(), 200);
+    EXPECT_EQ(w.planSplit()->sizes().first(), 340);
+    EXPECT_EQ(w.guestPanel()->minimumWidth(), 300);
+    EXPECT_EQ(w.guestPanel()->maximumWidth(), 420);
+    EXPECT_EQ(w.floorPlan()->minimumWidth(), 500);
+
+    // The floor plan takes what the window gains; the sidebar keeps its width.
+    w.resize(w.width() + 200, w.height());
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_EQ(w.planSplit()->sizes().first(), 340);
+}
+
+TEST_F(ShellStart, LaterPanelsAndActionsTakeTheirPlaces)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    auto* action = new QAction(QStringLiteral("Plan thing"), &w);
+    w.addPlanAction(action);
+    const QList<QAction*> actions = w.planToolBar()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0], action);
+    EXPECT_EQ(actions[1], w.settingsAction());
+    EXPECT_EQ(w.settingsAction()->text(), "Settings");
+    EXPECT_FALSE(w.settingsAction()->icon().isNull());
+
+    auto* panel = new QWidget;
+    w.setGuestPanel(panel);
+    EXPECT_EQ(w.planSplit()->widget(0), panel);
+    EXPECT_EQ(panel->minimumWidth(), 300);
+    EXPECT_EQ(panel->maximumWidth(), 420);
+}
+
+TEST_F(ShellStart, SettingsSheetOpensAndClosesWithDoneAndEscape)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    auto* button = qobject_cast<QToolButton*>(w.planToolBar()->widgetForAction(w.settingsAction()));
+    ASSERT_NE(button, nullptr);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    SettingsPanel* panel = w.settingsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), QSize(420, 320));
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+    auto* section = panel->findChild<QGroupBox*>();
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->title(), "Tovelin");
+    EXPECT_EQ(panel->requestButton()->text(), "Request a feature");
+    EXPECT_EQ(panel->doneButton()->text(), "Done");
+
+    QTest::keyClick(panel, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(w.settingsPanel(), nullptr);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(w.settingsPanel(), nullptr);
+    QTest::mouseClick(w.settingsPanel()->doneButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.settingsPanel(), nullptr);
+    EXPECT_EQ(app.store().undoDepth(), 0);
+}
+
+} // namespace
+} // namespace tovelin::testing
