@@ -1,0 +1,167 @@
+#include "cli/commands.h"
+#include "cli/plans_access.h"
+#include "exchange/guest_csv_export.h"
+#include "printouts/charts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <functional>
+
+namespace tovelin::cli {
+
+namespace {
+
+struct Kind
+{
+    const char* name;
+    std::function<QByteArray(const Event&, const QRectF&)> build;
+};
+
+const Kind kKinds[] = {
+    {"csv", [](const Event& e, const QRectF&) { return GuestCSV::exportText(e).toUtf8(); }},
+    {"seating-chart", Charts::seatingChart},
+    {"list-by-table", Charts::listByTable},
+    {"guests-a-z", Charts::alphabetical},
+    {"place-cards", Charts::placeCards},
+    {"table-cards", Charts::tableCards},
+    {"catering", Charts::catering},
+    {"replies", Charts::replies},
+};
+
+QString kindNames()
+{
+    QStringList names;
+    for (const Kind& k : kKinds)
+        names.append(QString::fromLatin1(k.name));
+    return names.join(QStringLiteral(", "));
+}
+
+const Kind* findKind(const QString& name)
+{
+    for (const Kind& k : kKinds) {
+        if (name == QLatin1String(k.name))
+            return &k;
+    }
+    return nullptr;
+}
+
+const Event* findEvent(const QList<Event>& events, const QString& nameOrId)
+{
+    const auto id = parseId(nameOrId.trimmed());
+    for (const Event& e : events) {
+        if ((id && e.id == *id) || e.name == nameOrId)
+            return &e;
+    }
+    return nullptr;
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
+{
+    if (path == QLatin1String("-")) {
+        ctx.out.flush();
+        QFile stdOut;
+        if (!stdOut.open(stdout, QIODevice::WriteOnly))
+            return false;
+        return stdOut.write(bytes) == bytes.size() && stdOut.flush();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int exportDocument(Context& ctx)
+{
+    QStringList positional;
+    std::optional<QString> paperName;
+    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
+        const QString& arg = ctx.args.at(i);
+        if (arg == QLatin1String("--paper")) {
+            if (i + 1 >= ctx.args.size()) {
+                ctx.err << "--paper needs a4 or letter.\n";
+                return 2;
+            }
+            paperName = ctx.args.at(++i);
+        } else if (arg.startsWith(QLatin1String("--paper="))) {
+            paperName = arg.mid(8);
+        } else {
+            positional.append(arg);
+        }
+    }
+    if (positional.size() != 3) {
+        ctx.err << "Usage: export EVENT KIND OUT [--paper a4|letter]\nKinds: " << kindNames()
+                << "\n";
+        return 2;
+    }
+    const QString& eventName = positional.at(0);
+    const QString& kindName = positional.at(1);
+    const QString& out = positional.at(2);
+
+    const Kind* kind = findKind(kindName);
+    if (!kind) {
+        ctx.err << "Unknown kind: " << kindName << "\nKinds: " << kindNames() << "\n";
+        return 2;
+    }
+    QRectF paper = Charts::page();
+    if (paperName) {
+        if (paperName->compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0) {
+            paper = Charts::a4();
+        } else if (paperName->compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0) {
+            paper = Charts::letter();
+        } else {
+            ctx.err << "Unknown paper: " << *paperName << " (a4 or letter)\n";
+            return 2;
+        }
+    }
+    if (out != QLatin1String("-") && samePath(out, ctx.file)) {
+        ctx.err << "Refusing to write over the plans file " << ctx.file << ".\n";
+        return 1;
+    }
+
+    const auto events = readPlans(ctx);
+    if (!events)
+        return 1;
+    const Event* event = findEvent(*events, eventName);
+    if (!event) {
+        ctx.err << "No event is called " << eventName << ".\n";
+        return 1;
+    }
+    const QByteArray bytes = kind->build(*event, paper);
+    if (bytes.isEmpty()) {
+        ctx.err << "The " << kindName << " document could not be created.\n";
+        return 1;
+    }
+    if (!writeOut(out, bytes, ctx)) {
+        ctx.err << "The file " << out << " could not be written.\n";
+        return 1;
+    }
+    if (out != QLatin1String("-"))
+        ctx.out << "Wrote " << kindName << " of " << event->name << " to " << out << ".\n";
+    return 0;
+}
+
+const CommandRegistration
+    exportCommand("export",
+                  "export EVENT KIND OUT [--paper a4|letter]\n"
+                  "                       write a printout or the spreadsheet of an event to OUT\n"
+                  "                       (- for standard output); KIND is one of csv,\n"
+                  "                       seating-chart, list-by-table, guests-a-z, place-cards,\n"
+                  "                       table-cards, catering, replies",
+                  exportDocument);
+
+} // namespace
+
+} // namespace tovelin::cli

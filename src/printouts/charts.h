@@ -1,0 +1,226 @@
+#pragma once
+
+// The printouts: PDF documents built in memory from one event.
+//
+// Every document is made in two steps. A layout function computes what goes
+// on each page (texts already fitted, shapes, positions in points with the
+// origin at the top-left corner and y growing downward); `render` paints
+// that and nothing else. The layout functions are plain functions of their
+// arguments, so the placement of every line can be checked without reading
+// a PDF. They measure text, so they need a QGuiApplication.
+
+#include "model/records.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <optional>
+#include <variant>
+
+namespace tovelin::Charts {
+
+// ---- Paper, colours, fonts ------------------------------------------------
+
+/// The paper for a region code (any letter case): US Letter for the regions
+/// that use it, A4 for every other region and for none.
+QRectF paperForRegion(const QString& regionCode);
+
+/// The paper for the user's region, read from the system locale.
+QRectF page();
+
+inline QRectF a4()
+{
+    return QRectF(0, 0, 595, 842);
+}
+inline QRectF letter()
+{
+    return QRectF(0, 0, 612, 792);
+}
+
+const QColor& black();
+const QColor& accent();
+
+/// The two faces every printout uses: "Helvetica" and "Helvetica-Bold".
+enum class Face { regular, bold };
+
+/// The family the system actually gives for a face; where Helvetica itself
+/// is not installed this is a metric-compatible substitute.
+QString resolvedFamily(Face face);
+
+/// The typographic width of one line of text at `size` points.
+double textWidth(const QString& text, Face face, double size);
+
+/// A line of text ready to draw: the text (possibly cut with "…"), the size
+/// it is set in and its width at that size.
+struct FittedText
+{
+    QString text;
+    double size = 0;
+    double width = 0;
+
+    friend bool operator==(const FittedText&, const FittedText&) = default;
+};
+
+/// Fits a line into `maxWidth`: kept at `preferred` when it fits, else shrunk
+/// towards `smallest`, then cut at the end with "…" if still too wide.
+/// Line breaks inside the text are set as spaces: a printout line is one line.
+FittedText fitText(const QString& text, Face face, double maxWidth, double preferred,
+                   double smallest);
+
+/// A line set at a fixed size, never shrunk or cut.
+FittedText fixedText(const QString& text, Face face, double size);
+
+// ---- What a page holds ----------------------------------------------------
+
+/// One line of text: `origin` is the left end of its baseline.
+struct TextMark
+{
+    QString text;
+    Face face = Face::regular;
+    double size = 0;
+    QPointF origin;
+    QColor color;
+};
+
+struct ShapeMark
+{
+    enum class Kind { ellipse, roundedRect, rect, line };
+    Kind kind = Kind::rect;
+    /// The shape's bounds (ellipse, rectangles); unused for a line.
+    QRectF rect;
+    QLineF line;
+    double radius = 0;
+    std::optional<QColor> fill;
+    QColor stroke;
+    double lineWidth = 1;
+    /// Alternating on and off lengths, in the same units as the shape;
+    /// empty for a solid line.
+    QList<qreal> dash;
+};
+
+/// One thing painted. `transform` maps the mark's own coordinates to page
+/// points (the seating chart draws in floor-plan units).
+struct Mark
+{
+    QTransform transform;
+    std::variant<TextMark, ShapeMark> item;
+};
+
+using Sheet = QList<Mark>;
+
+struct Document
+{
+    QString title;
+    QRectF paper;
+    QList<Sheet> pages;
+};
+
+/// The PDF of a laid-out document; empty bytes when it cannot be created
+/// (an unusable paper size, or no GUI application to give fonts).
+QByteArray render(const Document& document);
+
+// ---- List documents -------------------------------------------------------
+
+struct ListRow
+{
+    QString text;
+    bool heading = false;
+
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+};
+
+using ListPage = QList<ListRow>;
+
+/// Splits rows into pages of at most `perPage` (at least 2) rows. A heading
+/// never ends a page, and a section broken by a page starts the next page
+/// with "{heading}, continued". No rows give one empty page.
+QList<ListPage> paginate(const QList<ListRow>& rows, int perPage);
+
+/// How many rows fit on one page of a list on this paper.
+int rowsPerPage(const QRectF& paper);
+
+Document listDocument(const QString& title, const QList<ListRow>& rows, const QRectF& paper);
+QByteArray listPDF(const QString& title, const QList<ListRow>& rows, const QRectF& paper);
+
+/// Guests sorted stably by name, case-insensitively in the user's locale,
+/// digits compared as characters: the order of every list printout.
+QList<Guest> inListOrder(QList<Guest> guests);
+
+QList<ListRow> listByTableRows(const Event& e);
+QList<ListRow> alphabeticalRows(const Event& e);
+QList<ListRow> cateringRows(const Event& e);
+QList<ListRow> repliesRows(const Event& e);
+
+QByteArray listByTable(const Event& e, const QRectF& paper);
+QByteArray alphabetical(const Event& e, const QRectF& paper);
+QByteArray catering(const Event& e, const QRectF& paper);
+QByteArray replies(const Event& e, const QRectF& paper);
+
+// ---- Seating chart --------------------------------------------------------
+
+struct NameLayout
+{
+    int columns = 1;
+    int rows = 1;
+    /// Height of one name line, in floor-plan units.
+    double lineH = 13;
+
+    friend bool operator==(const NameLayout&, const NameLayout&) = default;
+};
+
+/// How the names of `count` seated guests are arranged inside a table.
+NameLayout nameLayout(qint64 count);
+
+/// The box of guest `index` among `count` guests, in floor-plan units
+/// relative to the table's centre.
+QRectF nameBox(qint64 index, qint64 count, bool round);
+
+struct ChartPage
+{
+    /// The plan point drawn at the top-left corner of the drawing area.
+    QPointF origin;
+    QList<SeatTable> tables;
+};
+
+struct ChartLayout
+{
+    /// Page points per floor-plan unit.
+    double scale = 1;
+    bool centred = false;
+    QList<ChartPage> pages;
+};
+
+/// One centred page when every guest name prints at 6 points or more;
+/// otherwise the scale that makes the smallest names 6 points, with the plan
+/// cut into pages along the gaps between tables.
+ChartLayout chartLayout(const Event& e, const QRectF& paper);
+
+Document seatingChartDocument(const Event& e, const QRectF& paper);
+QByteArray seatingChart(const Event& e, const QRectF& paper);
+
+// ---- Cards ----------------------------------------------------------------
+
+/// Where place card `k` (0 to 7) of a page lies.
+QRectF cardRect(int k, const QRectF& paper);
+
+/// The guests who get a place card, in the order the cards are printed:
+/// attending guests with a table, by table name (case-insensitive, numbers
+/// by value), then by seat.
+QList<Guest> placeCardGuests(const Event& e);
+
+/// The meal and dietary notes of a card, or empty text for none.
+QString cardNotes(const Guest& g);
+
+Document placeCardsDocument(const Event& e, const QRectF& paper);
+QByteArray placeCards(const Event& e, const QRectF& paper);
+
+Document tableCardsDocument(const Event& e, const QRectF& paper);
+QByteArray tableCards(const Event& e, const QRectF& paper);
+
+} // namespace tovelin::Charts

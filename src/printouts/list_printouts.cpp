@@ -1,0 +1,255 @@
+#include "printouts/charts.h"
+#include "printouts/marks.h"
+#include "printouts/text_engine.h"
+
+#include "model/collation.h"
+#include "rules/figures.h"
+#include "rules/seating.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace tovelin::Charts {
+
+namespace {
+
+const QString kIndent = QStringLiteral("    ");
+
+// Page geometry of the list documents, in points.
+constexpr double kMargin = 50;
+constexpr double kFirstRowTop = 80;
+constexpr double kBottomSpace = 50;
+constexpr double kRowHeight = 16;
+constexpr double kPageLabelSpace = 90;
+
+ListRow heading(const QString& text)
+{
+    return ListRow{text, true};
+}
+
+ListRow row(const QString& text)
+{
+    return ListRow{text, false};
+}
+
+// Meals of one table in plain code-point order: the caterer's sheet sorts
+// like a machine would, without locale rules.
+bool codePointLess(const QString& a, const QString& b)
+{
+    const auto ua = a.toUcs4();
+    const auto ub = b.toUcs4();
+    return std::lexicographical_compare(ua.cbegin(), ua.cend(), ub.cbegin(), ub.cend());
+}
+
+} // namespace
+
+QList<ListPage> paginate(const QList<ListRow>& rows, int perPage)
+{
+    const qsizetype capacity = std::max(perPage, 2);
+    QList<ListPage> pages;
+    ListPage current;
+    std::optional<QString> lastHeading;
+    for (const ListRow& r : rows) {
+        if (r.heading)
+            lastHeading = r.text;
+        const bool fits = r.heading ? current.size() <= capacity - 2 : current.size() < capacity;
+        if (!fits) {
+            pages.append(current);
+            current.clear();
+            if (!r.heading && lastHeading)
+                current.append(heading(*lastHeading + QStringLiteral(", continued")));
+        }
+        current.append(r);
+    }
+    pages.append(current);
+    return pages;
+}
+
+int rowsPerPage(const QRectF& paper)
+{
+    const double rows = (paper.height() - kFirstRowTop - kBottomSpace) / kRowHeight;
+    // The comparison also turns a paper of no real height into the minimum.
+    if (!(rows >= 10))
+        return 10;
+    return static_cast<int>(std::min(rows, 1e6));
+}
+
+Document listDocument(const QString& title, const QList<ListRow>& rows, const QRectF& paper)
+{
+    const QList<ListPage> pages = paginate(rows, rowsPerPage(paper));
+    const qsizetype count = pages.size();
+    const double reserve = count > 1 ? kPageLabelSpace : 0;
+    const FittedText fittedTitle =
+        fitText(title, Face::bold, paper.width() - 2 * kMargin - reserve, 18, 11);
+
+    Document doc{title, paper, {}};
+    for (qsizetype n = 0; n < count; ++n) {
+        Sheet sheet;
+        sheet.append(textLeft(fittedTitle, Face::bold, kMargin, 40, black()));
+        if (count > 1) {
+            sheet.append(textRight(pageLabel(n + 1, count), Face::regular, paper.width() - kMargin,
+                                   46, black()));
+        }
+        const ListPage& rowsOfPage = pages.at(n);
+        for (qsizetype j = 0; j < rowsOfPage.size(); ++j) {
+            const ListRow& r = rowsOfPage.at(j);
+            const Face face = r.heading ? Face::bold : Face::regular;
+            const FittedText line =
+                fitText(r.text, face, paper.width() - 2 * kMargin, r.heading ? 12 : 11, 8);
+            sheet.append(textLeft(line, face, kMargin, kFirstRowTop + kRowHeight * j, black()));
+        }
+        doc.pages.append(sheet);
+    }
+    return doc;
+}
+
+QByteArray listPDF(const QString& title, const QList<ListRow>& rows, const QRectF& paper)
+{
+    if (!canRender(paper))
+        return {};
+    return render(listDocument(title, rows, paper));
+}
+
+QList<Guest> inListOrder(QList<Guest> guests)
+{
+    std::stable_sort(guests.begin(), guests.end(), [](const Guest& a, const Guest& b) {
+        return listOrderCompare(a.name, b.name) < 0;
+    });
+    return guests;
+}
+
+QList<ListRow> listByTableRows(const Event& e)
+{
+    QList<ListRow> rows;
+    for (const SeatTable& t : e.tables) {
+        const QList<Guest> seated = guestsAt(e, t.id);
+        rows.append(
+            heading(QStringLiteral("%1 (%2 of %3)").arg(t.name).arg(seated.size()).arg(t.seats)));
+        for (const Guest& g : seated) {
+            QString text = kIndent;
+            if (g.seat)
+                text += QStringLiteral("%1. ").arg(*g.seat);
+            text += g.name;
+            if (!g.meal.isEmpty())
+                text += QStringLiteral(" - ") + g.meal;
+            rows.append(row(text));
+        }
+    }
+    const QList<Guest> waiting = unseated(e);
+    if (!waiting.isEmpty()) {
+        rows.append(heading(QStringLiteral("Not seated (%1)").arg(waiting.size())));
+        for (const Guest& g : inListOrder(waiting))
+            rows.append(row(kIndent + g.name));
+    }
+    return rows;
+}
+
+QList<ListRow> alphabeticalRows(const Event& e)
+{
+    QList<ListRow> rows;
+    for (const Guest& g : inListOrder(e.guests)) {
+        const auto t = table(e, g.tableID);
+        rows.append(row(g.name + QStringLiteral("   ...   ") +
+                        (t ? t->name : QStringLiteral("Not seated"))));
+    }
+    return rows;
+}
+
+QList<ListRow> cateringRows(const Event& e)
+{
+    QList<ListRow> rows;
+    rows.append(heading(QStringLiteral("Meals (%1 guests, %2 children)")
+                            .arg(attending(e).size())
+                            .arg(children(e))));
+    for (const MealCount& m : meals(e))
+        rows.append(row(kIndent + m.meal + QStringLiteral(": ") + QString::number(m.count)));
+
+    const QList<Guest> dietary = dietaryGuests(e);
+    rows.append(heading(QStringLiteral("Dietary needs and allergies (%1)").arg(dietary.size())));
+    for (const Guest& g : inListOrder(dietary)) {
+        const auto t = table(e, g.tableID);
+        rows.append(row(kIndent + g.name + QStringLiteral(" (") +
+                        (t ? t->name : QStringLiteral("not seated")) + QStringLiteral("): ") +
+                        g.dietary));
+    }
+
+    for (const SeatTable& t : e.tables) {
+        QMap<QString, qint64> counts;
+        bool anyone = false;
+        for (const Guest& g : guestsAt(e, t.id)) {
+            if (g.rsvp == QLatin1String("no"))
+                continue;
+            anyone = true;
+            ++counts[g.meal.isEmpty() ? QStringLiteral("Not given") : g.meal];
+        }
+        if (!anyone)
+            continue;
+        QStringList mealNames = counts.keys();
+        std::sort(mealNames.begin(), mealNames.end(), codePointLess);
+        QStringList items;
+        for (const QString& meal : mealNames)
+            items.append(meal + u' ' + QString::number(counts.value(meal)));
+        rows.append(heading(t.name));
+        rows.append(row(kIndent + items.join(QStringLiteral(", "))));
+    }
+    return rows;
+}
+
+QList<ListRow> repliesRows(const Event& e)
+{
+    struct Group
+    {
+        const char* rsvp;
+        QString heading;
+    };
+    const RsvpCounts counts = rsvpCounts(e);
+    const Group groups[] = {
+        {"", QStringLiteral("No reply yet (%1)").arg(counts.none)},
+        {"maybe", QStringLiteral("Maybe (%1)").arg(counts.maybe)},
+        {"yes", QStringLiteral("Coming (%1)").arg(counts.yes)},
+        {"no", QStringLiteral("Not coming (%1)").arg(counts.no)},
+    };
+    const QList<Guest> ordered = inListOrder(e.guests);
+    QList<ListRow> rows;
+    for (const Group& group : groups) {
+        QList<ListRow> members;
+        for (const Guest& g : ordered) {
+            if (g.rsvp != QLatin1String(group.rsvp))
+                continue;
+            QString text = kIndent + g.name;
+            if (!g.contact.isEmpty())
+                text += QStringLiteral("  -  ") + g.contact;
+            members.append(row(text));
+        }
+        if (members.isEmpty())
+            continue;
+        rows.append(heading(group.heading));
+        rows.append(members);
+    }
+    if (rows.isEmpty())
+        rows.append(heading(QStringLiteral("No guests yet")));
+    return rows;
+}
+
+QByteArray listByTable(const Event& e, const QRectF& paper)
+{
+    return listPDF(e.name + QStringLiteral(": tables"), listByTableRows(e), paper);
+}
+
+QByteArray alphabetical(const Event& e, const QRectF& paper)
+{
+    return listPDF(e.name + QStringLiteral(": find your table"), alphabeticalRows(e), paper);
+}
+
+QByteArray catering(const Event& e, const QRectF& paper)
+{
+    return listPDF(e.name + QStringLiteral(": catering"), cateringRows(e), paper);
+}
+
+QByteArray replies(const Event& e, const QRectF& paper)
+{
+    return listPDF(e.name + QStringLiteral(": replies"), repliesRows(e), paper);
+}
+
+} // namespace tovelin::Charts

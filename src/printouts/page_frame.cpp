@@ -1,0 +1,159 @@
+#include "printouts/charts.h"
+#include "printouts/text_engine.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace tovelin::Charts {
+
+namespace {
+
+// PDF readers refuse pages larger than 200 inches.
+constexpr double kLargestPage = 14400;
+
+bool usablePaper(const QRectF& paper)
+{
+    const auto usable = [](double v) { return std::isfinite(v) && v >= 1 && v <= kLargestPage; };
+    return usable(paper.width()) && usable(paper.height());
+}
+
+void paintText(QPainter& p, const TextMark& t)
+{
+    if (t.text.isEmpty() || !(t.size > 0))
+        return;
+    p.translate(t.origin);
+    const double scale = printoutFontScale(t.size);
+    p.scale(scale, scale);
+    p.setFont(printoutFont(t.face));
+    p.setPen(t.color);
+    p.drawText(QPointF(0, 0), t.text);
+}
+
+void paintShape(QPainter& p, const ShapeMark& s)
+{
+    QPen pen(s.stroke);
+    pen.setWidthF(s.lineWidth);
+    pen.setCosmetic(false);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (!s.dash.isEmpty() && s.lineWidth > 0) {
+        // Qt counts dash lengths in line widths.
+        QList<qreal> pattern;
+        for (qreal d : s.dash)
+            pattern.append(d / s.lineWidth);
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(0);
+    }
+    p.setPen(pen);
+    p.setBrush(s.fill ? QBrush(*s.fill) : QBrush(Qt::NoBrush));
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    switch (s.kind) {
+    case ShapeMark::Kind::ellipse:
+        path.addEllipse(s.rect);
+        break;
+    case ShapeMark::Kind::roundedRect:
+        path.addRoundedRect(s.rect, s.radius, s.radius);
+        break;
+    case ShapeMark::Kind::rect:
+        path.addRect(s.rect);
+        break;
+    case ShapeMark::Kind::line:
+        p.drawLine(s.line);
+        return;
+    }
+    p.drawPath(path);
+}
+
+} // namespace
+
+QRectF paperForRegion(const QString& regionCode)
+{
+    static const QStringList letterRegions{
+        QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("MX"), QStringLiteral("PH"),
+        QStringLiteral("PR"), QStringLiteral("GU"), QStringLiteral("VI"), QStringLiteral("AS"),
+        QStringLiteral("MP"), QStringLiteral("UM"), QStringLiteral("CL"), QStringLiteral("CO"),
+        QStringLiteral("CR"), QStringLiteral("DO"), QStringLiteral("GT"), QStringLiteral("HN"),
+        QStringLiteral("NI"), QStringLiteral("PA"), QStringLiteral("SV"), QStringLiteral("VE"),
+        QStringLiteral("BZ")};
+    return letterRegions.contains(regionCode.toUpper()) ? letter() : a4();
+}
+
+QRectF page()
+{
+    const QLocale locale = QLocale::system();
+    if (locale.territory() == QLocale::AnyTerritory)
+        return a4();
+    return paperForRegion(QLocale::territoryToCode(locale.territory()));
+}
+
+const QColor& black()
+{
+    static const QColor color = QColor::fromRgbF(0, 0, 0);
+    return color;
+}
+
+const QColor& accent()
+{
+    static const QColor color = QColor::fromRgbF(0.16f, 0.35f, 0.70f);
+    return color;
+}
+
+bool canRender(const QRectF& paper)
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && usablePaper(paper);
+}
+
+QByteArray render(const Document& document)
+{
+    if (!canRender(document.paper))
+        return {};
+
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Tovelin"));
+        writer.setTitle(document.title);
+        const QPageLayout layout(
+            QPageSize(document.paper.size(), QPageSize::Point, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        if (!writer.setPageLayout(layout))
+            return {};
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qsizetype count = std::max<qsizetype>(document.pages.size(), 1);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0 && !writer.newPage())
+                return {};
+            if (i >= document.pages.size())
+                break;
+            for (const Mark& mark : document.pages.at(i)) {
+                painter.save();
+                painter.setTransform(mark.transform);
+                if (const auto* text = std::get_if<TextMark>(&mark.item))
+                    paintText(painter, *text);
+                else
+                    paintShape(painter, std::get<ShapeMark>(mark.item));
+                painter.restore();
+            }
+        }
+        if (!painter.end())
+            return {};
+    }
+    return buffer.data();
+}
+
+} // namespace tovelin::Charts
