@@ -1,0 +1,52 @@
+#include "cli/commands.h"
+#include "cli/plans_access.h"
+#include "rules/seat_everyone.h"
+#include "rules/seat_everyone_message.h"
+
+#include <algorithm>
+
+namespace tovelin::cli {
+
+namespace {
+
+int seatCommand(Context& ctx)
+{
+    if (ctx.args.size() != 1) {
+        ctx.err << "seat takes one argument: the event's name or id.\n";
+        return 2;
+    }
+    const auto store = openStore(ctx);
+    if (!store)
+        return 1;
+    if (!selectEvent(ctx, *store, ctx.args.first()))
+        return 1;
+
+    qint64 left = 0;
+    store->change([&](Event& e) { left = seatEveryone(e); });
+
+    // The store does not report failed writes; someone is waiting for an
+    // answer here, so make sure a seating that changed something reached
+    // the disk. (An unchanged plan is not written at all.)
+    const auto seated = store->current();
+    const auto onDisk = store->canUndo() ? readPlans(ctx) : std::nullopt;
+    const bool saved =
+        !store->canUndo() ||
+        (seated && onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(), [&](const Event& e) {
+             return e == *seated;
+         }));
+    if (!saved) {
+        ctx.err << "The seating could not be saved to " << ctx.file << ".\n";
+        return 1;
+    }
+    ctx.out << seatEveryoneMessage(left) << "\n";
+    return 0;
+}
+
+const CommandRegistration
+    seatRegistration("seat",
+                     "seat EVENT           seat everyone of the event (name or id) as one step",
+                     seatCommand);
+
+} // namespace
+
+} // namespace tovelin::cli
