@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the plans-file reader. Whatever it accepts must
-// write back out and read again to the same events.
+// write back out and read again to the same events, and Qt's JSON parser
+// must accept it too.
 
 #include "model/plan_file.h"
+#include "model/reference_reader.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace tovelin;
     const auto decoded =
         PlanFile::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const auto reference = reference::decode(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    // A leading byte-order mark is the one thing ours forgives and Qt does not.
+    const bool bom = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+    if (decoded.ok() && !reference.ok() && !bom)
+        std::abort();
     if (!decoded.ok())
         return 0;
     const auto bytes = PlanFile::encode(*decoded.events);

@@ -1,12 +1,8 @@
 #include "model/plan_file.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
-
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -260,228 +256,695 @@ void writeEvent(Writer& w, const Event& e)
 }
 
 // ---------------------------------------------------------------- reading
+//
+// An RFC 8259 parser that reads straight into the records. Going through a
+// generic JSON tree first cost most of the load time of a large plan; this
+// reads each key once and never looks a key up. Like Qt's own JSON reader it
+// forgives two slips of hand-edited files (a raw control character inside a
+// string, an unknown escape such as "\]"), so such a file is read rather
+// than moved aside.
 
 struct Failure
 {
     QString reason;
 };
 
-// Reads one object's keys with the type checks of the file format. Each
-// accessor returns nullopt for a missing or null key and throws Failure for
-// a present key of the wrong type; the throw never leaves decode().
-class Fields
+// A value of the wrong type. It fails the file only if no later value of the
+// same key replaces it: with duplicate keys the last one counts, as in Qt's
+// reader.
+struct TypeMismatch
+{
+    QString reason;
+};
+
+// Unknown keys may hold values of any depth; deeper than this is refused
+// rather than risking the stack.
+constexpr int kMaxDepth = 512;
+
+class Parser
 {
 public:
-    Fields(const QJsonObject& o, QString where) : o_(o), where_(std::move(where)) {}
-
-    std::optional<QString> text(const char* key) const
+    explicit Parser(const QByteArray& bytes)
+        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()),
+          begin_(bytes.constData())
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isString())
-            fail(key, "must be a string");
-        return v.toString();
     }
 
-    std::optional<bool> boolean(const char* key) const
+    [[noreturn]] void syntax(const char* what) const
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isBool())
-            fail(key, "must be true or false");
-        return v.toBool();
+        throw Failure{QStringLiteral("not JSON at byte %1: %2")
+                          .arg(qint64(p_ - begin_))
+                          .arg(QLatin1String(what))};
     }
 
-    std::optional<double> number(const char* key) const
+    void ws()
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isDouble())
-            fail(key, "must be a number");
-        const double d = v.toDouble();
-        if (!std::isfinite(d))
-            fail(key, "must be a finite number");
-        return d;
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
     }
 
-    /// A whole number within the 64-bit range.
-    std::optional<qint64> integer(const char* key) const
+    bool atEnd() const { return p_ >= end_; }
+    const char* mark() const { return p_; }
+    void reset(const char* at) { p_ = at; }
+    char peek() const { return p_ < end_ ? *p_ : '\0'; }
+
+    void expect(char c)
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isDouble())
-            fail(key, "must be a whole number");
-        const qint64 sentinel = std::numeric_limits<qint64>::min();
-        const qint64 i = v.toInteger(sentinel);
-        if (i == sentinel && v.toDouble() != double(sentinel))
-            fail(key, "must be a whole number in the 64-bit range");
-        return i;
+        if (p_ >= end_ || *p_ != c)
+            syntax(p_ >= end_ ? "unexpected end" : "unexpected character");
+        ++p_;
     }
 
-    /// A whole number of any size, limited to [lo, hi].
-    std::optional<qint64> clampedInteger(const char* key, qint64 lo, qint64 hi) const
+    void skipBom()
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isDouble())
-            fail(key, "must be a whole number");
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || std::floor(d) != d)
-            fail(key, "must be a whole number");
-        if (d < double(lo))
-            return lo;
-        if (d > double(hi))
-            return hi;
-        return static_cast<qint64>(d);
+        if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
+            p_ += 3;
     }
 
-    std::optional<QUuid> id(const char* key) const
+    /// The kinds of value a key can hold, from its first character.
+    enum class Kind { String, Number, Bool, Null, Array, Object };
+
+    Kind kind()
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isString())
-            fail(key, "must be a string");
-        const auto parsed = parseId(v.toString());
-        if (!parsed)
-            fail(key, "is not an id of the form 8-4-4-4-12");
-        return parsed;
+        switch (peek()) {
+        case '"': return Kind::String;
+        case 't':
+        case 'f': return Kind::Bool;
+        case 'n': return Kind::Null;
+        case '[': return Kind::Array;
+        case '{': return Kind::Object;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': return Kind::Number;
+        default: syntax(atEnd() ? "unexpected end" : "unexpected character");
+        }
     }
 
-    std::optional<QJsonArray> array(const char* key) const
+    void literal(const char* word)
     {
-        const QJsonValue v = value(key);
-        if (v.isUndefined())
-            return std::nullopt;
-        if (!v.isArray())
-            fail(key, "must be an array");
-        return v.toArray();
+        const size_t n = std::strlen(word);
+        if (size_t(end_ - p_) < n || std::memcmp(p_, word, n) != 0)
+            syntax("bad literal");
+        p_ += n;
     }
 
-    [[noreturn]] void fail(const char* key, const char* what) const
+    bool boolean()
     {
-        throw Failure{QStringLiteral("%1: key \"%2\" %3")
-                          .arg(where_, QString::fromLatin1(key), QString::fromLatin1(what))};
+        if (peek() == 't') {
+            literal("true");
+            return true;
+        }
+        literal("false");
+        return false;
+    }
+
+    struct Number
+    {
+        double value = 0;
+        bool integerSyntax = false; // no fraction and no exponent
+        qint64 integer = 0;
+        bool integerFits = false;
+    };
+
+    Number number()
+    {
+        const char* start = p_;
+        if (peek() == '-')
+            ++p_;
+        if (peek() == '0') {
+            ++p_;
+        } else if (peek() >= '1' && peek() <= '9') {
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        } else {
+            syntax("bad number");
+        }
+        bool integerSyntax = true;
+        if (peek() == '.') {
+            integerSyntax = false;
+            ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                syntax("bad number");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            integerSyntax = false;
+            ++p_;
+            if (peek() == '+' || peek() == '-')
+                ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                syntax("bad number");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        Number n;
+        n.integerSyntax = integerSyntax;
+        const auto d = std::from_chars(start, p_, n.value);
+        if (d.ec != std::errc() || !std::isfinite(n.value))
+            syntax("number out of range");
+        if (integerSyntax) {
+            const auto i = std::from_chars(start, p_, n.integer);
+            n.integerFits = i.ec == std::errc();
+        }
+        return n;
+    }
+
+    QString string()
+    {
+        expect('"');
+        // Fast path: printable ASCII up to the closing quote.
+        const char* q = p_;
+        while (q < end_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) < 0x80)
+            ++q;
+        if (q < end_ && *q == '"') {
+            QString s = QString::fromLatin1(p_, q - p_);
+            p_ = q + 1;
+            return s;
+        }
+        QString out;
+        out.reserve(q - p_ + 16);
+        out.append(QLatin1StringView(p_, q - p_));
+        p_ = q;
+        for (;;) {
+            if (p_ >= end_)
+                syntax("unterminated string");
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return out;
+            }
+            if (c == '\\') {
+                ++p_;
+                escape(out);
+            } else if (c < 0x80) {
+                out.append(QChar(c));
+                ++p_;
+            } else {
+                utf8(out);
+            }
+        }
+    }
+
+    /// Skips any value, checking its syntax.
+    void skipValue(int depth)
+    {
+        if (depth > kMaxDepth)
+            syntax("too deeply nested");
+        switch (kind()) {
+        case Kind::String: string(); return;
+        case Kind::Number: number(); return;
+        case Kind::Bool: boolean(); return;
+        case Kind::Null: literal("null"); return;
+        case Kind::Array: array([&](qsizetype) { skipValue(depth + 1); }); return;
+        case Kind::Object: object([&](const QByteArray&) { skipValue(depth + 1); }); return;
+        }
+    }
+
+    /// Calls each(index) with the parser at each element.
+    template <typename F> void array(F each)
+    {
+        expect('[');
+        ws();
+        if (peek() == ']') {
+            ++p_;
+            return;
+        }
+        for (qsizetype i = 0;; ++i) {
+            ws();
+            each(i);
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect(']');
+            return;
+        }
+    }
+
+    /// Calls each(key) with the parser at each value.
+    template <typename F> void object(F each)
+    {
+        expect('{');
+        ws();
+        if (peek() == '}') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            ws();
+            const QByteArray key = keyText();
+            ws();
+            expect(':');
+            ws();
+            each(key);
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect('}');
+            return;
+        }
     }
 
 private:
-    QJsonValue value(const char* key) const
+    /// A key as UTF-8; keys with escapes are decoded so "\u006eame" is "name".
+    QByteArray keyText()
     {
-        const QJsonValue v = o_.value(QLatin1StringView(key));
-        // A null value counts as a missing key.
-        if (v.isNull())
-            return QJsonValue(QJsonValue::Undefined);
+        if (peek() != '"')
+            syntax("expected a key");
+        const char* q = p_ + 1;
+        while (q < end_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
+               static_cast<unsigned char>(*q) < 0x80)
+            ++q;
+        if (q < end_ && *q == '"') {
+            QByteArray k = QByteArray::fromRawData(p_ + 1, q - p_ - 1);
+            p_ = q + 1;
+            return k;
+        }
+        return string().toUtf8();
+    }
+
+    unsigned hex4()
+    {
+        if (end_ - p_ < 4)
+            syntax("bad escape");
+        unsigned v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = p_[i];
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= unsigned(c - 'A' + 10);
+            else
+                syntax("bad escape");
+        }
+        p_ += 4;
         return v;
     }
 
-    const QJsonObject& o_;
-    QString where_;
+    void escape(QString& out)
+    {
+        if (p_ >= end_)
+            syntax("unterminated string");
+        const char c = *p_++;
+        switch (c) {
+        case '"': out.append(QChar(u'"')); return;
+        case '\\': out.append(QChar(u'\\')); return;
+        case '/': out.append(QChar(u'/')); return;
+        case 'b': out.append(QChar(u'\b')); return;
+        case 'f': out.append(QChar(u'\f')); return;
+        case 'n': out.append(QChar(u'\n')); return;
+        case 'r': out.append(QChar(u'\r')); return;
+        case 't': out.append(QChar(u'\t')); return;
+        // Escaped surrogates are taken one unit at a time, so a lone one
+        // (which the writer produces for such text) reads back as itself.
+        case 'u': out.append(QChar(char16_t(hex4()))); return;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x80)
+                syntax("bad escape");
+            out.append(QChar(char16_t(c)));
+        }
+    }
+
+    void utf8(QString& out)
+    {
+        const auto* s = reinterpret_cast<const unsigned char*>(p_);
+        const qsizetype left = end_ - p_;
+        const unsigned char c = s[0];
+        char32_t u = 0;
+        int n = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+            u = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            u = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            u = c & 0x07;
+        } else {
+            syntax("invalid UTF-8");
+        }
+        if (left < n)
+            syntax("invalid UTF-8");
+        for (int i = 1; i < n; ++i) {
+            if ((s[i] & 0xC0) != 0x80)
+                syntax("invalid UTF-8");
+            u = (u << 6) | (s[i] & 0x3F);
+        }
+        // Overlong forms, encoded surrogates and values past U+10FFFF.
+        if ((n == 3 && u < 0x800) || (n == 4 && (u < 0x10000 || u > 0x10FFFF)) ||
+            (u >= 0xD800 && u <= 0xDFFF))
+            syntax("invalid UTF-8");
+        p_ += n;
+        if (u >= 0x10000) {
+            out.append(QChar(QChar::highSurrogate(u)));
+            out.append(QChar(QChar::lowSurrogate(u)));
+        } else {
+            out.append(QChar(char16_t(u)));
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* begin_;
 };
 
-QJsonObject objectAt(const QJsonArray& a, qsizetype i, const QString& what)
+// Reads the value of one known key with the file's type rules: a null value
+// counts as a missing key; any other value of the wrong type fails the file.
+class Value
 {
-    const QJsonValue v = a.at(i);
-    if (!v.isObject())
-        throw Failure{QStringLiteral("%1 %2 is not an object").arg(what).arg(i + 1)};
-    return v.toObject();
+public:
+    Value(Parser& parser, const QString& where, const char* key)
+        : p_(parser), where_(where), key_(key)
+    {
+    }
+
+    /// True (and consumed) when the value is null.
+    bool null()
+    {
+        if (p_.kind() == Parser::Kind::Null) {
+            p_.literal("null");
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<QString> text()
+    {
+        if (null())
+            return std::nullopt;
+        if (p_.kind() != Parser::Kind::String)
+            fail("must be a string");
+        return p_.string();
+    }
+
+    std::optional<bool> boolean()
+    {
+        if (null())
+            return std::nullopt;
+        if (p_.kind() != Parser::Kind::Bool)
+            fail("must be true or false");
+        return p_.boolean();
+    }
+
+    std::optional<double> number()
+    {
+        if (null())
+            return std::nullopt;
+        if (p_.kind() != Parser::Kind::Number)
+            fail("must be a number");
+        return p_.number().value;
+    }
+
+    /// A whole number within the 64-bit range.
+    std::optional<qint64> integer()
+    {
+        if (null())
+            return std::nullopt;
+        if (p_.kind() != Parser::Kind::Number)
+            fail("must be a whole number");
+        const auto n = p_.number();
+        if (n.integerSyntax) {
+            if (!n.integerFits)
+                fail("must be a whole number in the 64-bit range");
+            return n.integer;
+        }
+        // 8.0 or 1e2 are whole numbers written another way.
+        if (std::floor(n.value) != n.value || n.value < -9223372036854775808.0 ||
+            n.value >= 9223372036854775808.0)
+            fail("must be a whole number in the 64-bit range");
+        return static_cast<qint64>(n.value);
+    }
+
+    /// A whole number of any size, limited to [lo, hi].
+    std::optional<qint64> clampedInteger(qint64 lo, qint64 hi)
+    {
+        if (null())
+            return std::nullopt;
+        if (p_.kind() != Parser::Kind::Number)
+            fail("must be a whole number");
+        const auto n = p_.number();
+        if (n.integerSyntax && n.integerFits)
+            return std::clamp(n.integer, lo, hi);
+        if (std::floor(n.value) != n.value)
+            fail("must be a whole number");
+        if (n.value < double(lo))
+            return lo;
+        if (n.value > double(hi))
+            return hi;
+        return static_cast<qint64>(n.value);
+    }
+
+    std::optional<QUuid> id()
+    {
+        const auto t = text();
+        if (!t)
+            return std::nullopt;
+        const auto parsed = parseId(*t);
+        if (!parsed)
+            fail("is not an id of the form 8-4-4-4-12");
+        return parsed;
+    }
+
+    /// Calls each(index) per element; false when the value was null.
+    template <typename F> bool list(F each)
+    {
+        if (null())
+            return false;
+        if (p_.kind() != Parser::Kind::Array)
+            fail("must be an array");
+        p_.array(each);
+        return true;
+    }
+
+    [[noreturn]] void fail(const char* what) const
+    {
+        throw TypeMismatch{QStringLiteral("%1: key \"%2\" %3")
+                               .arg(where_, QLatin1String(key_), QLatin1String(what))};
+    }
+
+private:
+    Parser& p_;
+    const QString& where_;
+    const char* key_;
+};
+
+/// Key comparison with the length checked first: most keys differ there, and
+/// the remaining compare has a constant size the compiler can inline.
+template <size_t N> bool is(const QByteArray& key, const char (&literal)[N])
+{
+    return key.size() == qsizetype(N - 1) && std::memcmp(key.constData(), literal, N - 1) == 0;
+}
+
+/// Parses one object of a record; each(key, value) handles the known keys
+/// and returns false for the others, which are skipped.
+template <typename F> void readObject(Parser& p, const QString& where, F each)
+{
+    if (p.kind() != Parser::Kind::Object)
+        throw TypeMismatch{QStringLiteral("%1 is not an object").arg(where)};
+    QList<std::pair<QByteArray, QString>> pending;
+    const auto forget = [&](const QByteArray& key) {
+        pending.removeIf([&](const auto& entry) { return entry.first == key; });
+    };
+    p.object([&](const QByteArray& key) {
+        // Known keys are short; the copy gives the diagnostics a terminated name.
+        char name[24] = {};
+        if (key.size() < qsizetype(sizeof name))
+            std::memcpy(name, key.constData(), size_t(key.size()));
+        const char* start = p.mark();
+        try {
+            Value v(p, where, name);
+            if (!each(key, v)) {
+                p.skipValue(1);
+                return;
+            }
+            if (!pending.isEmpty())
+                forget(key);
+        } catch (const TypeMismatch& m) {
+            p.reset(start);
+            p.skipValue(1);
+            const QByteArray owned(key.constData(), key.size());
+            forget(owned);
+            pending.append({owned, m.reason});
+        }
+    });
+    if (!pending.isEmpty())
+        throw TypeMismatch{pending.first().second};
+}
+
+QString place(const QString& where, const char* what, qsizetype index)
+{
+    return QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what)).arg(index + 1);
+}
+
+void readGuest(Parser& p, const QString& where, Guest& g)
+{
+    g.name = QStringLiteral("Guest");
+    readObject(p, where, [&](const QByteArray& key, Value& v) {
+        if (is(key, "id")) {
+            if (auto id = v.id())
+                g.id = *id;
+        } else if (is(key, "name")) {
+            g.name = v.text().value_or(QStringLiteral("Guest"));
+        } else if (is(key, "group")) {
+            g.group = v.text().value_or(QString());
+        } else if (is(key, "meal")) {
+            g.meal = v.text().value_or(QString());
+        } else if (is(key, "note")) {
+            g.note = v.text().value_or(QString());
+        } else if (is(key, "tableID")) {
+            g.tableID = v.id();
+        } else if (is(key, "seat")) {
+            g.seat = v.integer();
+        } else if (is(key, "locked")) {
+            g.locked = v.boolean().value_or(false);
+        } else if (is(key, "rsvp")) {
+            g.rsvp = v.text().value_or(QString());
+        } else if (is(key, "side")) {
+            g.side = v.text().value_or(QString());
+        } else if (is(key, "child")) {
+            g.child = v.boolean().value_or(false);
+        } else if (is(key, "dietary")) {
+            g.dietary = v.text().value_or(QString());
+        } else if (is(key, "contact")) {
+            g.contact = v.text().value_or(QString());
+        } else if (is(key, "arrived")) {
+            g.arrived = v.boolean().value_or(false);
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+void readTable(Parser& p, const QString& where, SeatTable& t)
+{
+    t.name = QStringLiteral("Table");
+    readObject(p, where, [&](const QByteArray& key, Value& v) {
+        if (is(key, "id")) {
+            if (auto id = v.id())
+                t.id = *id;
+        } else if (is(key, "name")) {
+            t.name = v.text().value_or(QStringLiteral("Table"));
+        } else if (is(key, "seats")) {
+            t.seats = v.clampedInteger(1, 40).value_or(8);
+        } else if (is(key, "round")) {
+            t.round = v.boolean().value_or(true);
+        } else if (is(key, "x")) {
+            t.x = v.number().value_or(100);
+        } else if (is(key, "y")) {
+            t.y = v.number().value_or(100);
+        } else if (is(key, "reserved")) {
+            t.reserved = v.boolean();
+        } else if (is(key, "shape")) {
+            t.shape = v.text();
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+void readPair(Parser& p, const QString& where, Apart& pair)
+{
+    readObject(p, where, [&](const QByteArray& key, Value& v) {
+        if (is(key, "a")) {
+            if (auto id = v.id())
+                pair.a = *id;
+        } else if (is(key, "b")) {
+            if (auto id = v.id())
+                pair.b = *id;
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+void readItem(Parser& p, const QString& where, VenueItem& i)
+{
+    i.kind = QStringLiteral("item");
+    i.label = QStringLiteral("Item");
+    readObject(p, where, [&](const QByteArray& key, Value& v) {
+        if (is(key, "id")) {
+            if (auto id = v.id())
+                i.id = *id;
+        } else if (is(key, "kind")) {
+            i.kind = v.text().value_or(QStringLiteral("item"));
+        } else if (is(key, "label")) {
+            i.label = v.text().value_or(QStringLiteral("Item"));
+        } else if (is(key, "x")) {
+            i.x = v.number().value_or(300);
+        } else if (is(key, "y")) {
+            i.y = v.number().value_or(300);
+        } else if (is(key, "w")) {
+            i.w = v.number().value_or(160);
+        } else if (is(key, "h")) {
+            i.h = v.number().value_or(100);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    i.w = std::clamp(i.w, 30.0, 800.0);
+    i.h = std::clamp(i.h, 30.0, 800.0);
 }
 
 template <typename T, typename F>
-QList<T> readList(const Fields& f, const char* key, const QString& where, const char* what,
-                  F each)
+void readRecords(Parser& p, Value& v, QList<T>& out, const QString& where, const char* what,
+                 F readOne)
 {
-    QList<T> out;
-    const auto arr = f.array(key);
-    if (!arr)
-        return out;
-    out.reserve(arr->size());
-    for (qsizetype i = 0; i < arr->size(); ++i) {
-        const QString here = QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what)).arg(i + 1);
-        const QJsonObject o = objectAt(*arr, i, here);
-        out.append(each(Fields(o, here)));
-    }
-    return out;
+    out.clear();
+    v.list([&](qsizetype index) {
+        T record;
+        readOne(p, place(where, what, index), record);
+        out.append(std::move(record));
+    });
 }
 
-Guest readGuest(const Fields& f)
+void readEvent(Parser& p, const QString& where, Event& e)
 {
-    Guest g;
-    if (auto v = f.id("id"))
-        g.id = *v;
-    g.name = f.text("name").value_or(QStringLiteral("Guest"));
-    g.group = f.text("group").value_or(QString());
-    g.meal = f.text("meal").value_or(QString());
-    g.note = f.text("note").value_or(QString());
-    g.tableID = f.id("tableID");
-    g.seat = f.integer("seat");
-    g.locked = f.boolean("locked").value_or(false);
-    g.rsvp = f.text("rsvp").value_or(QString());
-    g.side = f.text("side").value_or(QString());
-    g.child = f.boolean("child").value_or(false);
-    g.dietary = f.text("dietary").value_or(QString());
-    g.contact = f.text("contact").value_or(QString());
-    g.arrived = f.boolean("arrived").value_or(false);
-    return g;
-}
-
-SeatTable readTable(const Fields& f)
-{
-    SeatTable t;
-    if (auto v = f.id("id"))
-        t.id = *v;
-    t.name = f.text("name").value_or(QStringLiteral("Table"));
-    t.seats = f.clampedInteger("seats", 1, 40).value_or(8);
-    t.round = f.boolean("round").value_or(true);
-    t.x = f.number("x").value_or(100);
-    t.y = f.number("y").value_or(100);
-    t.reserved = f.boolean("reserved");
-    t.shape = f.text("shape");
-    return t;
-}
-
-Apart readPair(const Fields& f)
-{
-    Apart p;
-    if (auto v = f.id("a"))
-        p.a = *v;
-    if (auto v = f.id("b"))
-        p.b = *v;
-    return p;
-}
-
-VenueItem readItem(const Fields& f)
-{
-    VenueItem i;
-    if (auto v = f.id("id"))
-        i.id = *v;
-    i.kind = f.text("kind").value_or(QStringLiteral("item"));
-    i.label = f.text("label").value_or(QStringLiteral("Item"));
-    i.x = f.number("x").value_or(300);
-    i.y = f.number("y").value_or(300);
-    i.w = std::clamp(f.number("w").value_or(160), 30.0, 800.0);
-    i.h = std::clamp(f.number("h").value_or(100), 30.0, 800.0);
-    return i;
-}
-
-Event readEvent(const Fields& f, const QString& where)
-{
-    Event e;
-    if (auto v = f.id("id"))
-        e.id = *v;
-    e.name = f.text("name").value_or(QStringLiteral("Event"));
-    e.guests = readList<Guest>(f, "guests", where, "guest", readGuest);
-    e.tables = readList<SeatTable>(f, "tables", where, "table", readTable);
-    e.apart = readList<Apart>(f, "apart", where, "keep-apart pair", readPair);
-    e.together = readList<Apart>(f, "together", where, "sit-together pair", readPair);
-    e.items = readList<VenueItem>(f, "items", where, "venue item", readItem);
-    e.date = f.number("date");
-    e.venue = f.text("venue").value_or(QString());
-    return e;
+    e.name = QStringLiteral("Event");
+    readObject(p, where, [&](const QByteArray& key, Value& v) {
+        if (is(key, "id")) {
+            if (auto id = v.id())
+                e.id = *id;
+        } else if (is(key, "name")) {
+            e.name = v.text().value_or(QStringLiteral("Event"));
+        } else if (is(key, "guests")) {
+            readRecords(p, v, e.guests, where, "guest", readGuest);
+        } else if (is(key, "tables")) {
+            readRecords(p, v, e.tables, where, "table", readTable);
+        } else if (is(key, "apart")) {
+            readRecords(p, v, e.apart, where, "keep-apart pair", readPair);
+        } else if (is(key, "together")) {
+            readRecords(p, v, e.together, where, "sit-together pair", readPair);
+        } else if (is(key, "items")) {
+            readRecords(p, v, e.items, where, "venue item", readItem);
+        } else if (is(key, "date")) {
+            e.date = v.number();
+        } else if (is(key, "venue")) {
+            e.venue = v.text().value_or(QString());
+        } else {
+            return false;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -499,25 +962,31 @@ std::optional<QByteArray> encode(const QList<Event>& events)
 
 Decoded decode(const QByteArray& bytes)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("not JSON at byte %1: %2")
-                                  .arg(error.offset)
-                                  .arg(error.errorString())};
-    if (!doc.isArray())
-        return {std::nullopt, QStringLiteral("the top-level value is not an array")};
-    const QJsonArray arr = doc.array();
+    Parser p(bytes);
     QList<Event> events;
-    events.reserve(arr.size());
     try {
-        for (qsizetype i = 0; i < arr.size(); ++i) {
-            const QString where = QStringLiteral("event %1").arg(i + 1);
-            const QJsonObject o = objectAt(arr, i, QStringLiteral("event"));
-            events.append(readEvent(Fields(o, where), where));
+        p.skipBom();
+        p.ws();
+        if (p.peek() != '[') {
+            // Tell a JSON text of another shape from bytes that are no JSON.
+            p.skipValue(0);
+            p.ws();
+            if (!p.atEnd())
+                p.syntax("text after the value");
+            return {std::nullopt, QStringLiteral("the top-level value is not an array")};
         }
+        p.array([&](qsizetype index) {
+            Event e;
+            readEvent(p, QStringLiteral("event %1").arg(index + 1), e);
+            events.append(std::move(e));
+        });
+        p.ws();
+        if (!p.atEnd())
+            p.syntax("text after the value");
     } catch (const Failure& f) {
         return {std::nullopt, f.reason};
+    } catch (const TypeMismatch& m) {
+        return {std::nullopt, m.reason};
     }
     return {std::move(events), QString()};
 }

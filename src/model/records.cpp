@@ -85,21 +85,35 @@ std::optional<QUuid> parseId(const QString& text)
 {
     if (text.size() != 36)
         return std::nullopt;
-    for (qsizetype i = 0; i < 36; ++i) {
-        const char16_t c = text.at(i).unicode();
-        const bool hyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphenPlace) {
-            if (c != u'-')
+    // Read straight into the sixteen bytes: every plans file holds tens of
+    // thousands of ids, and this runs for each of them on every start.
+    char bytes[16];
+    int byte = 0;
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    for (int i = 0; i < 36;) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c[i] != u'-')
                 return std::nullopt;
-        } else if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
-                     (c >= u'A' && c <= u'F'))) {
-            return std::nullopt;
+            ++i;
+            continue;
         }
+        int pair = 0;
+        for (int k = 0; k < 2; ++k, ++i) {
+            const char16_t h = c[i];
+            int v;
+            if (h >= u'0' && h <= u'9')
+                v = h - u'0';
+            else if (h >= u'a' && h <= u'f')
+                v = h - u'a' + 10;
+            else if (h >= u'A' && h <= u'F')
+                v = h - u'A' + 10;
+            else
+                return std::nullopt;
+            pair = pair * 16 + v;
+        }
+        bytes[byte++] = char(pair);
     }
-    const QUuid id = QUuid::fromString(text);
-    if (id.isNull() && text != QStringLiteral("00000000-0000-0000-0000-000000000000"))
-        return std::nullopt;
-    return id;
+    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
 }
 
 } // namespace tovelin

@@ -290,7 +290,9 @@ TEST_P(PlanFileFailures, TheWholeFileIsRejectedWithAReason)
 
 static QByteArray deepNesting()
 {
-    return QByteArray(100000, '[') + QByteArray(100000, ']');
+    // Unknown keys may hold anything; a value nested this deep must fail
+    // cleanly rather than run out of stack.
+    return "[{\"extra\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}]";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,6 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"xOverflow", R"([{"tables":[{"x":1e400}]}])", ""},
         BadFile{"invalidUtf8", QByteArray("[{\"name\":\"\xff\xfe\"}]"), "not JSON"},
         BadFile{"deepNesting", deepNesting(), "not JSON"},
+        BadFile{"nestedArrays", QByteArray(100000, '[') + QByteArray(100000, ']'), "event 1"},
+        BadFile{"overlongUtf8", QByteArray("[{\"name\":\"\xc0\xaf\"}]"), "not JSON"},
+        BadFile{"utf8Surrogate", QByteArray("[{\"name\":\"\xed\xa0\x80\"}]"), "not JSON"},
+        BadFile{"leadingZero", R"([{"tables":[{"seats":08}]}])", "not JSON"},
+        BadFile{"trailingComma", R"([{"name":"A"},])", "not JSON"},
+        BadFile{"trailingText", R"([] x)", "not JSON"},
+        BadFile{"badUnicodeEscape", R"([{"name":"\u12G4"}])", "not JSON"},
+        BadFile{"singleQuotes", R"([{'name':'A'}])", "not JSON"},
         BadFile{"nul", QByteArray("[\0]", 3), "not JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
