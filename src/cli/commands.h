@@ -23,7 +23,9 @@ using CommandFn = int (*)(Context&);
 
 struct CommandRegistration
 {
-    CommandRegistration(const char* name, const char* usage, CommandFn run);
+    /// `gui`: the command paints (printouts) and needs fonts and a paint
+    /// device; the others run without any platform plugin.
+    CommandRegistration(const char* name, const char* usage, CommandFn run, bool gui = false);
 };
 
 } // namespace tovelin::cli

@@ -160,7 +160,7 @@ const CommandRegistration
                   "                       (- for standard output); KIND is one of csv,\n"
                   "                       seating-chart, list-by-table, guests-a-z, place-cards,\n"
                   "                       table-cards, catering, replies",
-                  exportDocument);
+                  exportDocument, true);
 
 } // namespace
 

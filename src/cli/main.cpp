@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include <cstdio>
+#include <memory>
 
 namespace tovelin::cli {
 
@@ -17,6 +18,7 @@ struct Command
 {
     QString usage;
     CommandFn run;
+    bool gui = false;
 };
 
 QMap<QString, Command>& registry()
@@ -35,9 +37,23 @@ void printUsage(QTextStream& s)
 
 } // namespace
 
-CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandFn run)
+CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandFn run,
+                                         bool gui)
 {
-    registry().insert(QString::fromUtf8(name), Command{QString::fromUtf8(usage), run});
+    registry().insert(QString::fromUtf8(name), Command{QString::fromUtf8(usage), run, gui});
+}
+
+/// Whether the command named on the command line paints, looked up before
+/// any application object exists.
+bool commandNeedsGui(int argc, char** argv)
+{
+    int i = 1;
+    if (argc > 2 && qstrcmp(argv[1], "--file") == 0)
+        i = 3;
+    if (i >= argc)
+        return false;
+    const auto it = registry().constFind(QString::fromLocal8Bit(argv[i]));
+    return it != registry().cend() && it->gui;
 }
 
 } // namespace tovelin::cli
@@ -45,16 +61,21 @@ CommandRegistration::CommandRegistration(const char* name, const char* usage, Co
 int main(int argc, char** argv)
 {
     using namespace tovelin;
-    // Printouts need fonts and a paint device but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Tovelin"));
-    QGuiApplication::setApplicationName(QStringLiteral("Tovelin"));
+    std::unique_ptr<QCoreApplication> app;
+    if (cli::commandNeedsGui(argc, argv)) {
+        // Printouts need fonts and a paint device but never a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Tovelin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tovelin"));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     QString file;
     if (args.size() >= 2 && args.first() == QLatin1String("--file")) {
         file = args.at(1);
