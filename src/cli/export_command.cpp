@@ -1,8 +1,10 @@
 #include "cli/commands.h"
 #include "cli/plans_access.h"
+#include "exchange/export_name.h"
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,18 +20,32 @@ struct Kind
 {
     const char* name;
     std::function<QByteArray(const Event&, const QRectF&)> build;
+    /// The document's name, which the app proposes as the file name.
+    const char* document;
+    const char* extension;
 };
 
 const Kind kKinds[] = {
-    {"csv", [](const Event& e, const QRectF&) { return GuestCSV::exportText(e).toUtf8(); }},
-    {"seating-chart", Charts::seatingChart},
-    {"list-by-table", Charts::listByTable},
-    {"guests-a-z", Charts::alphabetical},
-    {"place-cards", Charts::placeCards},
-    {"table-cards", Charts::tableCards},
-    {"catering", Charts::catering},
-    {"replies", Charts::replies},
+    {"csv", [](const Event& e, const QRectF&) { return GuestCSV::exportText(e).toUtf8(); },
+     "Seating plan", "csv"},
+    {"seating-chart", Charts::seatingChart, "Seating chart", "pdf"},
+    {"list-by-table", Charts::listByTable, "List by table", "pdf"},
+    {"guests-a-z", Charts::alphabetical, "Guests A to Z", "pdf"},
+    {"place-cards", Charts::placeCards, "Place cards", "pdf"},
+    {"table-cards", Charts::tableCards, "Table cards", "pdf"},
+    {"catering", Charts::catering, "Catering", "pdf"},
+    {"replies", Charts::replies, "Replies", "pdf"},
 };
+
+/// The file name the app's save dialog proposes for this document.
+QString proposedFileName(const Kind& kind, const Event& e)
+{
+    const QString document = QString::fromLatin1(kind.document);
+    const QString name = QLatin1String(kind.extension) == QLatin1String("csv")
+                             ? e.name + QStringLiteral(" plan")
+                             : e.name + QStringLiteral(" - ") + document;
+    return ExportName::safe(name, document) + QLatin1Char('.') + QLatin1String(kind.extension);
+}
 
 QString kindNames()
 {
@@ -108,7 +124,7 @@ int exportDocument(Context& ctx)
     }
     const QString& eventName = positional.at(0);
     const QString& kindName = positional.at(1);
-    const QString& out = positional.at(2);
+    QString out = positional.at(2);
 
     const Kind* kind = findKind(kindName);
     if (!kind) {
@@ -139,6 +155,14 @@ int exportDocument(Context& ctx)
         ctx.err << "No event is called " << eventName << ".\n";
         return 1;
     }
+    // Into a folder, the document goes under the name the app would propose.
+    if (out != QLatin1String("-") && QFileInfo(out).isDir()) {
+        out = QDir(out).filePath(proposedFileName(*kind, *event));
+        if (samePath(out, ctx.file)) {
+            ctx.err << "Refusing to write over the plans file " << ctx.file << ".\n";
+            return 1;
+        }
+    }
     const QByteArray bytes = kind->build(*event, paper);
     if (bytes.isEmpty()) {
         ctx.err << "The " << kindName << " document could not be created.\n";
@@ -157,7 +181,8 @@ const CommandRegistration
     exportCommand("export",
                   "export EVENT KIND OUT [--paper a4|letter]\n"
                   "                       write a printout or the spreadsheet of an event to OUT\n"
-                  "                       (- for standard output); KIND is one of csv,\n"
+                  "                       (a folder: under the name the app proposes;\n"
+                  "                       - for standard output); KIND is one of csv,\n"
                   "                       seating-chart, list-by-table, guests-a-z, place-cards,\n"
                   "                       table-cards, catering, replies",
                   exportDocument, true);
