@@ -7,9 +7,9 @@
 // The plain method lives with the tests; it is compiled in here as well.
 #include "../tests/rules/literal_seat_everyone.cpp"
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 
-#include <QCoreApplication>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
@@ -163,13 +163,5 @@ BENCHMARK(BM_PlainMethod_1000)
 
 int main(int argc, char** argv)
 {
-    // Name order and the sample need no application object, but Qt's text
-    // services behave as they do in the app when one exists.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runBenchmarks(argc, argv);
 }

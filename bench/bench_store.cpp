@@ -7,7 +7,8 @@
 #include "store/settings_store.h"
 #include "store/store.h"
 
-#include <QCoreApplication>
+#include "bench_support.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -291,11 +292,5 @@ BENCHMARK(BM_HistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runBenchmarks(argc, argv);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tovelin::PlanFile {
@@ -96,14 +96,30 @@ private:
     void ascii(char c)
     {
         switch (c) {
-        case '"': out_.append("\\\""); return;
-        case '\\': out_.append("\\\\"); return;
-        case '/': out_.append("\\/"); return;
-        case '\b': out_.append("\\b"); return;
-        case '\f': out_.append("\\f"); return;
-        case '\n': out_.append("\\n"); return;
-        case '\r': out_.append("\\r"); return;
-        case '\t': out_.append("\\t"); return;
+        case '"':
+            out_.append("\\\"");
+            return;
+        case '\\':
+            out_.append("\\\\");
+            return;
+        case '/':
+            out_.append("\\/");
+            return;
+        case '\b':
+            out_.append("\\b");
+            return;
+        case '\f':
+            out_.append("\\f");
+            return;
+        case '\n':
+            out_.append("\\n");
+            return;
+        case '\r':
+            out_.append("\\r");
+            return;
+        case '\t':
+            out_.append("\\t");
+            return;
         default:
             if (static_cast<unsigned char>(c) < 0x20)
                 unicodeEscape(static_cast<char16_t>(c));
@@ -115,8 +131,9 @@ private:
     void unicodeEscape(char16_t c)
     {
         static const char hex[] = "0123456789abcdef";
-        const char buf[6] = {'\\', 'u', hex[(c >> 12) & 0xF], hex[(c >> 8) & 0xF],
-                             hex[(c >> 4) & 0xF], hex[c & 0xF]};
+        const char buf[6] = {
+            '\\',        'u', hex[(c >> 12) & 0xF], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF],
+            hex[c & 0xF]};
         out_.append(buf, 6);
     }
 
@@ -285,8 +302,7 @@ class Parser
 {
 public:
     explicit Parser(const QByteArray& bytes)
-        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()),
-          begin_(bytes.constData())
+        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()), begin_(bytes.constData())
     {
     }
 
@@ -327,12 +343,17 @@ public:
     Kind kind()
     {
         switch (peek()) {
-        case '"': return Kind::String;
+        case '"':
+            return Kind::String;
         case 't':
-        case 'f': return Kind::Bool;
-        case 'n': return Kind::Null;
-        case '[': return Kind::Array;
-        case '{': return Kind::Object;
+        case 'f':
+            return Kind::Bool;
+        case 'n':
+            return Kind::Null;
+        case '[':
+            return Kind::Array;
+        case '{':
+            return Kind::Object;
         case '-':
         case '0':
         case '1':
@@ -343,8 +364,10 @@ public:
         case '6':
         case '7':
         case '8':
-        case '9': return Kind::Number;
-        default: syntax(atEnd() ? "unexpected end" : "unexpected character");
+        case '9':
+            return Kind::Number;
+        default:
+            syntax(atEnd() ? "unexpected end" : "unexpected character");
         }
     }
 
@@ -460,12 +483,24 @@ public:
         if (depth > kMaxDepth)
             syntax("too deeply nested");
         switch (kind()) {
-        case Kind::String: string(); return;
-        case Kind::Number: number(); return;
-        case Kind::Bool: boolean(); return;
-        case Kind::Null: literal("null"); return;
-        case Kind::Array: array([&](qsizetype) { skipValue(depth + 1); }); return;
-        case Kind::Object: object([&](const QByteArray&) { skipValue(depth + 1); }); return;
+        case Kind::String:
+            string();
+            return;
+        case Kind::Number:
+            number();
+            return;
+        case Kind::Bool:
+            boolean();
+            return;
+        case Kind::Null:
+            literal("null");
+            return;
+        case Kind::Array:
+            array([&](qsizetype) { skipValue(depth + 1); });
+            return;
+        case Kind::Object:
+            object([&](const QByteArray&) { skipValue(depth + 1); });
+            return;
         }
     }
 
@@ -562,17 +597,35 @@ private:
             syntax("unterminated string");
         const char c = *p_++;
         switch (c) {
-        case '"': out.append(QChar(u'"')); return;
-        case '\\': out.append(QChar(u'\\')); return;
-        case '/': out.append(QChar(u'/')); return;
-        case 'b': out.append(QChar(u'\b')); return;
-        case 'f': out.append(QChar(u'\f')); return;
-        case 'n': out.append(QChar(u'\n')); return;
-        case 'r': out.append(QChar(u'\r')); return;
-        case 't': out.append(QChar(u'\t')); return;
+        case '"':
+            out.append(QChar(u'"'));
+            return;
+        case '\\':
+            out.append(QChar(u'\\'));
+            return;
+        case '/':
+            out.append(QChar(u'/'));
+            return;
+        case 'b':
+            out.append(QChar(u'\b'));
+            return;
+        case 'f':
+            out.append(QChar(u'\f'));
+            return;
+        case 'n':
+            out.append(QChar(u'\n'));
+            return;
+        case 'r':
+            out.append(QChar(u'\r'));
+            return;
+        case 't':
+            out.append(QChar(u'\t'));
+            return;
         // Escaped surrogates are taken one unit at a time, so a lone one
         // (which the writer produces for such text) reads back as itself.
-        case 'u': out.append(QChar(char16_t(hex4()))); return;
+        case 'u':
+            out.append(QChar(char16_t(hex4())));
+            return;
         default:
             if (static_cast<unsigned char>(c) >= 0x80)
                 syntax("bad escape");

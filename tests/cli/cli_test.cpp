@@ -1,78 +1,29 @@
 // tovelin-cli run as its own process, always on a plans file in a temporary
 // folder.
 
+#include "cli/cli_fixture.h"
+
 #include "model/plan_file.h"
 #include "model/records.h"
 #include "store/demo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace tovelin {
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
-class CliTest : public ::testing::Test
+class CliTest : public testing::CliFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-    CliRun run(const QStringList& args, const QString& file)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // Should --file ever be ignored, the user's own files stay out of reach.
-        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home/data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/config")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOVELIN_CLI), QStringList{"--file", file} + args);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        CliRun r;
-        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
-    }
-
-    void put(const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-
-    QByteArray bytes() const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QList<Event> onDisk() const
-    {
-        const auto decoded = PlanFile::decode(bytes());
-        EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
-        return decoded.events.value_or(QList<Event>{});
-    }
-
     QStringList entries() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("Tovelin.json"));
 };
 
 TEST_F(CliTest, CheckCountsTheEventsOfAReadableFile)
@@ -82,12 +33,12 @@ TEST_F(CliTest, CheckCountsTheEventsOfAReadableFile)
     Event b;
     b.name = QStringLiteral("Lunch");
     put(*PlanFile::encode({a, b}));
-    const CliRun r = run({"check"}, path);
+    const CliRun r = run({"check"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("reads: 2 events."))) << r.out.toStdString();
 
     put(*PlanFile::encode({a}));
-    EXPECT_TRUE(run({"check"}, path).out.contains(QStringLiteral("reads: 1 event.")));
+    EXPECT_TRUE(run({"check"}).out.contains(QStringLiteral("reads: 1 event.")));
 }
 
 struct Unreadable
@@ -125,7 +76,7 @@ protected:
 
 TEST_P(CliUnreadable, CheckFailsAndNamesWhy)
 {
-    const CliRun r = run({"check"}, path);
+    const CliRun r = run({"check"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(path)) << r.err.toStdString();
     expectUntouched();
@@ -133,8 +84,8 @@ TEST_P(CliUnreadable, CheckFailsAndNamesWhy)
 
 TEST_P(CliUnreadable, InfoAndDemoLeaveTheFileAlone)
 {
-    EXPECT_EQ(run({"info"}, path).exitCode, 1);
-    const CliRun demo = run({"demo"}, path);
+    EXPECT_EQ(run({"info"}).exitCode, 1);
+    const CliRun demo = run({"demo"});
     EXPECT_EQ(demo.exitCode, 1);
     EXPECT_TRUE(demo.out.isEmpty()) << demo.out.toStdString();
     expectUntouched();
@@ -154,7 +105,7 @@ TEST_F(CliTest, InfoListsEveryEvent)
     Event own;
     own.name = QStringLiteral("Garden party");
     put(*PlanFile::encode({own, sample}));
-    const CliRun r = run({"info"}, path);
+    const CliRun r = run({"info"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
@@ -168,7 +119,7 @@ TEST_F(CliTest, InfoListsEveryEvent)
 
 TEST_F(CliTest, InfoOnAMissingFileCreatesNothing)
 {
-    const CliRun r = run({"info"}, path);
+    const CliRun r = run({"info"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("No events"))) << r.out.toStdString();
     EXPECT_FALSE(QFile::exists(path));
@@ -180,7 +131,7 @@ TEST_F(CliTest, DemoAddsTheSampleOnceAsOneSavedStep)
     own.name = QStringLiteral("Garden party");
     put(*PlanFile::encode({own}));
 
-    const CliRun first = run({"demo"}, path);
+    const CliRun first = run({"demo"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, QStringLiteral("Sample wedding\n"));
     const QList<Event> afterFirst = onDisk();
@@ -190,7 +141,7 @@ TEST_F(CliTest, DemoAddsTheSampleOnceAsOneSavedStep)
     EXPECT_EQ(afterFirst[1].guests.size(), 74);
 
     const QByteArray saved = bytes();
-    const CliRun second = run({"demo"}, path);
+    const CliRun second = run({"demo"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_EQ(second.out, QStringLiteral("Sample wedding\n"));
     EXPECT_EQ(bytes(), saved);
@@ -198,7 +149,7 @@ TEST_F(CliTest, DemoAddsTheSampleOnceAsOneSavedStep)
 
 TEST_F(CliTest, DemoStartsAPlansFileWhereThereIsNone)
 {
-    const CliRun r = run({"demo"}, path);
+    const CliRun r = run({"demo"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QList<Event> events = onDisk();
     ASSERT_EQ(events.size(), 1);
@@ -207,11 +158,11 @@ TEST_F(CliTest, DemoStartsAPlansFileWhereThereIsNone)
 
 TEST_F(CliTest, DemoSaysSoWhenTheFileCannotBeWritten)
 {
-    const QString nowhere = dir.filePath(QStringLiteral("no such folder/Tovelin.json"));
-    const CliRun r = run({"demo"}, nowhere);
+    path = dir.filePath(QStringLiteral("no such folder/Tovelin.json"));
+    const CliRun r = run({"demo"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("could not be saved"))) << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

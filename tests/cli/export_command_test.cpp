@@ -1,70 +1,41 @@
+#include "cli/cli_fixture.h"
 #include "printouts/pdf_reader.h"
 
-#include "model/plan_file.h"
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace tovelin {
 namespace {
 
+using testing::CliRun;
 using testing::PdfFile;
 
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class ExportCommand : public ::testing::Test
+class ExportCommand : public testing::CliFixture
 {
 protected:
-    QTemporaryDir dir;
-    QString plans = dir.filePath(QStringLiteral("Tovelin.json"));
     Event wedding;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        CliFixture::SetUp();
         wedding = Demo::event();
         seatEveryone(wedding);
         Event empty;
         empty.name = QStringLiteral("Empty one");
-        const auto bytes = PlanFile::encode({wedding, empty});
-        ASSERT_TRUE(bytes);
-        QFile file(plans);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*bytes);
+        write({wedding, empty});
     }
 
-    CliRun run(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"))
+    // The paper a printout gets by default follows the locale, so every run
+    // names one.
+    CliRun exportAs(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"))
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("LC_ALL"), locale);
-        env.insert(QStringLiteral("LANG"), locale);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOVELIN_CLI),
-                      QStringList{QStringLiteral("--file"), plans, QStringLiteral("export")} +
-                          args);
-        if (!process.waitForFinished(120000))
-            return {};
-        return CliRun{process.exitCode(), process.readAllStandardOutput(),
-                      QString::fromUtf8(process.readAllStandardError())};
+        return run(QStringList{QStringLiteral("export")} + args, locale);
     }
 
     QString out(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -72,7 +43,7 @@ protected:
 
 TEST_F(ExportCommand, WritesEveryDocumentOfTheSampleWedding)
 {
-    const QByteArray plansBefore = readAll(plans);
+    const QByteArray plansBefore = bytes();
     struct Case
     {
         const char* kind;
@@ -89,11 +60,11 @@ TEST_F(ExportCommand, WritesEveryDocumentOfTheSampleWedding)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const QString path = out(c.kind) + QStringLiteral(".pdf");
-        const CliRun r = run({QStringLiteral("Sample wedding"), QString::fromLatin1(c.kind), path,
-                              QStringLiteral("--paper"), QStringLiteral("a4")});
+        const QString file = out(c.kind) + QStringLiteral(".pdf");
+        const CliRun r = exportAs({QStringLiteral("Sample wedding"), QString::fromLatin1(c.kind),
+                                   file, QStringLiteral("--paper"), QStringLiteral("a4")});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        PdfFile pdf(readAll(path));
+        PdfFile pdf(bytes(file));
         EXPECT_EQ(pdf.qpdfProblems(), QString());
         EXPECT_GE(pdf.pageCount(), 1);
         EXPECT_EQ(pdf.pageSize(), QSizeF(595, 842));
@@ -102,29 +73,59 @@ TEST_F(ExportCommand, WritesEveryDocumentOfTheSampleWedding)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
     // Exporting reads the plans file and leaves it exactly as it was.
-    EXPECT_EQ(readAll(plans), plansBefore);
+    EXPECT_EQ(bytes(), plansBefore);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 8);
 }
 
 TEST_F(ExportCommand, WritesTheSpreadsheetAsUtf8)
 {
-    const QString path = out("plan.csv");
-    const CliRun r = run({QStringLiteral("Sample wedding"), QStringLiteral("csv"), path});
+    const QString file = out("plan.csv");
+    const CliRun r = exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray bytes = readAll(path);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
-                                 "Name,Group,Meal,Note,Table,Seat,RSVP,Side,Dietary,Child,"
-                                 "Contact,Arrived\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 75);
+    const QByteArray content = bytes(file);
+    EXPECT_TRUE(content.startsWith("\xEF\xBB\xBF"
+                                   "Name,Group,Meal,Note,Table,Seat,RSVP,Side,Dietary,Child,"
+                                   "Contact,Arrived\r\n"));
+    EXPECT_EQ(content.count("\r\n"), 75);
+}
+
+TEST_F(ExportCommand, IntoAFolderUsesTheNameTheAppProposes)
+{
+    Event odd;
+    odd.name = QStringLiteral("Ann/Bo: 10.");
+    write({wedding, odd});
+    const QString folder = out("exports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct
+    {
+        const char* event;
+        const char* kind;
+        const char* file;
+    } cases[] = {
+        {"Sample wedding", "seating-chart", "Sample wedding - Seating chart.pdf"},
+        {"Sample wedding", "guests-a-z", "Sample wedding - Guests A to Z.pdf"},
+        {"Sample wedding", "csv", "Sample wedding plan.csv"},
+        {"Ann/Bo: 10.", "catering", "Ann-Bo- 10. - Catering.pdf"},
+        {"Ann/Bo: 10.", "csv", "Ann-Bo- 10. plan.csv"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r =
+            exportAs({QString::fromUtf8(c.event), QString::fromLatin1(c.kind), folder});
+        ASSERT_EQ(r.exitCode, 0) << c.kind << ": " << r.err.toStdString();
+        const QString file = QDir(folder).filePath(QString::fromUtf8(c.file));
+        EXPECT_TRUE(QFileInfo(file).isFile())
+            << c.file << " missing; wrote: " << r.out.toStdString();
+        EXPECT_GT(QFileInfo(file).size(), 0) << c.file;
+    }
 }
 
 TEST_F(ExportCommand, FindsTheEventByIdAndWritesToStandardOutput)
 {
-    const CliRun r =
-        run({idText(wedding.id).toLower(), QStringLiteral("table-cards"), QStringLiteral("-")});
+    const CliRun r = exportAs(
+        {idText(wedding.id).toLower(), QStringLiteral("table-cards"), QStringLiteral("-")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith("%PDF-"));
-    PdfFile pdf(r.out);
+    EXPECT_TRUE(r.outBytes.startsWith("%PDF-"));
+    PdfFile pdf(r.outBytes);
     EXPECT_EQ(pdf.qpdfProblems(), QString());
     EXPECT_EQ(pdf.pageCount(), 10);
 }
@@ -140,10 +141,10 @@ TEST_F(ExportCommand, EmptyEvent)
          {Case{"replies", "Empty one: replies No guests yet"}, Case{"table-cards", "No tables yet"},
           Case{"seating-chart", "Empty one 0 of 0 guests seated"},
           Case{"place-cards", "Fold each card along the middle line"}}) {
-        const QString path = out(c.kind);
-        ASSERT_EQ(run({QStringLiteral("Empty one"), QString::fromLatin1(c.kind), path}).exitCode,
-                  0);
-        PdfFile pdf(readAll(path));
+        const QString file = out(c.kind);
+        ASSERT_EQ(
+            exportAs({QStringLiteral("Empty one"), QString::fromLatin1(c.kind), file}).exitCode, 0);
+        PdfFile pdf(bytes(file));
         EXPECT_EQ(pdf.pageCount(), 1);
         EXPECT_EQ(pdf.allText().simplified(), QString::fromUtf8(c.text));
     }
@@ -168,19 +169,19 @@ TEST_F(ExportCommand, PaperFollowsTheOptionOrTheUsersRegion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        const QString path = out("chart.pdf");
-        const CliRun r = run(
-            QStringList{QStringLiteral("Sample wedding"), QStringLiteral("seating-chart"), path} +
+        const QString file = out("chart.pdf");
+        const CliRun r = exportAs(
+            QStringList{QStringLiteral("Sample wedding"), QStringLiteral("seating-chart"), file} +
                 c.options,
             QString::fromLatin1(c.locale));
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(PdfFile(readAll(path)).pageSize(), c.size);
+        EXPECT_EQ(PdfFile(bytes(file)).pageSize(), c.size);
     }
 }
 
 TEST_F(ExportCommand, RefusesWrongArgumentsWithoutWriting)
 {
-    const QByteArray plansBefore = readAll(plans);
+    const QByteArray plansBefore = bytes();
     struct Case
     {
         QStringList args;
@@ -195,29 +196,27 @@ TEST_F(ExportCommand, RefusesWrongArgumentsWithoutWriting)
         {{"Sample wedding", "replies", target, "--paper", "a3"}, 2, "Unknown paper: a3"},
         {{"Sample wedding", "replies", target, "--paper"}, 2, "--paper needs"},
         {{"Sample wedding", "replies"}, 2, "Usage: export EVENT KIND OUT"},
-        {{"Sample wedding", "replies", plans}, 1, "Refusing to write over the plans file"},
+        {{"Sample wedding", "replies", path}, 1, "Refusing to write over the plans file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
-        const CliRun r = run(c.args);
+        const CliRun r = exportAs(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(readAll(plans), plansBefore);
+    EXPECT_EQ(bytes(), plansBefore);
 }
 
 TEST_F(ExportCommand, AnUnreadablePlansFileIsLeftAlone)
 {
-    QFile file(plans);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[{\"name\": 12}");
-    file.close();
+    put(QByteArray("[{\"name\": 12}"));
     const QString target = out("x.pdf");
-    const CliRun r = run({QStringLiteral("Sample wedding"), QStringLiteral("replies"), target});
+    const CliRun r =
+        exportAs({QStringLiteral("Sample wedding"), QStringLiteral("replies"), target});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(readAll(plans), QByteArray("[{\"name\": 12}"));
+    EXPECT_EQ(bytes(), QByteArray("[{\"name\": 12}"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tovelin.json"});
 }
 

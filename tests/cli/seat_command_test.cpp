@@ -1,70 +1,25 @@
 // "tovelin-cli seat EVENT" run as its own process on a plans file in a
 // temporary folder.
 
-#include "model/plan_file.h"
+#include "cli/cli_fixture.h"
+
 #include "model/records.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tovelin {
 namespace {
 
-struct SeatRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
-class SeatCommandTest : public ::testing::Test
+class SeatCommandTest : public testing::CliFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-    SeatRun seat(const QStringList& args)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home/data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/config")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOVELIN_CLI), QStringList{"--file", path, "seat"} + args);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        SeatRun r;
-        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
-    }
-
-    void write(const QList<Event>& events) { put(PlanFile::encode(events).value()); }
-
-    void put(const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-
-    QByteArray bytes() const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QList<Event> onDisk() const
-    {
-        const auto decoded = PlanFile::decode(bytes());
-        EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
-        return decoded.events.value_or(QList<Event>{});
-    }
+    CliRun seat(const QStringList& args) { return run(QStringList{"seat"} + args); }
 
     static Event party(const QString& name, int guests, qint64 seats)
     {
@@ -87,9 +42,6 @@ protected:
         return std::count_if(e.guests.cbegin(), e.guests.cend(),
                              [](const Guest& g) { return g.tableID.has_value(); });
     }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("Tovelin.json"));
 };
 
 TEST_F(SeatCommandTest, SeatsTheNamedEventAndSaysHowManyAreLeft)
@@ -109,7 +61,7 @@ TEST_F(SeatCommandTest, SeatsTheNamedEventAndSaysHowManyAreLeft)
         const Event other = party(QStringLiteral("Other"), 3, 8);
         write({other, party(QStringLiteral("Wedding"), c.guests, c.seats)});
 
-        const SeatRun r = seat({QStringLiteral("Wedding")});
+        const CliRun r = seat({QStringLiteral("Wedding")});
 
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.message));
@@ -125,7 +77,7 @@ TEST_F(SeatCommandTest, FindsTheEventByIdInEitherCase)
     const Event e = party(QStringLiteral("Dinner"), 2, 4);
     write({e});
 
-    const SeatRun r = seat({idText(e.id).toLower()});
+    const CliRun r = seat({idText(e.id).toLower()});
 
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("Everyone is seated.\n"));
@@ -137,11 +89,11 @@ TEST_F(SeatCommandTest, RefusesWithoutChangingTheFile)
     write({party(QStringLiteral("Dinner"), 2, 4)});
     const QByteArray before = bytes();
 
-    const SeatRun unknown = seat({QStringLiteral("Lunch")});
+    const CliRun unknown = seat({QStringLiteral("Lunch")});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Lunch")));
 
-    const SeatRun noEvent = seat({});
+    const CliRun noEvent = seat({});
     EXPECT_EQ(noEvent.exitCode, 2);
 
     EXPECT_EQ(bytes(), before);
@@ -152,7 +104,7 @@ TEST_F(SeatCommandTest, LeavesAnUnreadableFileWhereAndAsItIs)
     const QByteArray garbage("{ this is not a plans file");
     put(garbage);
 
-    const SeatRun r = seat({QStringLiteral("Dinner")});
+    const CliRun r = seat({QStringLiteral("Dinner")});
 
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.isEmpty());

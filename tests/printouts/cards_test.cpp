@@ -1,6 +1,7 @@
 #include "printouts/charts.h"
 #include "printouts/pdf_reader.h"
 #include "printouts/sample_events.h"
+#include "printouts/sheet_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,27 +9,13 @@ namespace tovelin::Charts {
 namespace {
 
 using testing::PdfFile;
+using testing::textsOf;
 
 const QString kFooter = QStringLiteral("Fold each card along the middle line");
 
-QList<TextMark> textsOf(const Sheet& sheet)
-{
-    QList<TextMark> texts;
-    for (const Mark& m : sheet) {
-        if (const auto* t = std::get_if<TextMark>(&m.item))
-            texts.append(*t);
-    }
-    return texts;
-}
-
 QList<ShapeMark> shapesOf(const Sheet& sheet)
 {
-    QList<ShapeMark> shapes;
-    for (const Mark& m : sheet) {
-        if (const auto* s = std::get_if<ShapeMark>(&m.item))
-            shapes.append(*s);
-    }
-    return shapes;
+    return testing::itemsOf<ShapeMark>(sheet);
 }
 
 std::optional<TextMark> findText(const Sheet& sheet, const QString& text)

@@ -1,6 +1,7 @@
 #include "printouts/charts.h"
 #include "printouts/pdf_reader.h"
 #include "printouts/sample_events.h"
+#include "printouts/sheet_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace tovelin::Charts {
 namespace {
 
 using testing::PdfFile;
+using testing::textsOf;
 
 ListRow H(const char* text)
 {
@@ -17,16 +19,6 @@ ListRow H(const char* text)
 ListRow R(const char* text)
 {
     return ListRow{QString::fromUtf8(text), false};
-}
-
-QList<TextMark> textsOf(const Sheet& sheet)
-{
-    QList<TextMark> texts;
-    for (const Mark& m : sheet) {
-        if (const auto* t = std::get_if<TextMark>(&m.item))
-            texts.append(*t);
-    }
-    return texts;
 }
 
 QStringList rowTexts(const QList<ListRow>& rows)

@@ -1,6 +1,7 @@
 #include "printouts/charts.h"
 #include "printouts/pdf_reader.h"
 #include "printouts/sample_events.h"
+#include "printouts/sheet_marks.h"
 
 #include <QMap>
 
@@ -10,18 +11,9 @@ namespace tovelin::Charts {
 namespace {
 
 using testing::PdfFile;
+using testing::textsOf;
 
 constexpr double kLegible = 6 / 11.05;
-
-QList<TextMark> textsOf(const Sheet& sheet)
-{
-    QList<TextMark> texts;
-    for (const Mark& m : sheet) {
-        if (const auto* t = std::get_if<TextMark>(&m.item))
-            texts.append(*t);
-    }
-    return texts;
-}
 
 QList<Mark> marksWithText(const Sheet& sheet, const QString& text)
 {
