@@ -16,10 +16,11 @@ namespace {
 QString randomText(std::mt19937& rng)
 {
     static const QString pieces[] = {
-        QStringLiteral("Ann"), QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("\""),
-        QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("é"), QStringLiteral("😀"),
-        QStringLiteral("\t"), QStringLiteral("Zoë"), QStringLiteral("\u2028"),
-        QStringLiteral("yes"), QString(QChar(0x01))};
+        QStringLiteral("Ann"), QStringLiteral(" "),      QStringLiteral("/"),
+        QStringLiteral("\""),  QStringLiteral("\\"),     QStringLiteral("\n"),
+        QStringLiteral("é"),   QStringLiteral("😀"),      QStringLiteral("\t"),
+        QStringLiteral("Zoë"), QStringLiteral("\u2028"), QStringLiteral("yes"),
+        QString(QChar(0x01))};
     QString s;
     const int n = int(rng() % 4);
     for (int i = 0; i < n; ++i)
@@ -79,9 +80,15 @@ QByteArray mutate(QByteArray bytes, std::mt19937& rng)
     for (int i = 0; i < edits && !bytes.isEmpty(); ++i) {
         const qsizetype at = qsizetype(rng() % bytes.size());
         switch (rng() % 4) {
-        case 0: bytes[at] = alphabet[rng() % (sizeof alphabet - 1)]; break;
-        case 1: bytes.remove(at, 1 + qsizetype(rng() % 8)); break;
-        case 2: bytes.insert(at, alphabet[rng() % (sizeof alphabet - 1)]); break;
+        case 0:
+            bytes[at] = alphabet[rng() % (sizeof alphabet - 1)];
+            break;
+        case 1:
+            bytes.remove(at, 1 + qsizetype(rng() % 8));
+            break;
+        case 2:
+            bytes.insert(at, alphabet[rng() % (sizeof alphabet - 1)]);
+            break;
         default: {
             const qsizetype len = 1 + qsizetype(rng() % 12);
             bytes.insert(at, bytes.mid(qsizetype(rng() % bytes.size()), len));
@@ -133,12 +140,13 @@ TEST(PlanFileDifferential, DamagedFilesReadTheSameAsWithQtsParser)
         // backslash before any character); ours may refuse such a file, but
         // never reads a file that Qt refuses, and never reads one differently.
         if (!ours.ok() && theirs.ok()) {
-            ASSERT_TRUE(ours.error.startsWith(QLatin1String("not JSON"))) << ours.error.toStdString();
+            ASSERT_TRUE(ours.error.startsWith(QLatin1String("not JSON")))
+                << ours.error.toStdString();
             continue;
         }
-        ASSERT_EQ(ours.ok(), theirs.ok())
-            << "ours: " << ours.error.toStdString() << "\ntheirs: " << theirs.error.toStdString()
-            << "\n" << bytes.toStdString();
+        ASSERT_EQ(ours.ok(), theirs.ok()) << "ours: " << ours.error.toStdString()
+                                          << "\ntheirs: " << theirs.error.toStdString() << "\n"
+                                          << bytes.toStdString();
         if (ours.ok()) {
             ++bothRead;
             ASSERT_TRUE(sameEvents(withoutOwnIds(*ours.events), withoutOwnIds(*theirs.events)))

@@ -110,9 +110,9 @@ TEST(PlanFileWriter, EscapesWhatJsonNeedsAndKeepsOtherTextAsUtf8)
 
 TEST(PlanFileWriter, FailsOnlyOnNonFiniteDoubles)
 {
-    for (double bad : {std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         Event e;
         e.date = bad;
         EXPECT_FALSE(PlanFile::encode({e})) << bad;
@@ -142,7 +142,12 @@ TEST(PlanFileRoundTrip, ReadingWhatWasWrittenGivesTheSameRecordsAndBytes)
 TEST(PlanFileRoundTrip, DoublesComeBackBitForBit)
 {
     // Negative zero is left out: the JSON reader keeps no sign on zero.
-    const double values[] = {0.1, 1.0 / 3.0, -2.75, 1e-300, 123456789.123456789, 2.5e15,
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             -2.75,
+                             1e-300,
+                             123456789.123456789,
+                             2.5e15,
                              std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min()};
     for (double v : values) {
@@ -169,9 +174,9 @@ TEST(PlanFileRoundTrip, LoneSurrogatesSurviveAsEscapes)
 
 TEST(PlanFileReader, MissingAndNullKeysTakeTheirDefaults)
 {
-    const auto events = decodeOk(
-        R"([{}, {"name":null,"guests":[{},{"tableID":null,"seat":null,"child":null}],)"
-        R"("tables":[{}],"apart":[{}],"items":[{}],"date":null,"venue":null}])");
+    const auto events =
+        decodeOk(R"([{}, {"name":null,"guests":[{},{"tableID":null,"seat":null,"child":null}],)"
+                 R"("tables":[{}],"apart":[{}],"items":[{}],"date":null,"venue":null}])");
     ASSERT_EQ(events.size(), 2);
     const Event& bare = events[0];
     EXPECT_EQ(bare.name, QStringLiteral("Event"));
@@ -213,9 +218,9 @@ TEST(PlanFileReader, MissingAndNullKeysTakeTheirDefaults)
 
 TEST(PlanFileReader, AcceptsAnyKeyOrderWhitespaceSlashesAndUnknownKeys)
 {
-    const auto events = decodeOk(
-        "[ {\n \"venue\" : \"a/b\\/c\", \"extra\": {\"x\": [1,2]},\n"
-        " \"id\": \"11111111-2222-4333-8444-555555555555\", \"name\": \"N\" } ]");
+    const auto events =
+        decodeOk("[ {\n \"venue\" : \"a/b\\/c\", \"extra\": {\"x\": [1,2]},\n"
+                 " \"id\": \"11111111-2222-4333-8444-555555555555\", \"name\": \"N\" } ]");
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].id, kEvent);
     EXPECT_EQ(events[0].venue, QStringLiteral("a/b/c"));
@@ -300,14 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"empty", "", "not JSON"}, BadFile{"text", "hello", "not JSON"},
         BadFile{"truncated", R"([{"name":"A")", "not JSON"},
-        BadFile{"object", R"({"name":"A"})", "not an array"},
-        BadFile{"number", "42", ""}, BadFile{"elementNotObject", R"([{}, 3])", "event 2"},
+        BadFile{"object", R"({"name":"A"})", "not an array"}, BadFile{"number", "42", ""},
+        BadFile{"elementNotObject", R"([{}, 3])", "event 2"},
         BadFile{"nameNumber", R"([{"name":5}])", "\"name\""},
         BadFile{"seatsString", R"([{"tables":[{"seats":"8"}]}])", "table 1"},
         BadFile{"seatsFraction", R"([{"tables":[{"seats":7.5}]}])", "\"seats\""},
         BadFile{"guestsObject", R"([{"guests":{}}])", "\"guests\""},
-        BadFile{"childString",
-                R"([{"guests":[{},{"child":"yes"}]}])", "event 1, guest 2: key \"child\""},
+        BadFile{"childString", R"([{"guests":[{},{"child":"yes"}]}])",
+                "event 1, guest 2: key \"child\""},
         BadFile{"guestNotObject", R"([{"guests":["Ann"]}])", "guest 1"},
         BadFile{"badUuid", R"([{"id":"1234"}])", "\"id\""},
         BadFile{"bracedUuid", R"([{"id":"{11111111-2222-4333-8444-555555555555}"}])", "\"id\""},

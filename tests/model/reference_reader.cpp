@@ -153,8 +153,7 @@ QJsonObject objectAt(const QJsonArray& a, qsizetype i, const QString& what)
 }
 
 template <typename T, typename F>
-QList<T> readList(const Fields& f, const char* key, const QString& where, const char* what,
-                  F each)
+QList<T> readList(const Fields& f, const char* key, const QString& where, const char* what, F each)
 {
     QList<T> out;
     const auto arr = f.array(key);
@@ -252,9 +251,9 @@ Decoded decode(const QByteArray& bytes)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("not JSON at byte %1: %2")
-                                  .arg(error.offset)
-                                  .arg(error.errorString())};
+        return {
+            std::nullopt,
+            QStringLiteral("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString())};
     if (!doc.isArray())
         return {std::nullopt, QStringLiteral("the top-level value is not an array")};
     const QJsonArray arr = doc.array();

@@ -38,7 +38,8 @@ TEST(Text, TrimmingKeepsOrDropsLineBreaksAsAsked)
 TEST(Text, FoldingsRemoveCaseDiacriticsAndWidth)
 {
     EXPECT_EQ(foldCase(QStringLiteral("STRASSE Straße")), QStringLiteral("strasse strasse"));
-    EXPECT_EQ(stripDiacritics(QStringLiteral("Smíth Zoë Łódź ñ")), QStringLiteral("Smith Zoe Łodz n"));
+    EXPECT_EQ(stripDiacritics(QStringLiteral("Smíth Zoë Łódź ñ")),
+              QStringLiteral("Smith Zoe Łodz n"));
     EXPECT_EQ(foldWidth(QStringLiteral("ＡＢＣ１２３　ｶ")), QStringLiteral("ABC123 カ"));
 }
 
