@@ -1,5 +1,7 @@
 #include "model/collation.h"
 
+#include "model/text.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -59,6 +61,9 @@ int nameOrderCompare(const QString& a, const QString& b)
         return sign(r);
     if (int r = nameTieCollator().compare(a, b))
         return sign(r);
+    // Canonically equivalent texts are the same name, whatever their form.
+    if (sameText(a, b))
+        return 0;
     return sign(QString::compare(a, b, Qt::CaseSensitive));
 }
 

@@ -16,16 +16,17 @@ bool declined(const Guest& g)
     return g.rsvp == QLatin1String("no");
 }
 
-// Meal texts that are canonically equivalent count as one meal. Texts made
-// only of characters below the combining marks are already in composed
-// form, which spares the normalisation for nearly every meal.
-QString mealKey(const QString& meal)
+// The composed form of a text, so that canonically equivalent texts (two
+// meals, two names) compare as the same. Texts made only of characters
+// below the combining marks already are in composed form, which spares the
+// normalisation for nearly every text.
+QString composed(const QString& text)
 {
-    for (QChar c : meal) {
+    for (QChar c : text) {
         if (c.unicode() >= 0x300)
-            return meal.normalized(QString::NormalizationForm_C);
+            return text.normalized(QString::NormalizationForm_C);
     }
-    return meal;
+    return text;
 }
 
 } // namespace
@@ -72,7 +73,7 @@ QList<MealCount> meals(const Event& e)
         if (declined(g))
             continue;
         const QString& meal = g.meal.isEmpty() ? notGiven : g.meal;
-        const QString key = mealKey(meal);
+        const QString key = composed(meal);
         const auto it = slot.constFind(key);
         if (it == slot.cend()) {
             slot.insert(key, result.size());
@@ -134,7 +135,10 @@ QString rsvpLabel(const Guest& g)
 
 bool byName(const Guest& a, const Guest& b)
 {
-    return nameOrderLess(a.name, b.name);
+    // Canonically equivalent names are the same name and must tie, so that
+    // sorts keep their list order; the order's last resort compares code
+    // points, which would set them apart.
+    return nameOrderLess(composed(a.name), composed(b.name));
 }
 
 } // namespace tovelin

@@ -42,10 +42,12 @@ std::pair<QUuid, QUuid> unordered(const Apart& p)
 QString groupKey(const QString& group)
 {
     // Most group names are plain ASCII, where folding is lower-casing and
-    // there is nothing to strip; the full path normalises twice.
+    // there is nothing to strip; the full path normalises twice. Case is
+    // folded last, because removing a mark can leave a capital behind (the
+    // dotted capital I becomes "I").
     if (plainAscii(group))
         return group.trimmed().toLower();
-    return stripDiacritics(foldCase(trimText(group)));
+    return foldCase(stripDiacritics(trimText(group)));
 }
 
 bool conflicts(const Event& e, const QUuid& guestId, const QUuid& tableId)

@@ -68,6 +68,14 @@ TEST(Collation, NameOrderNeverTiesDifferentTexts)
     }
 }
 
+TEST(Collation, NameOrderTiesOnlyCanonicallyEquivalentTexts)
+{
+    const QString composed = QStringLiteral("Zo\u00EB");
+    const QString decomposed = QStringLiteral("Zoe\u0308");
+    EXPECT_EQ(nameOrderCompare(composed, decomposed), 0);
+    EXPECT_NE(nameOrderCompare(composed, QStringLiteral("zo\u00EB")), 0);
+}
+
 TEST(Collation, NameOrderIsLocaleAwareNotCodePoints)
 {
     // Code-point order would put "Zoe" after "Émile" and "zoë" after "Zz".

@@ -80,6 +80,28 @@ TEST(Figures, ChildrenDietaryAndArrivalsCountTheRightGuests)
     EXPECT_EQ(arrivedCount(e), 2);
 }
 
+TEST(Figures, DietaryTextOfBlanksOnlyIsNoNeedButALineBreakIs)
+{
+    // Only blanks are trimmed here (tabs and Unicode spaces included); a
+    // line break is text of its own.
+    const struct
+    {
+        const char16_t* dietary;
+        bool listed;
+    } cases[] = {{u"\u00a0\u3000\t \u2003", false},
+                 {u"\n", true},
+                 {u" \r\n\t", true},
+                 {u"\u2028", true},
+                 {u"\tnuts\u00a0", true}};
+    for (const auto& c : cases) {
+        Event e;
+        Guest g = guest("g");
+        g.dietary = QString::fromUtf16(c.dietary);
+        e.guests = {g};
+        EXPECT_EQ(dietaryGuests(e).size(), c.listed ? 1 : 0) << g.dietary.toStdString();
+    }
+}
+
 TEST(Figures, MealsLargestFirstThenInNameOrder)
 {
     Event e;
@@ -145,6 +167,26 @@ TEST(Figures, ByNameNeverTiesDifferentNamesAndKeepsIdenticalOnesInOrder)
     EXPECT_EQ(list.at(1).note, QStringLiteral("first"));
     EXPECT_EQ(list.at(2).note, QStringLiteral("second"));
     EXPECT_FALSE(byName(first, second));
+}
+
+TEST(Figures, ByNameTreatsComposedAndDecomposedAccentsAsTheSameName)
+{
+    // One spelling typed, the other imported from a file in decomposed form:
+    // the same name, so a sort keeps them in guest-list order.
+    Guest composed = guest("Zo\u00eb Berg");
+    composed.note = QStringLiteral("composed");
+    Guest decomposed = guest("Zoe\u0308 Berg");
+    decomposed.note = QStringLiteral("decomposed");
+    EXPECT_FALSE(byName(composed, decomposed));
+    EXPECT_FALSE(byName(decomposed, composed));
+
+    for (const auto& [first, second] :
+         {std::pair{composed, decomposed}, std::pair{decomposed, composed}}) {
+        QList<Guest> list{guest("Zoe Bergman"), first, guest("Adam"), second};
+        std::stable_sort(list.begin(), list.end(), byName);
+        EXPECT_EQ(list.at(1).note, first.note);
+        EXPECT_EQ(list.at(2).note, second.note);
+    }
 }
 
 TEST(Figures, EmptyEvent)

@@ -47,6 +47,10 @@ TEST(GroupKey, FoldsCaseDiacriticsAndOuterBlanks)
         {"SMÍTH", "smith"},
         {"Straße", "strasse"},
         {"Zoë", "zoe"},
+        // The dotted capital I has no one-letter folding; without its dot it
+        // is a plain capital I, which must fold too.
+        {"İnce", "ince"},
+        {"İNCE", "ince"},
         {"van  Dijk", "van  dijk"},
         {"", ""},
         {" \t\n", ""},
