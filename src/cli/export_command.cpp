@@ -3,6 +3,7 @@
 #include "exchange/export_name.h"
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
+#include "rules/seating.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,7 +164,11 @@ int exportDocument(Context& ctx)
             return 1;
         }
     }
-    const QByteArray bytes = kind->build(*event, paper);
+    // The app repairs every event as it loads the file; print the plan as
+    // the app would show it, never the file's raw records.
+    Event printed = *event;
+    makeConsistent(printed);
+    const QByteArray bytes = kind->build(printed, paper);
     if (bytes.isEmpty()) {
         ctx.err << "The " << kindName << " document could not be created.\n";
         return 1;

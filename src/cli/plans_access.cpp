@@ -1,10 +1,24 @@
 #include "cli/plans_access.h"
 
 #include "model/plan_file.h"
+#include "model/text.h"
 
 #include <QFileInfo>
 
 namespace tovelin::cli {
+
+namespace {
+
+// The app moves an undecodable file aside; the companion never does, even
+// when the file turns unreadable between its own check and the store's read:
+// a move it cannot make leaves the store blocked and the file in place.
+class NoMoveFiles final : public PlanFiles
+{
+public:
+    bool rename(const QString&, const QString&) override { return false; }
+};
+
+} // namespace
 
 std::optional<QList<Event>> readPlans(Context& ctx)
 {
@@ -18,8 +32,7 @@ std::optional<QList<Event>> readPlans(Context& ctx)
     }
     auto decoded = PlanFile::decode(*bytes);
     if (!decoded.ok()) {
-        ctx.err << "The plans file " << ctx.file << " cannot be opened: " << decoded.error
-                << "\n";
+        ctx.err << "The plans file " << ctx.file << " cannot be opened: " << decoded.error << "\n";
         return std::nullopt;
     }
     return std::move(*decoded.events);
@@ -29,7 +42,8 @@ std::unique_ptr<Store> openStore(Context& ctx)
 {
     if (!readPlans(ctx))
         return nullptr;
-    auto store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>());
+    auto store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>(),
+                                         std::make_shared<NoMoveFiles>());
     // The file read a moment ago; if it changed in between, leave it be.
     if (store->loadProblem() || store->savingBlocked()) {
         ctx.err << "The plans file " << ctx.file << " changed while it was being opened.\n";
@@ -42,7 +56,7 @@ std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& name
 {
     const auto id = parseId(nameOrId.trimmed());
     for (const Event& e : store.events()) {
-        if ((id && e.id == *id) || e.name == nameOrId) {
+        if ((id && e.id == *id) || sameText(e.name, nameOrId)) {
             store.setCurrentID(e.id);
             return e.id;
         }

@@ -80,6 +80,10 @@ std::optional<QString> decodeWith(QByteArrayView data, const char* codec)
     QString text = decoder.decode(data);
     if (decoder.hasError())
         return std::nullopt;
+    // No spreadsheet writes a NUL into a text file; one here means the bytes
+    // are UTF-16 that did not decode (a cut-off file), not 8-bit text.
+    if (text.contains(QChar(u'\0')))
+        return std::nullopt;
     return text;
 }
 

@@ -1,5 +1,9 @@
 #include "store/history.h"
 
+#include <QtGlobal>
+
+#include <bit>
+#include <optional>
 #include <tuple>
 
 namespace tovelin {
@@ -7,9 +11,21 @@ namespace tovelin {
 namespace {
 
 // Exact equality, field by field. The record's own operator== treats
-// canonically equivalent texts as equal; a history that relied on it could
-// hand back "é" spelt differently from how it was. The structured bindings
-// also stop the build when a record gains a field that is not compared here.
+// canonically equivalent texts as equal, and 0 and -0 as one value; a
+// history that relied on it could hand back "é" spelt differently from how
+// it was, or a position written as "0" where the file had "-0". The
+// structured bindings also stop the build when a record gains a field that
+// is not compared here.
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+bool sameBits(const std::optional<double>& a, const std::optional<double>& b)
+{
+    return a.has_value() == b.has_value() && (!a || sameBits(*a, *b));
+}
 
 bool identical(const Guest& x, const Guest& y)
 {
@@ -21,9 +37,11 @@ bool identical(const Guest& x, const Guest& y)
 
 bool identical(const SeatTable& x, const SeatTable& y)
 {
-    const auto& [a1, a2, a3, a4, a5, a6, a7, a8] = x;
-    const auto& [b1, b2, b3, b4, b5, b6, b7, b8] = y;
-    return std::tie(a1, a2, a3, a4, a5, a6, a7, a8) == std::tie(b1, b2, b3, b4, b5, b6, b7, b8);
+    const auto& [id1, name1, seats1, round1, x1, y1, reserved1, shape1] = x;
+    const auto& [id2, name2, seats2, round2, x2, y2, reserved2, shape2] = y;
+    return std::tie(id1, name1, seats1, round1, reserved1, shape1) ==
+               std::tie(id2, name2, seats2, round2, reserved2, shape2) &&
+           sameBits(x1, x2) && sameBits(y1, y2);
 }
 
 bool identical(const Apart& x, const Apart& y)
@@ -35,9 +53,10 @@ bool identical(const Apart& x, const Apart& y)
 
 bool identical(const VenueItem& x, const VenueItem& y)
 {
-    const auto& [a1, a2, a3, a4, a5, a6, a7] = x;
-    const auto& [b1, b2, b3, b4, b5, b6, b7] = y;
-    return std::tie(a1, a2, a3, a4, a5, a6, a7) == std::tie(b1, b2, b3, b4, b5, b6, b7);
+    const auto& [id1, kind1, label1, x1, y1, w1, h1] = x;
+    const auto& [id2, kind2, label2, x2, y2, w2, h2] = y;
+    return std::tie(id1, kind1, label1) == std::tie(id2, kind2, label2) && sameBits(x1, x2) &&
+           sameBits(y1, y2) && sameBits(w1, w2) && sameBits(h1, h2);
 }
 
 template <typename T> bool sharedList(const QList<T>& a, const QList<T>& b)
@@ -53,8 +72,8 @@ bool sameEvent(const Event& x, const Event& y)
     const auto& [id2, name2, guests2, tables2, apart2, together2, items2, date2, venue2] = y;
     return id1 == id2 && name1 == name2 && sharedList(guests1, guests2) &&
            sharedList(tables1, tables2) && sharedList(apart1, apart2) &&
-           sharedList(together1, together2) && sharedList(items1, items2) && date1 == date2 &&
-           venue1 == venue2;
+           sharedList(together1, together2) && sharedList(items1, items2) &&
+           sameBits(date1, date2) && venue1 == venue2;
 }
 
 template <typename T, typename Same>

@@ -96,7 +96,9 @@ bool PlanFiles::writeAtomically(const QString& path, const QByteArray& bytes)
         return false;
     // The new content is in place; a failed folder sync only weakens the
     // guarantee against a power cut, so it does not turn into a failure.
-    syncFolderOf(path);
+    // Through a symbolic link the rename happened in the target's folder.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    syncFolderOf(target.isEmpty() ? path : target);
     return true;
 }
 

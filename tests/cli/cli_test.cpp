@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
 namespace tovelin {
 namespace {
 
@@ -98,6 +104,64 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliUnreadable,
                                                       false},
                                            Unreadable{"folder", QByteArray(), true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The companion reads the file once to check it and once more through the
+// store. Should the file turn unreadable in between, the store must leave it
+// where it is rather than move it aside as the app would.
+TEST_F(CliTest, DemoNeverMovesAFileThatTurnsUnreadableWhileOpening)
+{
+    // Large enough that decoding it holds the two reads apart for a while.
+    QList<Event> events;
+    for (int i = 0; i < 20; ++i)
+        events.append(Demo::event());
+    const QString good = dir.filePath(QStringLiteral("good.source"));
+    const QString bad = dir.filePath(QStringLiteral("bad.source"));
+    put(good, *PlanFile::encode(events));
+    put(bad, QByteArray("plans: none"));
+    put(*PlanFile::encode(events));
+
+    // Swaps the two contents in and out of place, each swap one rename.
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const QByteArray tmp = QFile::encodeName(dir.filePath(QStringLiteral("swap.tmp")));
+        const QByteArray target = QFile::encodeName(path);
+        for (bool useGood = false; !stop; useGood = !useGood) {
+            const QByteArray source = QFile::encodeName(useGood ? good : bad);
+            ::unlink(tmp.constData());
+            if (::link(source.constData(), tmp.constData()) == 0)
+                ::rename(tmp.constData(), target.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        const CliRun r = run({"demo"});
+        EXPECT_NE(r.exitCode, -1) << "round " << round;
+        if (entries().join(' ').contains(QLatin1String("unreadable")))
+            break;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_FALSE(entries().join(' ').contains(QLatin1String("unreadable")))
+        << entries().join(' ').toStdString();
+}
+
+// Names match as the app compares texts: "é" precomposed or as "e" with a
+// combining accent is the same name.
+TEST_F(CliTest, AnEventIsFoundByACanonicallyEquivalentName)
+{
+    Event cafe;
+    cafe.name = QStringLiteral("Caf\u00e9 dinner");
+    Guest ann;
+    ann.name = QStringLiteral("Ann");
+    cafe.guests.append(ann);
+    cafe.tables.append(SeatTable{});
+    write({cafe});
+
+    const CliRun r = run({"seat", QStringLiteral("Cafe\u0301 dinner")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_EQ(onDisk().size(), 1);
+    EXPECT_TRUE(onDisk().first().guests.first().tableID);
+}
 
 TEST_F(CliTest, InfoListsEveryEvent)
 {

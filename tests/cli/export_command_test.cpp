@@ -130,6 +130,47 @@ TEST_F(ExportCommand, FindsTheEventByIdAndWritesToStandardOutput)
     EXPECT_EQ(pdf.pageCount(), 10);
 }
 
+// The app repairs every event when it loads the file, so a document printed
+// here must show the plan as the app shows it, not the file's raw records.
+TEST_F(ExportCommand, PrintsThePlanAsTheAppRepairsIt)
+{
+    Event e;
+    e.name = QStringLiteral("Crowded");
+    SeatTable t;
+    t.name = QStringLiteral("Small");
+    t.seats = 2;
+    e.tables.append(t);
+    for (const char* name : {"Ada", "Ben", "Cy"}) {
+        Guest g;
+        g.name = QString::fromLatin1(name);
+        g.tableID = t.id;
+        g.seat = e.guests.size() + 1;
+        e.guests.append(g);
+    }
+    Guest lost;
+    lost.name = QStringLiteral("Dee");
+    lost.tableID = QUuid::createUuid();
+    lost.seat = 1;
+    e.guests.append(lost);
+    write({e});
+
+    const CliRun list =
+        exportAs({QStringLiteral("Crowded"), QStringLiteral("list-by-table"), QStringLiteral("-")});
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(PdfFile(list.outBytes).allText().simplified(),
+              QStringLiteral("Crowded: tables Small (2 of 2) 1. Ada 2. Ben Not seated (2) Cy Dee"));
+
+    const CliRun cards =
+        exportAs({QStringLiteral("Crowded"), QStringLiteral("place-cards"), QStringLiteral("-")});
+    ASSERT_EQ(cards.exitCode, 0) << cards.err.toStdString();
+    const QString text = PdfFile(cards.outBytes).allText().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ada")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Cy"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Dee"))) << text.toStdString();
+    // Printing reads the file and repairs only the copy it prints.
+    EXPECT_EQ(onDisk().first().guests.at(2).tableID, t.id);
+}
+
 TEST_F(ExportCommand, EmptyEvent)
 {
     struct Case
@@ -177,6 +218,28 @@ TEST_F(ExportCommand, PaperFollowsTheOptionOrTheUsersRegion)
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(PdfFile(bytes(file)).pageSize(), c.size);
     }
+}
+
+// The language chosen for messages names no region: a German user who reads
+// English still prints on A4, and a locale without a region prints on A4.
+TEST_F(ExportCommand, PaperIgnoresTheMessageLanguage)
+{
+    const QByteArray saved = qgetenv("LANGUAGE");
+    const bool wasSet = qEnvironmentVariableIsSet("LANGUAGE");
+    qputenv("LANGUAGE", "en");
+    for (const char* locale : {"de_DE.UTF-8", "en"}) {
+        SCOPED_TRACE(locale);
+        const QString file = out("chart.pdf");
+        const CliRun r =
+            exportAs({QStringLiteral("Sample wedding"), QStringLiteral("seating-chart"), file},
+                     QString::fromLatin1(locale));
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(PdfFile(bytes(file)).pageSize(), QSizeF(595, 842));
+    }
+    if (wasSet)
+        qputenv("LANGUAGE", saved);
+    else
+        qunsetenv("LANGUAGE");
 }
 
 TEST_F(ExportCommand, RefusesWrongArgumentsWithoutWriting)

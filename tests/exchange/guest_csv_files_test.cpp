@@ -159,6 +159,19 @@ TEST(BadInput, ATruncatedUtf16FileCannotBeRead)
     EXPECT_EQ(decode(fixture(u"truncated-utf16le-bom.csv"_qs)), std::nullopt);
 }
 
+TEST(BadInput, ATruncatedUtf16FileWithoutAMarkCannotBeReadEither)
+{
+    // Cut off mid-character: the UTF-16 guess fails on the odd length, and the
+    // 8-bit code pages must not turn the zero bytes into names.
+    for (const char* name : {"utf16le.csv", "utf16be.csv"}) {
+        QByteArray data = fixture(QString::fromLatin1(name));
+        ASSERT_FALSE(data.isEmpty()) << name;
+        ASSERT_TRUE(decode(data)) << name;
+        data.chop(1);
+        EXPECT_EQ(decode(data), std::nullopt) << name;
+    }
+}
+
 TEST(BadInput, RandomBytesGiveTextAndNamedGuestsOrNothing)
 {
     QRandomGenerator random(20240611);
@@ -170,13 +183,15 @@ TEST(BadInput, RandomBytesGiveTextAndNamedGuestsOrNothing)
         for (int i = 0; i < data.size() / 20; ++i)
             data[random.bounded(int(data.size()))] = "\",;\t\r\n"[random.bounded(6)];
         const auto text = decode(data);
-        // Without a byte-order mark, Mac OS Roman takes every byte.
         const bool marked = data.startsWith("\xEF\xBB\xBF") || data.startsWith("\xFF\xFE") ||
                             data.startsWith("\xFE\xFF") ||
                             data.startsWith(QByteArray("\0\0\xFE\xFF", 4));
-        if (!marked) {
+        // Without a byte-order mark, Mac OS Roman takes every byte but NUL.
+        if (!marked && !data.contains('\0')) {
             ASSERT_TRUE(text) << "round " << round;
         }
+        if (text)
+            ASSERT_FALSE(text->contains(QChar(u'\0'))) << "round " << round;
         if (!text)
             continue;
         for (const Guest& g : parse(*text)) {

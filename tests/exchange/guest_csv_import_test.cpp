@@ -86,12 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecodeCase{"zeros at odd positions: utf-16 le", bytes({'a', 0, 'b', 0}), u"ab"_qs},
         DecodeCase{"zeros at even positions: utf-16 be", bytes({0, 'a', 0, 'b'}), u"ab"_qs},
-        DecodeCase{"utf-16 guess fails on an odd length, utf-8 reads it", bytes({'a', 0, 'b'}),
-                   u"a"_qs + kNul + u"b"_qs},
-        DecodeCase{"equal counts go straight to utf-8", bytes({0, 0, 'a', 'b'}),
-                   kNul + kNul + u"ab"_qs},
-        DecodeCase{"a zero after the first 2000 bytes is not looked at",
-                   QByteArray(2000, 'a') + bytes({'b', 0}), QString(2000, u'a') + u"b"_qs + kNul}));
+        // Zero bytes that are not UTF-16 are no text in any 8-bit code page.
+        DecodeCase{"utf-16 guess fails on an odd length: no 8-bit reading either",
+                   bytes({'a', 0, 'b'}), std::nullopt},
+        DecodeCase{"equal counts: no 8-bit reading of the zeros", bytes({0, 0, 'a', 'b'}),
+                   std::nullopt},
+        DecodeCase{"a zero after the first 2000 bytes is refused too",
+                   QByteArray(2000, 'a') + bytes({'b', 0}), std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     FallbackChain, Decode,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace tovelin {
@@ -151,6 +152,45 @@ TEST(HistoryStep, RestoresTheOlderListExactly)
         const QList<Event> restored = HistoryStep::between(older, newer).restore(newer);
         ASSERT_EQ(exact(restored), before) << "round " << round;
     }
+}
+
+// Zero and minus zero are equal as values but are written differently ("0"
+// and "-0"), so a step must give back the one that was there: in a list it
+// changed, and in an event it did not touch beyond the date.
+TEST(HistoryStep, GivesBackTheSignOfZero)
+{
+    Event moved;
+    moved.name = QStringLiteral("Moved");
+    SeatTable table;
+    table.x = -0.0;
+    table.y = -0.0;
+    moved.tables.append(table);
+    VenueItem stage;
+    stage.x = -0.0;
+    moved.items.append(stage);
+    Event dated;
+    dated.name = QStringLiteral("Dated");
+    dated.date = -0.0;
+    Event last;
+    last.name = QStringLiteral("Last");
+
+    const QList<Event> older{moved, last, dated};
+    QList<Event> newer = older;
+    newer[0].tables[0].x = 0.0;
+    newer[0].tables[0].y = 0.0;
+    newer[0].tables.append(SeatTable{});
+    newer[0].items[0].x = 0.0;
+    newer[0].items.append(VenueItem{});
+    newer[1].venue = QStringLiteral("Hall");
+    newer[2].date = 0.0;
+
+    const QList<Event> restored = HistoryStep::between(older, newer).restore(newer);
+    EXPECT_EQ(exact(restored), exact(older));
+    ASSERT_EQ(restored.size(), 3);
+    EXPECT_TRUE(std::signbit(restored[0].tables.at(0).x));
+    EXPECT_TRUE(std::signbit(restored[0].tables.at(0).y));
+    EXPECT_TRUE(std::signbit(restored[0].items.at(0).x));
+    EXPECT_TRUE(std::signbit(*restored[2].date));
 }
 
 TEST(HistoryStep, KeepsOnlyTheChangedGuestOfALargeEvent)
