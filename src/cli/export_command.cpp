@@ -3,7 +3,6 @@
 #include "exchange/export_name.h"
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
-#include "rules/seating.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,11 +163,8 @@ int exportDocument(Context& ctx)
             return 1;
         }
     }
-    // The app repairs every event as it loads the file; print the plan as
-    // the app would show it, never the file's raw records.
-    Event printed = *event;
-    makeConsistent(printed);
-    const QByteArray bytes = kind->build(printed, paper);
+    // readPlans repaired the events as the app does when it loads them.
+    const QByteArray bytes = kind->build(*event, paper);
     if (bytes.isEmpty()) {
         ctx.err << "The " << kindName << " document could not be created.\n";
         return 1;

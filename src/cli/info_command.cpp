@@ -33,8 +33,8 @@ int check(Context& ctx)
 }
 
 const CommandRegistration infoCommand("info", "info                 list the events", info);
-const CommandRegistration checkCommand(
-    "check", "check                tell whether the plans file can be read", check);
+const CommandRegistration
+    checkCommand("check", "check                tell whether the plans file can be read", check);
 
 } // namespace
 

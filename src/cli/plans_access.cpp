@@ -2,6 +2,7 @@
 
 #include "model/plan_file.h"
 #include "model/text.h"
+#include "rules/seating.h"
 
 #include <QFileInfo>
 
@@ -35,6 +36,10 @@ std::optional<QList<Event>> readPlans(Context& ctx)
         ctx.err << "The plans file " << ctx.file << " cannot be opened: " << decoded.error << "\n";
         return std::nullopt;
     }
+    // Every reader sees the plans as the app shows them after loading; the
+    // file itself is not touched.
+    for (Event& e : *decoded.events)
+        makeConsistent(e);
     return std::move(*decoded.events);
 }
 

@@ -14,8 +14,9 @@
 
 namespace tovelin::cli {
 
-/// Reads and decodes the file. A missing file is an empty plan. On failure
-/// prints why to ctx.err and returns nullopt.
+/// Reads and decodes the file and repairs each event as the app does on
+/// loading (the file is not written). A missing file is an empty plan. On
+/// failure prints why to ctx.err and returns nullopt.
 std::optional<QList<Event>> readPlans(Context& ctx);
 
 /// A store on ctx.file for editing, or null after printing why the file

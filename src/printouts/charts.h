@@ -31,7 +31,11 @@ namespace tovelin::Charts {
 /// that use it, A4 for every other region and for none.
 QRectF paperForRegion(const QString& regionCode);
 
-/// The paper for the user's region, read from the system locale.
+/// The region code a locale name carries ("de_DE.UTF-8" gives "DE"), or
+/// empty text for a name without one ("C.UTF-8", "en").
+QString regionOfLocaleName(const QString& name);
+
+/// The paper for the user's region, read from the user's locale settings.
 QRectF page();
 
 inline QRectF a4()

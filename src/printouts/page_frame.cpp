@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovelin::Charts {
@@ -87,12 +88,45 @@ QRectF paperForRegion(const QString& regionCode)
     return letterRegions.contains(regionCode.toUpper()) ? letter() : a4();
 }
 
+QString regionOfLocaleName(const QString& name)
+{
+    // language[_REGION][.codeset][@modifier]; a BCP 47 tag uses a hyphen.
+    QString rest = name.section(u'@', 0, 0).section(u'.', 0, 0);
+    rest.replace(u'-', u'_');
+    const QStringList parts = rest.split(u'_');
+    // The region is the part of two letters or three digits after the
+    // language, past any script part ("zh_Hant_TW").
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        const bool letters = part.size() == 2 && part.at(0).isLetter() && part.at(1).isLetter();
+        const bool digits =
+            part.size() == 3 &&
+            std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (letters || digits)
+            return part.toUpper();
+    }
+    return QString();
+}
+
 QRectF page()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // Qt gives the system locale the territory of the message language
+    // (LANGUAGE, LC_MESSAGES), so a German user who reads English would get
+    // US paper, and a bare "en" would become the United States. Take the
+    // region from the settings the C library reads for paper instead.
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return paperForRegion(regionOfLocaleName(name));
+    }
+    return a4();
+#else
     const QLocale locale = QLocale::system();
     if (locale.territory() == QLocale::AnyTerritory)
         return a4();
     return paperForRegion(QLocale::territoryToCode(locale.territory()));
+#endif
 }
 
 const QColor& black()

@@ -190,10 +190,9 @@ TEST(BadInput, RandomBytesGiveTextAndNamedGuestsOrNothing)
         if (!marked && !data.contains('\0')) {
             ASSERT_TRUE(text) << "round " << round;
         }
-        if (text)
-            ASSERT_FALSE(text->contains(QChar(u'\0'))) << "round " << round;
         if (!text)
             continue;
+        ASSERT_FALSE(text->contains(QChar(u'\0'))) << "round " << round;
         for (const Guest& g : parse(*text)) {
             ASSERT_FALSE(g.name.isEmpty());
             ASSERT_EQ(g.name, g.name.trimmed());

@@ -55,6 +55,60 @@ TEST(Paper, FollowsTheRegion)
     EXPECT_EQ(a4(), QRectF(0, 0, 595, 842));
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+// The region comes from the locale settings the C library reads for paper;
+// the language the user prefers for messages says nothing about it.
+TEST(Paper, FollowsTheRegionOfTheUsersLocaleSettings)
+{
+    const char* const variables[] = {"LC_ALL", "LC_PAPER", "LANG", "LANGUAGE", "LC_MESSAGES"};
+    struct Saved
+    {
+        const char* name;
+        std::optional<QByteArray> value;
+    };
+    QList<Saved> saved;
+    for (const char* v : variables)
+        saved.append({v, qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt});
+
+    struct Case
+    {
+        QStringList settings; // LC_ALL, LC_PAPER, LANG, LANGUAGE, LC_MESSAGES
+        QRectF paper;
+    };
+    const Case cases[] = {
+        {{"", "", "en_US.UTF-8", "", ""}, letter()},
+        {{"", "", "de_DE.UTF-8", "", ""}, a4()},
+        {{"", "", "sr_RS.UTF-8@latin", "", ""}, a4()},
+        {{"", "", "es_MX", "", ""}, letter()},
+        // English messages do not move a German user to US paper.
+        {{"", "", "de_DE.UTF-8", "en:de", ""}, a4()},
+        {{"", "", "de_DE.UTF-8", "", "en_US.UTF-8"}, a4()},
+        // A locale without a region prints on A4.
+        {{"", "", "en", "", ""}, a4()},
+        {{"", "", "C.UTF-8", "", ""}, a4()},
+        {{"", "", "", "", ""}, a4()},
+        // The paper setting and then the overriding setting win.
+        {{"", "de_DE.UTF-8", "en_US.UTF-8", "", ""}, a4()},
+        {{"en_CA.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "", ""}, letter()},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            if (c.settings.at(i).isEmpty())
+                qunsetenv(variables[i]);
+            else
+                qputenv(variables[i], c.settings.at(i).toLatin1());
+        }
+        EXPECT_EQ(page(), c.paper) << c.settings.join(u'|').toStdString();
+    }
+    for (const Saved& s : saved) {
+        if (s.value)
+            qputenv(s.name, *s.value);
+        else
+            qunsetenv(s.name);
+    }
+}
+#endif
+
 TEST(Paper, Colours)
 {
     EXPECT_EQ(black(), QColor(0, 0, 0));

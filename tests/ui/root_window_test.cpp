@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace tovelin::testing {
 namespace {
@@ -198,6 +199,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "changes will not be saved until the app is opened again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShellStart, EscapeDismissesTheMessageForTheRun)
+{
+    writeFile(plansFile(), "not json");
+    TovelinApp& app = start();
+    QMessageBox* box = app.window().loadProblemAlert()->messageBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(app.window().loadProblemAlert()->messageBox(), nullptr);
+    EXPECT_FALSE(app.store().loadProblem().has_value());
+}
+
+class WindowTitle : public ShellTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// The title bar shows the event's name as typed, even where the toolkit
+// would read part of it as its own markup.
+TEST_P(WindowTitle, ShowsTheEventNameExactly)
+{
+    TovelinApp& app = start();
+    const QString name = QString::fromUtf8(GetParam());
+    app.store().addEvent(name);
+    ASSERT_EQ(app.store().current()->name, name);
+    ASSERT_NE(app.window().windowHandle(), nullptr);
+    EXPECT_EQ(app.window().windowHandle()->title(), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WindowTitle,
+                         ::testing::Values("Gala dinner", "Dinner [*] for two", "[*][*]",
+                                           "Tom & Jerry"));
+
 TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tovelin.json")));
@@ -341,6 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"SeatAlone", {"-seat"}, false, 0, false},
                       SwitchCase{"DemoAlone", {"-demo"}, true, 1, false},
                       SwitchCase{"DemoThenSeat", {"-demo", "-seat"}, true, 2, true},
+                      // "After" is about the effect: the seating follows the
+                      // sample, wherever the switch stands on the command line.
+                      SwitchCase{"SeatBeforeDemo", {"-seat", "-demo"}, true, 2, true},
                       SwitchCase{
                           "NearMisses", {"--demo", "-Demo", "-demo ", "demo"}, false, 0, false},
                       SwitchCase{"SeatNearMiss", {"-demo", "-seats"}, true, 1, false}),

@@ -246,7 +246,11 @@ void RootWindow::showSettings()
 void RootWindow::refresh()
 {
     const auto e = store_.current();
-    setWindowTitle(e && !e->name.isEmpty() ? e->name : tr("Tovelin"));
+    // The toolkit reads "[*]" in a title as its modified-marker; doubled, it
+    // stands for itself, so every name reaches the title bar as typed.
+    QString title = e && !e->name.isEmpty() ? e->name : tr("Tovelin");
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(title);
     if (e) {
         summaryBar_->setEvent(*e);
         detail_->setCurrentWidget(planView_);
