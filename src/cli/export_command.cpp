@@ -64,16 +64,6 @@ const Kind* findKind(const QString& name)
     return nullptr;
 }
 
-const Event* findEvent(const QList<Event>& events, const QString& nameOrId)
-{
-    const auto id = parseId(nameOrId.trimmed());
-    for (const Event& e : events) {
-        if ((id && e.id == *id) || e.name == nameOrId)
-            return &e;
-    }
-    return nullptr;
-}
-
 bool samePath(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -150,11 +140,9 @@ int exportDocument(Context& ctx)
     const auto events = readPlans(ctx);
     if (!events)
         return 1;
-    const Event* event = findEvent(*events, eventName);
-    if (!event) {
-        ctx.err << "No event is called " << eventName << ".\n";
+    const Event* event = findEvent(ctx, *events, eventName);
+    if (!event)
         return 1;
-    }
     // Into a folder, the document goes under the name the app would propose.
     if (out != QLatin1String("-") && QFileInfo(out).isDir()) {
         out = QDir(out).filePath(proposedFileName(*kind, *event));

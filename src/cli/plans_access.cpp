@@ -57,17 +57,25 @@ std::unique_ptr<Store> openStore(Context& ctx)
     return store;
 }
 
-std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId)
+const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& nameOrId)
 {
     const auto id = parseId(nameOrId.trimmed());
-    for (const Event& e : store.events()) {
-        if ((id && e.id == *id) || sameText(e.name, nameOrId)) {
-            store.setCurrentID(e.id);
-            return e.id;
-        }
+    for (const Event& e : events) {
+        if ((id && e.id == *id) || sameText(e.name, nameOrId))
+            return &e;
     }
     ctx.err << "No event is called " << nameOrId << ".\n";
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId)
+{
+    const Event* e = findEvent(ctx, store.events(), nameOrId);
+    if (!e)
+        return std::nullopt;
+    const QUuid id = e->id;
+    store.setCurrentID(id);
+    return id;
 }
 
 } // namespace tovelin::cli

@@ -24,8 +24,11 @@ std::optional<QList<Event>> readPlans(Context& ctx);
 /// app's selected event is left alone.
 std::unique_ptr<Store> openStore(Context& ctx);
 
-/// Finds an event by exact name or by id; prints an error when there is
-/// none. Selects it in the store.
+/// The first event with that id or (canonically) that name; prints an error
+/// and returns null when there is none.
+const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& nameOrId);
+
+/// findEvent on the store's events, then selects it.
 std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId);
 
 } // namespace tovelin::cli
