@@ -1,5 +1,7 @@
 // Files as other tools write them: the fixtures in data/csv were encoded by
-// iconv from the UTF-8 lists in data/csv/source (see make_fixtures.sh).
+// iconv from the UTF-8 lists in data/csv/source (see make_fixtures.sh), and
+// those in data/csv/calc were saved by LibreOffice Calc from the same lists
+// (see make_spreadsheet_fixtures.sh).
 
 #include "exchange/guest_csv_import.h"
 #include "exchange/qt_printers.h"
@@ -68,8 +70,9 @@ TEST_P(SameListInEveryEncoding, ImportsTheRightNames)
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameListInEveryEncoding,
                          ::testing::Values("utf8.csv", "utf8-bom.csv", "utf16le-bom.csv",
                                            "utf16be-bom.csv", "utf16le.csv", "utf16be.csv",
-                                           "utf32le-bom.csv", "utf32be-bom.csv",
-                                           "mac-roman-cr.csv"));
+                                           "utf32le-bom.csv", "utf32be-bom.csv", "mac-roman-cr.csv",
+                                           "calc/utf8-comma.csv", "calc/windows-1252-semicolon.csv",
+                                           "calc/mac-roman-comma.csv", "calc/utf16-tab.csv"));
 
 TEST(Files, MarkedAndUnmarkedUnicodeDecodeToTheSameText)
 {
@@ -100,11 +103,16 @@ TEST(Files, Utf16TabSeparatedTextAsSpreadsheetsSaveIt)
 
 TEST(Files, QuotedFieldsWithCommasQuotesAndLineBreaks)
 {
-    EXPECT_THAT(summary(importFile(u"quoted-crlf.csv"_qs)),
-                ElementsAre(u"Smith, John | Family | Fish | Said \"maybe\" twice"_qs,
-                            u"Doe, Jane | Friends | Beef | Line one\nLine two"_qs,
-                            u"Plain Name | Work, Team |  | "_qs,
-                            u"Lee \"Junior\" Park | Work | Chicken | "_qs));
+    // Calc quotes every text field and writes line feeds inside quotes.
+    for (const char* name :
+         {"quoted-crlf.csv", "calc/utf8-quoted.csv", "calc/utf16-quoted-semicolon.csv"}) {
+        EXPECT_THAT(summary(importFile(QString::fromLatin1(name))),
+                    ElementsAre(u"Smith, John | Family | Fish | Said \"maybe\" twice"_qs,
+                                u"Doe, Jane | Friends | Beef | Line one\nLine two"_qs,
+                                u"Plain Name | Work, Team |  | "_qs,
+                                u"Lee \"Junior\" Park | Work | Chicken | "_qs))
+            << name;
+    }
 }
 
 TEST(Files, NoHeader)
