@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         PlanFile::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const auto reference = reference::decode(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    // A leading byte-order mark is the one thing ours forgives and Qt does not.
+    // Ours forgives a leading byte-order mark; allow for a Qt that would not.
     const bool bom = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
     if (decoded.ok() && !reference.ok() && !bom)
         std::abort();

@@ -62,9 +62,13 @@ int nameOrderCompare(const QString& a, const QString& b)
     if (int r = nameTieCollator().compare(a, b))
         return sign(r);
     // Canonically equivalent texts are the same name, whatever their form.
+    // The last resort goes by the decomposed forms to agree with that tie:
+    // by stored code points, a name the collators tie with both forms (one
+    // with a soft hyphen, say) could sort between them.
     if (sameText(a, b))
         return 0;
-    return sign(QString::compare(a, b, Qt::CaseSensitive));
+    return sign(QString::compare(a.normalized(QString::NormalizationForm_D),
+                                 b.normalized(QString::NormalizationForm_D), Qt::CaseSensitive));
 }
 
 int listOrderCompare(const QString& a, const QString& b)

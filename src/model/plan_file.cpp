@@ -441,6 +441,22 @@ public:
         return n;
     }
 
+    /// A 36-character string of printable ASCII without escapes, consumed
+    /// and returned as bytes; nullopt (nothing consumed) otherwise.
+    std::optional<QByteArrayView> plainString36()
+    {
+        if (end_ - p_ < 38 || p_[0] != '"' || p_[37] != '"')
+            return std::nullopt;
+        for (int i = 1; i < 37; ++i) {
+            const unsigned char c = static_cast<unsigned char>(p_[i]);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                return std::nullopt;
+        }
+        const QByteArrayView text(p_ + 1, 36);
+        p_ += 38;
+        return text;
+    }
+
     QString string()
     {
         expect('"');
@@ -677,12 +693,28 @@ private:
     const char* begin_;
 };
 
+/// Where a record stands in the file, for diagnostics. Kept as a chain of
+/// small values and turned into text only when something fails: building the
+/// text for every record cost more than reading it.
+struct Where
+{
+    const Where* parent;
+    const char* what;
+    qsizetype index;
+
+    QString text() const
+    {
+        const QString here = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index + 1);
+        return parent ? parent->text() + QStringLiteral(", ") + here : here;
+    }
+};
+
 // Reads the value of one known key with the file's type rules: a null value
 // counts as a missing key; any other value of the wrong type fails the file.
 class Value
 {
 public:
-    Value(Parser& parser, const QString& where, const char* key)
+    Value(Parser& parser, const Where& where, const char* key)
         : p_(parser), where_(where), key_(key)
     {
     }
@@ -765,6 +797,13 @@ public:
 
     std::optional<QUuid> id()
     {
+        // Ids as the writer writes them need no text at all.
+        if (const auto raw = p_.plainString36()) {
+            const auto parsed = parseId(*raw);
+            if (!parsed)
+                fail("is not an id of the form 8-4-4-4-12");
+            return parsed;
+        }
         const auto t = text();
         if (!t)
             return std::nullopt;
@@ -788,12 +827,12 @@ public:
     [[noreturn]] void fail(const char* what) const
     {
         throw TypeMismatch{QStringLiteral("%1: key \"%2\" %3")
-                               .arg(where_, QLatin1String(key_), QLatin1String(what))};
+                               .arg(where_.text(), QLatin1String(key_), QLatin1String(what))};
     }
 
 private:
     Parser& p_;
-    const QString& where_;
+    const Where& where_;
     const char* key_;
 };
 
@@ -806,10 +845,10 @@ template <size_t N> bool is(const QByteArray& key, const char (&literal)[N])
 
 /// Parses one object of a record; each(key, value) handles the known keys
 /// and returns false for the others, which are skipped.
-template <typename F> void readObject(Parser& p, const QString& where, F each)
+template <typename F> void readObject(Parser& p, const Where& where, F each)
 {
     if (p.kind() != Parser::Kind::Object)
-        throw TypeMismatch{QStringLiteral("%1 is not an object").arg(where)};
+        throw TypeMismatch{QStringLiteral("%1 is not an object").arg(where.text())};
     QList<std::pair<QByteArray, QString>> pending;
     const auto forget = [&](const QByteArray& key) {
         pending.removeIf([&](const auto& entry) { return entry.first == key; });
@@ -840,18 +879,22 @@ template <typename F> void readObject(Parser& p, const QString& where, F each)
         throw TypeMismatch{pending.first().second};
 }
 
-QString place(const QString& where, const char* what, qsizetype index)
+// A null id is a missing one, also when an earlier duplicate of the key
+// gave an id: the later key counts.
+void readId(Value& v, QUuid& id)
 {
-    return QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what)).arg(index + 1);
+    if (auto read = v.id())
+        id = *read;
+    else
+        id = QUuid::createUuid();
 }
 
-void readGuest(Parser& p, const QString& where, Guest& g)
+void readGuest(Parser& p, const Where& where, Guest& g)
 {
     g.name = QStringLiteral("Guest");
     readObject(p, where, [&](const QByteArray& key, Value& v) {
         if (is(key, "id")) {
-            if (auto id = v.id())
-                g.id = *id;
+            readId(v, g.id);
         } else if (is(key, "name")) {
             g.name = v.text().value_or(QStringLiteral("Guest"));
         } else if (is(key, "group")) {
@@ -885,13 +928,12 @@ void readGuest(Parser& p, const QString& where, Guest& g)
     });
 }
 
-void readTable(Parser& p, const QString& where, SeatTable& t)
+void readTable(Parser& p, const Where& where, SeatTable& t)
 {
     t.name = QStringLiteral("Table");
     readObject(p, where, [&](const QByteArray& key, Value& v) {
         if (is(key, "id")) {
-            if (auto id = v.id())
-                t.id = *id;
+            readId(v, t.id);
         } else if (is(key, "name")) {
             t.name = v.text().value_or(QStringLiteral("Table"));
         } else if (is(key, "seats")) {
@@ -913,15 +955,13 @@ void readTable(Parser& p, const QString& where, SeatTable& t)
     });
 }
 
-void readPair(Parser& p, const QString& where, Apart& pair)
+void readPair(Parser& p, const Where& where, Apart& pair)
 {
     readObject(p, where, [&](const QByteArray& key, Value& v) {
         if (is(key, "a")) {
-            if (auto id = v.id())
-                pair.a = *id;
+            readId(v, pair.a);
         } else if (is(key, "b")) {
-            if (auto id = v.id())
-                pair.b = *id;
+            readId(v, pair.b);
         } else {
             return false;
         }
@@ -929,14 +969,13 @@ void readPair(Parser& p, const QString& where, Apart& pair)
     });
 }
 
-void readItem(Parser& p, const QString& where, VenueItem& i)
+void readItem(Parser& p, const Where& where, VenueItem& i)
 {
     i.kind = QStringLiteral("item");
     i.label = QStringLiteral("Item");
     readObject(p, where, [&](const QByteArray& key, Value& v) {
         if (is(key, "id")) {
-            if (auto id = v.id())
-                i.id = *id;
+            readId(v, i.id);
         } else if (is(key, "kind")) {
             i.kind = v.text().value_or(QStringLiteral("item"));
         } else if (is(key, "label")) {
@@ -959,24 +998,23 @@ void readItem(Parser& p, const QString& where, VenueItem& i)
 }
 
 template <typename T, typename F>
-void readRecords(Parser& p, Value& v, QList<T>& out, const QString& where, const char* what,
+void readRecords(Parser& p, Value& v, QList<T>& out, const Where& where, const char* what,
                  F readOne)
 {
     out.clear();
     v.list([&](qsizetype index) {
         T record;
-        readOne(p, place(where, what, index), record);
+        readOne(p, Where{&where, what, index}, record);
         out.append(std::move(record));
     });
 }
 
-void readEvent(Parser& p, const QString& where, Event& e)
+void readEvent(Parser& p, const Where& where, Event& e)
 {
     e.name = QStringLiteral("Event");
     readObject(p, where, [&](const QByteArray& key, Value& v) {
         if (is(key, "id")) {
-            if (auto id = v.id())
-                e.id = *id;
+            readId(v, e.id);
         } else if (is(key, "name")) {
             e.name = v.text().value_or(QStringLiteral("Event"));
         } else if (is(key, "guests")) {
@@ -1030,7 +1068,7 @@ Decoded decode(const QByteArray& bytes)
         }
         p.array([&](qsizetype index) {
             Event e;
-            readEvent(p, QStringLiteral("event %1").arg(index + 1), e);
+            readEvent(p, Where{nullptr, "event", index}, e);
             events.append(std::move(e));
         });
         p.ws();

@@ -81,32 +81,33 @@ QString idText(const QUuid& id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-std::optional<QUuid> parseId(const QString& text)
+namespace {
+
+// Reads straight into the sixteen bytes: every plans file holds tens of
+// thousands of ids, and this runs for each of them on every start.
+template <typename Char> std::optional<QUuid> parseIdChars(const Char* c, qsizetype size)
 {
-    if (text.size() != 36)
+    if (size != 36)
         return std::nullopt;
-    // Read straight into the sixteen bytes: every plans file holds tens of
-    // thousands of ids, and this runs for each of them on every start.
     char bytes[16];
     int byte = 0;
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
     for (int i = 0; i < 36;) {
         if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c[i] != u'-')
+            if (c[i] != Char('-'))
                 return std::nullopt;
             ++i;
             continue;
         }
         int pair = 0;
         for (int k = 0; k < 2; ++k, ++i) {
-            const char16_t h = c[i];
+            const unsigned h = static_cast<unsigned>(c[i]);
             int v;
-            if (h >= u'0' && h <= u'9')
-                v = h - u'0';
-            else if (h >= u'a' && h <= u'f')
-                v = h - u'a' + 10;
-            else if (h >= u'A' && h <= u'F')
-                v = h - u'A' + 10;
+            if (h >= '0' && h <= '9')
+                v = int(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                v = int(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                v = int(h - 'A' + 10);
             else
                 return std::nullopt;
             pair = pair * 16 + v;
@@ -114,6 +115,18 @@ std::optional<QUuid> parseId(const QString& text)
         bytes[byte++] = char(pair);
     }
     return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+}
+
+} // namespace
+
+std::optional<QUuid> parseId(const QString& text)
+{
+    return parseIdChars(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+}
+
+std::optional<QUuid> parseId(QByteArrayView ascii)
+{
+    return parseIdChars(reinterpret_cast<const unsigned char*>(ascii.data()), ascii.size());
 }
 
 } // namespace tovelin

@@ -4,6 +4,7 @@
 // Lists are QList, which is implicitly shared, so copies of an event list
 // (the undo history) share every list that an edit did not touch.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -101,5 +102,6 @@ QString idText(const QUuid& id);
 
 /// Parses the 8-4-4-4-12 form (either case, no braces); nullopt otherwise.
 std::optional<QUuid> parseId(const QString& text);
+std::optional<QUuid> parseId(QByteArrayView ascii);
 
 } // namespace tovelin

@@ -141,8 +141,10 @@ TEST(PlanFileRoundTrip, ReadingWhatWasWrittenGivesTheSameRecordsAndBytes)
 
 TEST(PlanFileRoundTrip, DoublesComeBackBitForBit)
 {
-    // Negative zero is left out: the JSON reader keeps no sign on zero.
-    const double values[] = {0.1,
+    // Negative zero keeps its sign, so a file the writer wrote reads and
+    // writes back to the same bytes.
+    const double values[] = {-0.0,
+                             0.1,
                              1.0 / 3.0,
                              -2.75,
                              1e-300,
@@ -225,6 +227,127 @@ TEST(PlanFileReader, AcceptsAnyKeyOrderWhitespaceSlashesAndUnknownKeys)
     EXPECT_EQ(events[0].id, kEvent);
     EXPECT_EQ(events[0].venue, QStringLiteral("a/b/c"));
     EXPECT_TRUE(decodeOk("[]").isEmpty());
+    EXPECT_TRUE(decodeOk("\xEF\xBB\xBF [ ]").isEmpty()); // byte-order mark
+}
+
+TEST(PlanFileReader, EscapesAndSurrogatesReadAsTheirCodeUnitsAndWriteBackStably)
+{
+    const struct
+    {
+        QByteArray json;
+        QString text;
+    } cases[] = {
+        {R"(\ud83d\ude00)", QStringLiteral("\U0001F600")},
+        {"\xF0\x9F\x98\x80", QStringLiteral("\U0001F600")},
+        {R"(\ud83d)", QString(QChar(0xD83D))},
+        {R"(\ude00\ud83d)", QString(QChar(0xDE00)) + QChar(0xD83D)},
+        {R"(\ud83dx)", QString(QChar(0xD83D)) + QLatin1Char('x')},
+        {R"(\u0000)", QString(QChar(0))},
+        {QByteArray("a\0b", 3), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+        {R"(\u00e9\u00C9\/\"\\)", QStringLiteral("\u00E9\u00C9/\"\\")},
+    };
+    for (const auto& c : cases) {
+        const auto read = decodeOk("[{\"name\":\"" + c.json + "\"}]");
+        ASSERT_EQ(read.size(), 1);
+        EXPECT_EQ(read[0].name, c.text) << c.json.toStdString();
+        const auto first = PlanFile::encode(read);
+        ASSERT_TRUE(first);
+        const auto again = decodeOk(*first);
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(again[0].name, c.text) << first->toStdString();
+        EXPECT_EQ(PlanFile::encode(again), first);
+    }
+}
+
+namespace {
+
+// Each document wraps one record; %1 is replaced by that record's keys.
+struct RecordPlace
+{
+    const char* record;
+    const char* document;
+    QStringList keys;
+};
+
+const RecordPlace kRecordPlaces[] = {
+    {"event",
+     "[{%1}]",
+     {"id", "name", "guests", "tables", "apart", "together", "items", "date", "venue"}},
+    {"guest",
+     R"([{"guests":[{%1}]}])",
+     {"id", "name", "group", "meal", "note", "tableID", "seat", "locked", "rsvp", "side", "child",
+      "dietary", "contact", "arrived"}},
+    {"table",
+     R"([{"tables":[{%1}]}])",
+     {"id", "name", "seats", "round", "x", "y", "reserved", "shape"}},
+    {"pair", R"([{"apart":[{%1}],"together":[{%1}]}])", {"a", "b"}},
+    {"item", R"([{"items":[{%1}]}])", {"id", "kind", "label", "x", "y", "w", "h"}},
+};
+
+// Fresh ids are random, so they are compared only for being fresh.
+QList<Event> withoutIds(QList<Event> events)
+{
+    for (Event& e : events) {
+        e.id = QUuid();
+        for (Guest& g : e.guests)
+            g.id = QUuid();
+        for (SeatTable& t : e.tables)
+            t.id = QUuid();
+        for (VenueItem& i : e.items)
+            i.id = QUuid();
+        for (Apart& p : e.apart)
+            p = Apart{QUuid(), QUuid()};
+        for (Apart& p : e.together)
+            p = Apart{QUuid(), QUuid()};
+    }
+    return events;
+}
+
+} // namespace
+
+TEST(PlanFileReader, EveryNullKeyReadsLikeAMissingOne)
+{
+    for (const RecordPlace& place : kRecordPlaces) {
+        const auto bare = decodeOk(QString::fromLatin1(place.document).arg(QString()).toUtf8());
+        for (const QString& key : place.keys) {
+            const QByteArray json = QString::fromLatin1(place.document)
+                                        .arg(QStringLiteral("\"%1\":null").arg(key))
+                                        .toUtf8();
+            const auto read = decodeOk(json);
+            EXPECT_TRUE(sameEvents(withoutIds(read), withoutIds(bare)))
+                << place.record << " " << key.toStdString();
+        }
+    }
+}
+
+TEST(PlanFileReader, ALaterNullIdGivesAFreshIdAsAMissingKeyWould)
+{
+    // With duplicate keys the later one counts; a null there is a missing id.
+    const QString id = QStringLiteral("\"11111111-2222-4333-8444-555555555555\"");
+    for (const RecordPlace& place : kRecordPlaces) {
+        for (const QString& key : place.keys) {
+            if (key != QLatin1String("id") && key != QLatin1String("a") &&
+                key != QLatin1String("b"))
+                continue;
+            const QByteArray json = QString::fromLatin1(place.document)
+                                        .arg(QStringLiteral("\"%1\":%2,\"%1\":null").arg(key, id))
+                                        .toUtf8();
+            const auto read = decodeOk(json);
+            ASSERT_EQ(read.size(), 1);
+            const Event& e = read[0];
+            QList<QUuid> ids{e.id};
+            for (const Guest& g : e.guests)
+                ids << g.id;
+            for (const SeatTable& t : e.tables)
+                ids << t.id;
+            for (const VenueItem& i : e.items)
+                ids << i.id;
+            for (const Apart& p : e.apart + e.together)
+                ids << p.a << p.b;
+            EXPECT_FALSE(ids.contains(kEvent)) << place.record << " " << key.toStdString();
+            EXPECT_FALSE(ids.contains(QUuid())) << place.record << " " << key.toStdString();
+        }
+    }
 }
 
 struct ClampCase
@@ -323,6 +446,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"seatHuge", R"([{"guests":[{"seat":1e30}]}])", "\"seat\""},
         BadFile{"boolAsNumber", R"([{"tables":[{"round":1}]}])", "\"round\""},
         BadFile{"xOverflow", R"([{"tables":[{"x":1e400}]}])", ""},
+        // Too small to be told from zero: Qt's reader refuses it too.
+        BadFile{"dateUnderflow", R"([{"date":1e-400}])", "not JSON"},
         BadFile{"invalidUtf8", QByteArray("[{\"name\":\"\xff\xfe\"}]"), "not JSON"},
         BadFile{"deepNesting", deepNesting(), "not JSON"},
         BadFile{"nestedArrays", QByteArray(100000, '[') + QByteArray(100000, ']'), "event 1"},
@@ -354,6 +479,91 @@ TEST(Records, EqualityUsesCanonicalEquivalenceAndEveryField)
     e2 = e1;
     e2.date = 0.0;
     EXPECT_FALSE(e1 == e2);
+}
+
+TEST(Records, EveryFieldTakesPartInEqualityAndEveryTextIsComparedCanonically)
+{
+    // Equality decides whether an edit changed anything: a field left out
+    // of it would make edits of that field vanish.
+    struct TextField
+    {
+        const char* name;
+        QString& (*text)(Event&);
+    };
+    const TextField texts[] = {
+        {"event name", [](Event& e) -> QString& { return e.name; }},
+        {"venue", [](Event& e) -> QString& { return e.venue; }},
+        {"guest name", [](Event& e) -> QString& { return e.guests[0].name; }},
+        {"group", [](Event& e) -> QString& { return e.guests[0].group; }},
+        {"meal", [](Event& e) -> QString& { return e.guests[0].meal; }},
+        {"note", [](Event& e) -> QString& { return e.guests[0].note; }},
+        {"rsvp", [](Event& e) -> QString& { return e.guests[0].rsvp; }},
+        {"side", [](Event& e) -> QString& { return e.guests[0].side; }},
+        {"dietary", [](Event& e) -> QString& { return e.guests[0].dietary; }},
+        {"contact", [](Event& e) -> QString& { return e.guests[0].contact; }},
+        {"table name", [](Event& e) -> QString& { return e.tables[0].name; }},
+        {"shape", [](Event& e) -> QString& { return *e.tables[0].shape; }},
+        {"kind", [](Event& e) -> QString& { return e.items[0].kind; }},
+        {"label", [](Event& e) -> QString& { return e.items[0].label; }},
+    };
+    Event base = sampleEvent();
+    base.apart = {Apart{kGuest, kItem}};
+    for (const TextField& f : texts) {
+        Event a = base;
+        f.text(a) = QStringLiteral("Zo\u00EB");
+        Event b = a;
+        f.text(b) = QStringLiteral("Zoe\u0308");
+        EXPECT_TRUE(a == b) << f.name;
+        f.text(b) = QStringLiteral("zo\u00EB");
+        EXPECT_FALSE(a == b) << f.name;
+    }
+
+    struct Change
+    {
+        const char* name;
+        void (*apply)(Event&);
+    };
+    const Change changes[] = {
+        {"event id", [](Event& e) { e.id = QUuid::createUuid(); }},
+        {"guest id", [](Event& e) { e.guests[0].id = QUuid::createUuid(); }},
+        {"tableID absent", [](Event& e) { e.guests[0].tableID.reset(); }},
+        {"tableID other", [](Event& e) { e.guests[0].tableID = kItem; }},
+        {"seat absent", [](Event& e) { e.guests[0].seat.reset(); }},
+        {"seat other", [](Event& e) { e.guests[0].seat = 4; }},
+        {"locked", [](Event& e) { e.guests[0].locked = false; }},
+        {"child", [](Event& e) { e.guests[0].child = false; }},
+        {"arrived", [](Event& e) { e.guests[0].arrived = false; }},
+        {"guest order", [](Event& e) { e.guests.swapItemsAt(0, 1); }},
+        {"guest removed", [](Event& e) { e.guests.removeLast(); }},
+        {"table id", [](Event& e) { e.tables[0].id = QUuid::createUuid(); }},
+        {"seats", [](Event& e) { e.tables[0].seats = 13; }},
+        {"round", [](Event& e) { e.tables[0].round = true; }},
+        {"table x", [](Event& e) { e.tables[0].x += 1; }},
+        {"table y", [](Event& e) { e.tables[0].y += 1; }},
+        {"reserved absent", [](Event& e) { e.tables[0].reserved.reset(); }},
+        {"reserved false", [](Event& e) { e.tables[1].reserved = false; }},
+        {"shape absent", [](Event& e) { e.tables[0].shape.reset(); }},
+        {"table order", [](Event& e) { e.tables.swapItemsAt(0, 1); }},
+        {"apart order", [](Event& e) { std::swap(e.apart[0].a, e.apart[0].b); }},
+        {"apart removed", [](Event& e) { e.apart.clear(); }},
+        {"together member", [](Event& e) { e.together[0].b = kGuest; }},
+        {"pair list", [](Event& e) { std::swap(e.apart, e.together); }},
+        {"item id", [](Event& e) { e.items[0].id = QUuid::createUuid(); }},
+        {"item x", [](Event& e) { e.items[0].x = 0; }},
+        {"item y", [](Event& e) { e.items[0].y = 0; }},
+        {"item w", [](Event& e) { e.items[0].w = 40; }},
+        {"item h", [](Event& e) { e.items[0].h = 40; }},
+        {"item removed", [](Event& e) { e.items.clear(); }},
+        {"date absent", [](Event& e) { e.date.reset(); }},
+        {"date other", [](Event& e) { *e.date += 1; }},
+    };
+    for (const Change& c : changes) {
+        Event changed = base;
+        c.apply(changed);
+        EXPECT_FALSE(base == changed) << c.name;
+        EXPECT_FALSE(sameEvents({base}, {changed})) << c.name;
+    }
+    EXPECT_TRUE(sameEvents({base}, {Event(base)}));
 }
 
 TEST(Records, ApartIsOrderedForEqualityAndHashing)

@@ -162,7 +162,8 @@ QList<T> readList(const Fields& f, const char* key, const QString& where, const 
     out.reserve(arr->size());
     for (qsizetype i = 0; i < arr->size(); ++i) {
         const QString here = QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what)).arg(i + 1);
-        const QJsonObject o = objectAt(*arr, i, here);
+        const QJsonObject o =
+            objectAt(*arr, i, QStringLiteral("%1, %2").arg(where, QLatin1String(what)));
         out.append(each(Fields(o, here)));
     }
     return out;

@@ -76,6 +76,37 @@ TEST(Collation, NameOrderTiesOnlyCanonicallyEquivalentTexts)
     EXPECT_NE(nameOrderCompare(composed, QStringLiteral("zo\u00EB")), 0);
 }
 
+TEST(Collation, NameOrderIsAConsistentOrderOverEquivalentAndIgnorableTexts)
+{
+    // A soft hyphen or a zero-width space is ignored by the collator, so
+    // such a name falls through to the last tie-break; that tie-break must
+    // agree with treating canonically equivalent names as one, or a sort
+    // sees b < c < a with a equal to b.
+    const QStringList texts{QStringLiteral("Zo\u00EB"),       QStringLiteral("Zoe\u0308"),
+                            QStringLiteral("Zo\u00AD\u00EB"), QStringLiteral("Zo\u00ADe\u0308"),
+                            QStringLiteral("Zo\u200B\u00EB"), QStringLiteral("zo\u00EB"),
+                            QStringLiteral("ZOE\u0308"),      QStringLiteral("Zoe"),
+                            QStringLiteral("\uFF3Aoe\u0308")};
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            const int ab = nameOrderCompare(a, b);
+            ASSERT_EQ(ab, -nameOrderCompare(b, a)) << a.toStdString() << " / " << b.toStdString();
+            for (const QString& c : texts) {
+                const int bc = nameOrderCompare(b, c);
+                const int ac = nameOrderCompare(a, c);
+                const auto where =
+                    a.toStdString() + " / " + b.toStdString() + " / " + c.toStdString();
+                if (ab <= 0 && bc <= 0) {
+                    EXPECT_LE(ac, 0) << where;
+                }
+                if ((ab < 0 && bc <= 0) || (ab <= 0 && bc < 0)) {
+                    EXPECT_LT(ac, 0) << where;
+                }
+            }
+        }
+    }
+}
+
 TEST(Collation, NameOrderIsLocaleAwareNotCodePoints)
 {
     // Code-point order would put "Zoe" after "Émile" and "zoë" after "Zz".
