@@ -16,8 +16,8 @@ bool declined(const Guest& g)
     return g.rsvp == QLatin1String("no");
 }
 
-// The composed form of a text, so that canonically equivalent texts (two
-// meals, two names) compare as the same. Texts made only of characters
+// The composed form of a text, so that canonically equivalent meal texts
+// count as one meal. Texts made only of characters
 // below the combining marks already are in composed form, which spares the
 // normalisation for nearly every text.
 QString composed(const QString& text)
@@ -135,10 +135,9 @@ QString rsvpLabel(const Guest& g)
 
 bool byName(const Guest& a, const Guest& b)
 {
-    // Canonically equivalent names are the same name and must tie, so that
-    // sorts keep their list order; the order's last resort compares code
-    // points, which would set them apart.
-    return nameOrderLess(composed(a.name), composed(b.name));
+    // The name order itself ties canonically equivalent names, so sorts keep
+    // their list order without normalising each name on every comparison.
+    return nameOrderLess(a.name, b.name);
 }
 
 } // namespace tovelin

@@ -3,6 +3,7 @@
 // when it does, on what it holds.
 
 #include "model/plan_file.h"
+#include "model/plan_testing.h"
 #include "model/reference_reader.h"
 
 #include <gtest/gtest.h>
@@ -98,26 +99,6 @@ QByteArray mutate(QByteArray bytes, std::mt19937& rng)
     return bytes;
 }
 
-// Ids that are missing from a file are made up fresh by each reader, so
-// they are left out of the comparison; references (tableID) stay in.
-QList<Event> withoutOwnIds(QList<Event> events)
-{
-    for (Event& e : events) {
-        e.id = QUuid();
-        for (Guest& g : e.guests)
-            g.id = QUuid();
-        for (SeatTable& t : e.tables)
-            t.id = QUuid();
-        for (VenueItem& i : e.items)
-            i.id = QUuid();
-        for (Apart& p : e.apart)
-            p = Apart{QUuid(), QUuid()};
-        for (Apart& p : e.together)
-            p = Apart{QUuid(), QUuid()};
-    }
-    return events;
-}
-
 } // namespace
 
 TEST(PlanFileDifferential, DamagedFilesReadTheSameAsWithQtsParser)
@@ -149,7 +130,8 @@ TEST(PlanFileDifferential, DamagedFilesReadTheSameAsWithQtsParser)
                                           << bytes.toStdString();
         if (ours.ok()) {
             ++bothRead;
-            ASSERT_TRUE(sameEvents(withoutOwnIds(*ours.events), withoutOwnIds(*theirs.events)))
+            ASSERT_TRUE(sameEvents(plan_testing::withoutOwnIds(*ours.events),
+                                   plan_testing::withoutOwnIds(*theirs.events)))
                 << bytes.toStdString();
         } else {
             ++bothFailed;

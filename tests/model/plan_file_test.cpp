@@ -1,4 +1,5 @@
 #include "model/plan_file.h"
+#include "model/plan_testing.h"
 
 #include <QSet>
 #include <QUuid>
@@ -284,25 +285,6 @@ const RecordPlace kRecordPlaces[] = {
     {"item", R"([{"items":[{%1}]}])", {"id", "kind", "label", "x", "y", "w", "h"}},
 };
 
-// Fresh ids are random, so they are compared only for being fresh.
-QList<Event> withoutIds(QList<Event> events)
-{
-    for (Event& e : events) {
-        e.id = QUuid();
-        for (Guest& g : e.guests)
-            g.id = QUuid();
-        for (SeatTable& t : e.tables)
-            t.id = QUuid();
-        for (VenueItem& i : e.items)
-            i.id = QUuid();
-        for (Apart& p : e.apart)
-            p = Apart{QUuid(), QUuid()};
-        for (Apart& p : e.together)
-            p = Apart{QUuid(), QUuid()};
-    }
-    return events;
-}
-
 } // namespace
 
 TEST(PlanFileReader, EveryNullKeyReadsLikeAMissingOne)
@@ -314,7 +296,8 @@ TEST(PlanFileReader, EveryNullKeyReadsLikeAMissingOne)
                                         .arg(QStringLiteral("\"%1\":null").arg(key))
                                         .toUtf8();
             const auto read = decodeOk(json);
-            EXPECT_TRUE(sameEvents(withoutIds(read), withoutIds(bare)))
+            EXPECT_TRUE(
+                sameEvents(plan_testing::withoutOwnIds(read), plan_testing::withoutOwnIds(bare)))
                 << place.record << " " << key.toStdString();
         }
     }
