@@ -1,8 +1,6 @@
 #include "cli/commands.h"
 #include "cli/plans_access.h"
 
-#include <algorithm>
-
 namespace tovelin::cli {
 
 namespace {
@@ -21,17 +19,9 @@ int demo(Context& ctx)
     const auto sample = store->current();
     if (!sample)
         return 1;
-    // The store keeps quiet about failed writes; here someone is waiting
-    // for an answer, so read back what reached the disk.
-    if (store->events().size() != before) {
-        const auto onDisk = readPlans(ctx);
-        const bool saved =
-            onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(),
-                                  [&](const Event& e) { return e.id == sample->id; });
-        if (!saved) {
-            ctx.err << "The sample wedding could not be saved to " << ctx.file << ".\n";
-            return 1;
-        }
+    if (store->events().size() != before && !currentReachedDisk(ctx, *store)) {
+        ctx.err << "The sample wedding could not be saved to " << ctx.file << ".\n";
+        return 1;
     }
     ctx.out << sample->name << "\n";
     return 0;

@@ -5,8 +5,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 namespace tovelin::cli {
 
 namespace {
@@ -47,16 +45,8 @@ int importCommand(Context& ctx)
     AddedGuests result;
     store->change([&](Event& e) { result = addGuests(e, guests); });
 
-    // The store does not report failed writes; someone is waiting for an
-    // answer here, so make sure an import that added guests reached the
-    // disk. (An unchanged plan is not written at all.)
-    const auto imported = store->current();
-    const auto onDisk = store->canUndo() ? readPlans(ctx) : std::nullopt;
-    const bool saved =
-        !store->canUndo() ||
-        (imported && onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(), [&](const Event& e) {
-             return e == *imported;
-         }));
+    // An unchanged plan is not written at all.
+    const bool saved = !store->canUndo() || currentReachedDisk(ctx, *store);
     if (!saved) {
         ctx.err << "The imported guests could not be saved to " << ctx.file << ".\n";
         return 1;

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tovelin::cli {
 
 namespace {
@@ -66,6 +68,16 @@ const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& 
     }
     ctx.err << "No event is called " << nameOrId << ".\n";
     return nullptr;
+}
+
+bool currentReachedDisk(Context& ctx, const Store& store)
+{
+    const auto current = store.current();
+    if (!current)
+        return false;
+    const auto onDisk = readPlans(ctx);
+    return onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(),
+                                 [&](const Event& e) { return e == *current; });
 }
 
 std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId)

@@ -28,6 +28,11 @@ std::unique_ptr<Store> openStore(Context& ctx);
 /// and returns null when there is none.
 const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& nameOrId);
 
+/// Whether the selected event, exactly as the store holds it, is in the
+/// plans file on disk. The store keeps quiet about failed writes; a command
+/// that someone waits for reads back what reached the disk.
+bool currentReachedDisk(Context& ctx, const Store& store);
+
 /// findEvent on the store's events, then selects it.
 std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId);
 

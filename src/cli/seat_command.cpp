@@ -3,8 +3,6 @@
 #include "rules/seat_everyone.h"
 #include "rules/seat_everyone_message.h"
 
-#include <algorithm>
-
 namespace tovelin::cli {
 
 namespace {
@@ -24,16 +22,8 @@ int seatCommand(Context& ctx)
     qint64 left = 0;
     store->change([&](Event& e) { left = seatEveryone(e); });
 
-    // The store does not report failed writes; someone is waiting for an
-    // answer here, so make sure a seating that changed something reached
-    // the disk. (An unchanged plan is not written at all.)
-    const auto seated = store->current();
-    const auto onDisk = store->canUndo() ? readPlans(ctx) : std::nullopt;
-    const bool saved =
-        !store->canUndo() ||
-        (seated && onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(), [&](const Event& e) {
-             return e == *seated;
-         }));
+    // An unchanged plan is not written at all.
+    const bool saved = !store->canUndo() || currentReachedDisk(ctx, *store);
     if (!saved) {
         ctx.err << "The seating could not be saved to " << ctx.file << ".\n";
         return 1;
