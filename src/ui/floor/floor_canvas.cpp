@@ -1,0 +1,634 @@
+#include "ui/floor/floor_canvas.h"
+
+#include "rules/pairs.h"
+#include "store/store.h"
+#include "ui/floor/floor_accessible.h"
+#include "ui/floor/floor_layout.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace tovelin {
+
+namespace fp = floorplan;
+
+namespace {
+
+QColor purple()
+{
+    return {175, 82, 222};
+}
+
+QFont itemFont()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+// Antialiased outlines and the focus ring reach a little past a shape.
+constexpr double kPaintSlack = 4;
+
+} // namespace
+
+FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store_(store)
+{
+    setObjectName(QStringLiteral("floorCanvas"));
+    setAccessibleName(tr("Floor plan"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setMouseTracking(false);
+    installFloorAccessibility();
+    connect(&store_, &Store::changed, this, &FloorCanvas::refresh);
+    refresh();
+}
+
+FloorCanvas::~FloorCanvas() = default;
+
+QRect FloorCanvas::widgetRect(const QRectF& planRect) const
+{
+    const QRectF r(planRect.topLeft() * zoom_, planRect.size() * zoom_);
+    return r.adjusted(-kPaintSlack, -kPaintSlack, kPaintSlack, kPaintSlack).toAlignedRect();
+}
+
+void FloorCanvas::setZoom(double zoom)
+{
+    zoom = fp::clampZoom(zoom);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    resizeToPlan();
+    update();
+}
+
+void FloorCanvas::resizeToPlan()
+{
+    const QSize size(qCeil(planSize_.width() * zoom_), qCeil(planSize_.height() * zoom_));
+    if (size != this->size())
+        resize(size);
+}
+
+QRectF FloorCanvas::tableRect(qsizetype index) const
+{
+    const SeatTable& t = tables_.at(index).table();
+    QPointF centre(t.x, t.y);
+    if (moving_ && *moving_ == t.id) {
+        centre += offset_;
+        const double side = fp::kTableFrame * fp::kLiftedScale;
+        return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+    }
+    return fp::tableFrame(centre);
+}
+
+QRectF FloorCanvas::itemRectAt(qsizetype index) const
+{
+    const VenueItem& v = items_.at(index);
+    QPointF centre(v.x, v.y);
+    if (movingItem_ && *movingItem_ == v.id)
+        centre += itemOffset_;
+    return fp::itemRect(v, centre);
+}
+
+qsizetype FloorCanvas::tableAt(QPointF planPoint) const
+{
+    for (qsizetype i = tables_.size() - 1; i >= 0; --i) {
+        if (tableRect(i).contains(planPoint))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype FloorCanvas::itemAt(QPointF planPoint) const
+{
+    for (qsizetype i = items_.size() - 1; i >= 0; --i) {
+        if (itemRectAt(i).contains(planPoint))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype FloorCanvas::tableIndex(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < tables_.size(); ++i) {
+        if (tables_.at(i).table().id == id)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype FloorCanvas::itemIndex(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (items_.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+void FloorCanvas::updatePlanRect(const QRectF& planRect)
+{
+    update(widgetRect(planRect));
+}
+
+void FloorCanvas::updateElement(int element)
+{
+    if (element >= 0 && element < elementCount())
+        updatePlanRect(elementRect(element));
+}
+
+void FloorCanvas::refresh()
+{
+    const std::optional<Event> event = store_.current();
+    const Event e = event.value_or(Event{});
+
+    QList<TableView> tables;
+    tables.reserve(e.tables.size());
+    const QHash<QUuid, QList<Guest>> seated = fp::guestsByTable(e);
+    const QSet<QUuid> clashing = clashingTables(e);
+
+    // Tables whose picture is unchanged keep their prepared texts and need
+    // no repaint; everything else repaints where it was and where it is.
+    QHash<QUuid, qsizetype> old;
+    old.reserve(tables_.size());
+    for (qsizetype i = 0; i < tables_.size(); ++i)
+        old.insert(tables_.at(i).table().id, i);
+
+    bool sameOrder = tables_.size() == e.tables.size();
+    QRegion dirty;
+    QSet<qsizetype> kept;
+    for (qsizetype i = 0; i < e.tables.size(); ++i) {
+        const SeatTable& t = e.tables.at(i);
+        TableView view(t, seated.value(t.id), clashing.contains(t.id));
+        const auto was = old.constFind(t.id);
+        if (was == old.cend() || kept.contains(*was)) {
+            sameOrder = false;
+            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+        } else {
+            kept.insert(*was);
+            if (*was != i)
+                sameOrder = false;
+            const TableView& before = tables_.at(*was);
+            if (!before.drawsLike(view) || before.table().x != t.x || before.table().y != t.y) {
+                dirty += widgetRect(tableRect(*was));
+                dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+            }
+        }
+        tables.append(std::move(view));
+    }
+    for (qsizetype i = 0; i < tables_.size(); ++i) {
+        if (!kept.contains(i))
+            dirty += widgetRect(tableRect(i));
+    }
+
+    if (items_.size() != e.items.size())
+        sameOrder = false;
+    for (qsizetype i = 0; i < std::max(items_.size(), e.items.size()); ++i) {
+        const bool had = i < items_.size();
+        const bool has = i < e.items.size();
+        if (had && has && items_.at(i) == e.items.at(i))
+            continue;
+        if (had)
+            dirty += widgetRect(itemRectAt(i));
+        if (has)
+            dirty += widgetRect(fp::itemRect(e.items.at(i)));
+    }
+
+    tables_ = std::move(tables);
+    items_ = e.items;
+    planSize_ = fp::canvasSize(e);
+
+    if (focusId_) {
+        int found = -1;
+        for (int i = 0; i < elementCount(); ++i) {
+            if (elementId(i) == focusId_) {
+                found = i;
+                break;
+            }
+        }
+        focus_ = found;
+        if (found < 0)
+            focusId_.reset();
+    }
+    if (target_ && tableIndex(*target_) < 0)
+        target_.reset();
+
+    resizeToPlan();
+    if (!sameOrder)
+        update();
+    else if (!dirty.isEmpty())
+        update(dirty);
+    floorAccessibilityChanged(this);
+}
+
+void FloorCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(zoom_, zoom_);
+    const QRectF clip = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+    const QRectF planClip(clip.topLeft() / zoom_, clip.size() / zoom_);
+
+    const QColor tint = purple();
+    QColor fill = tint;
+    fill.setAlphaF(0.1f);
+    QPen dashed(tint, 1.2);
+    dashed.setDashPattern({5 / 1.2, 3 / 1.2});
+    const QFont labelFont = itemFont();
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        const QRectF r = itemRectAt(i);
+        if (!r.intersects(planClip))
+            continue;
+        p.setPen(dashed);
+        p.setBrush(fill);
+        p.drawRoundedRect(r, 8, 8);
+        p.setPen(tint);
+        p.setFont(labelFont);
+        p.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                   items_.at(i).label);
+    }
+
+    const QColor text = palette().color(QPalette::Text);
+    for (qsizetype i = 0; i < tables_.size(); ++i) {
+        const QRectF r = tableRect(i);
+        if (!r.intersects(planClip))
+            continue;
+        const TableView& view = tables_.at(i);
+        const bool lifted = moving_ && *moving_ == view.table().id;
+        view.paint(p, r.center(), lifted ? fp::kLiftedScale : 1.0, text);
+        if (target_ && *target_ == view.table().id) {
+            p.setPen(QPen(TableView::green(), 4));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(r);
+        }
+    }
+
+    if (hasFocus() && focus_ >= 0 && focus_ < elementCount()) {
+        const QRectF r = elementRect(focus_).adjusted(-2, -2, 2, 2);
+        if (r.intersects(planClip)) {
+            QPen ring(palette().color(QPalette::Highlight), 2);
+            ring.setCosmetic(true);
+            p.setPen(ring);
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r, 10, 10);
+        }
+    }
+}
+
+void FloorCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (dragging())
+        return;
+    const QPointF at = toPlan(event->position());
+    pressPoint_ = event->position();
+    pressed_ = Pressed::nothing;
+    if (const qsizetype t = tableAt(at); t >= 0) {
+        pressed_ = Pressed::table;
+        pressedTable_ = tables_.at(t).table();
+        setFocusedElement(int(t));
+    } else if (const qsizetype v = itemAt(at); v >= 0) {
+        pressed_ = Pressed::item;
+        pressedItem_ = items_.at(v);
+        setFocusedElement(int(tables_.size() + v));
+    }
+    event->accept();
+}
+
+void FloorCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressed_ == Pressed::nothing || !(event->buttons() & Qt::LeftButton))
+        return;
+    dragTo(event->position());
+}
+
+void FloorCanvas::dragTo(QPointF widgetPoint)
+{
+    const QPointF delta = (widgetPoint - pressPoint_) / zoom_;
+    if (!dragging()) {
+        if (std::hypot(delta.x(), delta.y()) < fp::kDragThreshold)
+            return;
+        if (pressed_ == Pressed::table)
+            moving_ = pressedTable_.id;
+        else
+            movingItem_ = pressedItem_.id;
+    }
+    // Only the dragged drawing moves: repaint where it was and where it is.
+    if (moving_) {
+        const qsizetype i = tableIndex(*moving_);
+        if (i >= 0)
+            updatePlanRect(tableRect(i));
+        offset_ = delta;
+        if (i >= 0)
+            updatePlanRect(tableRect(i));
+    } else if (movingItem_) {
+        const qsizetype i = itemIndex(*movingItem_);
+        if (i >= 0)
+            updatePlanRect(itemRectAt(i));
+        itemOffset_ = delta;
+        if (i >= 0)
+            updatePlanRect(itemRectAt(i));
+    }
+}
+
+void FloorCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || pressed_ == Pressed::nothing)
+        return;
+    if (dragging()) {
+        dragTo(event->position());
+        // Letting go outside the canvas abandons the drag.
+        finishDrag(visibleRegion().contains(event->position().toPoint()));
+    } else if (pressed_ == Pressed::table) {
+        pressed_ = Pressed::nothing;
+        Q_EMIT tableClicked(pressedTable_.id);
+    }
+    pressed_ = Pressed::nothing;
+}
+
+void FloorCanvas::finishDrag(bool storeIt)
+{
+    const std::optional<QUuid> table = moving_;
+    const std::optional<QUuid> item = movingItem_;
+    const QPointF tableDelta = offset_;
+    const QPointF itemDelta = itemOffset_;
+    if (table) {
+        if (const qsizetype i = tableIndex(*table); i >= 0)
+            updatePlanRect(tableRect(i));
+    }
+    if (item) {
+        if (const qsizetype i = itemIndex(*item); i >= 0)
+            updatePlanRect(itemRectAt(i));
+    }
+    moving_.reset();
+    movingItem_.reset();
+    offset_ = {};
+    itemOffset_ = {};
+    pressed_ = Pressed::nothing;
+    if (!storeIt)
+        return;
+    if (table) {
+        const SeatTable start = pressedTable_;
+        store_.change([&](Event& e) { fp::moveTable(e, start, tableDelta.x(), tableDelta.y()); });
+    } else if (item) {
+        const VenueItem start = pressedItem_;
+        store_.change([&](Event& e) { fp::moveItem(e, start, itemDelta.x(), itemDelta.y()); });
+    }
+}
+
+void FloorCanvas::cancelDrag()
+{
+    finishDrag(false);
+}
+
+void FloorCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && (dragging() || pressed_ != Pressed::nothing)) {
+        cancelDrag();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_Space) &&
+        focus_ >= 0) {
+        activateElement(focus_);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (dragging())
+        return;
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const qsizetype v = tableAt(toPlan(event->pos())) < 0 ? itemAt(toPlan(event->pos())) : -1;
+        if (v >= 0) {
+            setFocusedElement(int(tables_.size() + v));
+            popUpItemMenu(items_.at(v).id, event->globalPos());
+        }
+        return;
+    }
+    showElementMenu(focus_);
+}
+
+void FloorCanvas::showElementMenu(int element)
+{
+    if (element < int(tables_.size()) || element >= elementCount())
+        return;
+    const QRect r = widgetRect(elementRect(element));
+    popUpItemMenu(items_.at(element - tables_.size()).id, mapToGlobal(r.center()));
+}
+
+void FloorCanvas::popUpItemMenu(const QUuid& itemId, const QPoint& globalPos)
+{
+    QMenu* menu = itemMenu(itemId, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+QMenu* FloorCanvas::itemMenu(const QUuid& itemId, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("venueItemMenu"));
+    const qsizetype i = itemIndex(itemId);
+    menu->setAccessibleName(i >= 0 ? items_.at(i).label : QString());
+    Store* store = &store_;
+    auto add = [&](const QString& text, std::function<void(Event&)> edit) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, menu, [store, edit] { store->change(edit); });
+        return a;
+    };
+    add(tr("Bigger"), [itemId](Event& e) { fp::scaleItem(e, itemId, fp::kBigger); });
+    add(tr("Smaller"), [itemId](Event& e) { fp::scaleItem(e, itemId, fp::kSmaller); });
+    add(tr("Turn"), [itemId](Event& e) { fp::turnItem(e, itemId); });
+    menu->addSeparator();
+    QAction* remove = add(tr("Remove"), [itemId](Event& e) { fp::removeItem(e, itemId); });
+    // Destructive: shown in the warning colour where the style allows.
+    remove->setObjectName(QStringLiteral("removeVenueItem"));
+    return menu;
+}
+
+void FloorCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const double steps = event->angleDelta().y() / 120.0;
+        if (steps != 0)
+            Q_EMIT zoomWheel(steps, event->position());
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void FloorCanvas::focusInEvent(QFocusEvent* event)
+{
+    if (focus_ < 0 && elementCount() > 0) {
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason)
+            setFocusedElement(0);
+        else if (reason == Qt::BacktabFocusReason)
+            setFocusedElement(elementCount() - 1);
+    }
+    updateElement(focus_);
+    QWidget::focusInEvent(event);
+}
+
+void FloorCanvas::focusOutEvent(QFocusEvent* event)
+{
+    if (dragging() && event->reason() != Qt::PopupFocusReason)
+        cancelDrag();
+    updateElement(focus_);
+    QWidget::focusOutEvent(event);
+}
+
+bool FloorCanvas::focusNextPrevChild(bool next)
+{
+    // Tab walks through the tables and items before leaving the canvas.
+    if (hasFocus()) {
+        const int to = focus_ + (next ? 1 : -1);
+        if (focus_ >= 0 && to >= 0 && to < elementCount()) {
+            setFocusedElement(to);
+            return true;
+        }
+        if (focus_ < 0 && elementCount() > 0) {
+            setFocusedElement(next ? 0 : elementCount() - 1);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void FloorCanvas::setFocusedElement(int element)
+{
+    if (element < -1 || element >= elementCount())
+        element = -1;
+    if (element == focus_)
+        return;
+    updateElement(focus_);
+    focus_ = element;
+    focusId_ = elementId(element);
+    updateElement(focus_);
+    if (focus_ >= 0)
+        floorAccessibleFocus(this, focus_);
+}
+
+std::optional<QUuid> FloorCanvas::elementId(int element) const
+{
+    if (element < 0 || element >= elementCount())
+        return std::nullopt;
+    if (element < tables_.size())
+        return tables_.at(element).table().id;
+    return items_.at(element - tables_.size()).id;
+}
+
+QRectF FloorCanvas::elementRect(int element) const
+{
+    if (element < 0 || element >= elementCount())
+        return {};
+    if (element < tables_.size())
+        return tableRect(element);
+    return itemRectAt(element - tables_.size());
+}
+
+QString FloorCanvas::elementName(int element) const
+{
+    if (element < 0 || element >= elementCount())
+        return {};
+    if (element < tables_.size())
+        return tables_.at(element).accessibleName();
+    return items_.at(element - tables_.size()).label;
+}
+
+void FloorCanvas::activateElement(int element)
+{
+    if (elementIsTable(element))
+        Q_EMIT tableClicked(tables_.at(element).table().id);
+    else
+        showElementMenu(element);
+}
+
+void FloorCanvas::setTarget(const std::optional<QUuid>& tableId)
+{
+    if (tableId == target_)
+        return;
+    if (target_) {
+        if (const qsizetype i = tableIndex(*target_); i >= 0)
+            updatePlanRect(tableRect(i));
+    }
+    target_ = tableId;
+    if (target_) {
+        if (const qsizetype i = tableIndex(*target_); i >= 0)
+            updatePlanRect(tableRect(i));
+    }
+}
+
+void FloorCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    dragMoveEvent(event);
+}
+
+void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const qsizetype t = tableAt(toPlan(event->position()));
+    if (t < 0) {
+        setTarget(std::nullopt);
+        event->ignore();
+        return;
+    }
+    setTarget(tables_.at(t).table().id);
+    event->acceptProposedAction();
+}
+
+void FloorCanvas::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setTarget(std::nullopt);
+    event->accept();
+}
+
+void FloorCanvas::dropEvent(QDropEvent* event)
+{
+    setTarget(std::nullopt);
+    const qsizetype t = tableAt(toPlan(event->position()));
+    const QList<QUuid> ids = event->mimeData()->hasText()
+                                 ? fp::droppedGuestIds(event->mimeData()->text())
+                                 : QList<QUuid>{};
+    if (t < 0 || ids.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    const QUuid tableId = tables_.at(t).table().id;
+    bool accepted = false;
+    store_.change([&](Event& e) { accepted = fp::dropGuests(e, ids, tableId); });
+    if (accepted)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+} // namespace tovelin

@@ -1,0 +1,139 @@
+#pragma once
+
+// The drawing surface of the floor plan: venue items, then tables, at the
+// view's zoom. It owns the transient state of the gestures on it (a table or
+// item being dragged, the table under a guest being dropped, the keyboard
+// focus among tables and items) and turns each finished gesture into one
+// change of the plan. Everything it shows is rebuilt from the store.
+
+#include "model/records.h"
+#include "ui/floor/table_view.h"
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QUuid>
+#include <QWidget>
+
+#include <optional>
+
+class QMenu;
+
+namespace tovelin {
+
+class Store;
+
+class FloorCanvas final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FloorCanvas(Store& store, QWidget* parent = nullptr);
+    ~FloorCanvas() override;
+
+    /// Plan size in plan points (zoom not applied).
+    QSizeF planSize() const { return planSize_; }
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+
+    QPointF toPlan(QPointF widgetPoint) const { return widgetPoint / zoom_; }
+    QPointF toWidget(QPointF planPoint) const { return planPoint * zoom_; }
+    QRect widgetRect(const QRectF& planRect) const;
+
+    const QList<TableView>& tableViews() const { return tables_; }
+    const QList<VenueItem>& items() const { return items_; }
+
+    /// Where the table or item is drawn now, in plan points (a dragged one
+    /// where the drag has taken it).
+    QRectF tableRect(qsizetype index) const;
+    QRectF itemRectAt(qsizetype index) const;
+    /// The index of the top-most table / item under a plan point, or -1.
+    qsizetype tableAt(QPointF planPoint) const;
+    qsizetype itemAt(QPointF planPoint) const;
+    qsizetype tableIndex(const QUuid& id) const;
+    qsizetype itemIndex(const QUuid& id) const;
+
+    // Transient state, for the accessibility tree and tests.
+    std::optional<QUuid> moving() const { return moving_; }
+    QPointF offset() const { return offset_; }
+    std::optional<QUuid> movingItem() const { return movingItem_; }
+    QPointF itemOffset() const { return itemOffset_; }
+    std::optional<QUuid> target() const { return target_; }
+    bool dragging() const { return moving_ || movingItem_; }
+    /// Ends a drag without storing it.
+    void cancelDrag();
+
+    /// The context menu of a venue item; each entry is one change.
+    QMenu* itemMenu(const QUuid& itemId, QWidget* parent);
+
+    /// Keyboard focus among the tables (first) and items (after them);
+    /// -1 when none.
+    int focusedElement() const { return focus_; }
+    void setFocusedElement(int element);
+    int elementCount() const { return int(tables_.size() + items_.size()); }
+    QRectF elementRect(int element) const;
+    QString elementName(int element) const;
+    bool elementIsTable(int element) const { return element >= 0 && element < tables_.size(); }
+    /// Opens the focused table's editor or the focused item's menu.
+    void activateElement(int element);
+    void showElementMenu(int element);
+
+    /// Rebuilds from the store; repaints only what differs.
+    void refresh();
+
+Q_SIGNALS:
+    /// A table was clicked (pressed and released without dragging).
+    void tableClicked(const QUuid& tableId);
+    /// Ctrl + wheel: zoom by `steps` wheel notches about `widgetPoint`.
+    void zoomWheel(double steps, QPointF widgetPoint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    enum class Pressed { nothing, table, item };
+
+    void updatePlanRect(const QRectF& planRect);
+    void updateElement(int element);
+    void setTarget(const std::optional<QUuid>& tableId);
+    void dragTo(QPointF widgetPoint);
+    void finishDrag(bool store);
+    void popUpItemMenu(const QUuid& itemId, const QPoint& globalPos);
+    void resizeToPlan();
+    std::optional<QUuid> elementId(int element) const;
+
+    Store& store_;
+    QList<TableView> tables_;
+    QList<VenueItem> items_;
+    QSizeF planSize_;
+    double zoom_ = 1;
+
+    Pressed pressed_ = Pressed::nothing;
+    QPointF pressPoint_;
+    SeatTable pressedTable_;
+    VenueItem pressedItem_;
+
+    std::optional<QUuid> moving_;
+    QPointF offset_;
+    std::optional<QUuid> movingItem_;
+    QPointF itemOffset_;
+    std::optional<QUuid> target_;
+
+    int focus_ = -1;
+    std::optional<QUuid> focusId_;
+};
+
+} // namespace tovelin

@@ -1,0 +1,128 @@
+#pragma once
+
+// The arithmetic of the floor plan and the table editor, free of widgets:
+// canvas extent, drag results, venue item edits, guest drops, the figure and
+// the lines of a table drawing, and the editor's save. The canvas and the
+// editor only call these, so every number the user sees comes from here.
+
+#include "model/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+namespace tovelin::floorplan {
+
+inline constexpr double kMinimumWidth = 900;
+inline constexpr double kMinimumHeight = 700;
+/// Room beyond the farthest table centre or item edge.
+inline constexpr double kCanvasMargin = 160;
+/// A table's centre never comes closer than this to the left or top edge.
+inline constexpr double kTableEdge = 100;
+/// Pointer travel before a press becomes a drag.
+inline constexpr double kDragThreshold = 4;
+/// Every table is drawn in a square of this side, whatever its seats.
+inline constexpr double kTableFrame = 190;
+/// A dragged table is drawn this much larger about its centre.
+inline constexpr double kLiftedScale = 1.04;
+inline constexpr double kBigger = 1.2;
+inline constexpr double kSmaller = 0.8333333333333334;
+inline constexpr double kItemMinimum = 30;
+inline constexpr double kItemMaximum = 800;
+/// Up to this many guests every name is listed; beyond, one line less and
+/// a "+k more" line.
+inline constexpr int kAllNamesUpTo = 10;
+
+/// Extent of the canvas for the event (at least 900 × 700).
+QSizeF canvasSize(const Event& e);
+
+/// The 190 × 190 frame of a table centred on `centre`.
+QRectF tableFrame(QPointF centre);
+/// The rectangle of a venue item centred on `centre`.
+QRectF itemRect(const VenueItem& item, QPointF centre);
+inline QRectF itemRect(const VenueItem& item)
+{
+    return itemRect(item, {item.x, item.y});
+}
+
+/// Stores a table drag: `table` as it was when the drag started, moved by
+/// (dx, dy), never closer than 100 to the left or top edge. A table that is
+/// gone changes nothing.
+void moveTable(Event& e, const SeatTable& table, double dx, double dy);
+/// Stores an item drag: the stored centre moved by (dx, dy), kept so that
+/// the item (with the size it had when the drag started) stays inside the
+/// left and top edges. An item that is gone changes nothing.
+void moveItem(Event& e, const VenueItem& item, double dx, double dy);
+/// Scales width and height by `factor` within 30..800, about the centre.
+void scaleItem(Event& e, const QUuid& itemId, double factor);
+/// Exchanges width and height, without limits.
+void turnItem(Event& e, const QUuid& itemId);
+void removeItem(Event& e, const QUuid& itemId);
+
+/// The guest ids in dropped text: one per line (blank lines and surrounding
+/// white space ignored); lines that are not UUIDs are left out.
+QList<QUuid> droppedGuestIds(const QString& text);
+/// Seats each guest at the table at its first free seat; true when at least
+/// one was seated.
+bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
+
+/// Every table's guests in seat order, as `guestsAt` gives them, from one
+/// pass over the guest list (a large room has hundreds of tables).
+QHash<QUuid, QList<Guest>> guestsByTable(const Event& e);
+
+enum class TableShape { round, longTable, square, oval };
+/// The figure drawn for an effective shape text; unknown texts draw "long".
+TableShape shapeOf(const QString& effectiveShape);
+/// The figure inside the frame and its corner radius (0 for round figures).
+struct ShapeOutline
+{
+    QRectF rect;
+    double radius = 0;
+};
+ShapeOutline shapeOutline(TableShape shape, const QRectF& frame);
+/// Width of the text column inside a table frame.
+inline constexpr double kColumnWidth = 137.75;
+
+/// The texts of a table drawing, before they are cut to the column width.
+struct TableLines
+{
+    QString occupancy;
+    /// n reached or passed s: the occupancy is shown in green.
+    bool full = false;
+    QStringList names;
+    /// "+{k} more", or empty.
+    QString more;
+};
+TableLines tableLines(const SeatTable& t, const QList<Guest>& guests);
+
+/// What the accessibility tools call a table: "{name}, {n} of {s}", with
+/// the clash and the reservation after it.
+QString tableAccessibleName(const SeatTable& t, qsizetype guests, bool clash);
+
+/// The editor's shape picker: code of the choice shown for a table.
+QString pickerShape(const SeatTable& t);
+/// Choosing a shape in the picker.
+void chooseShape(SeatTable& t, const QString& code);
+/// The reserve switch: on stores true, off removes the value.
+void chooseReserved(SeatTable& t, bool on);
+
+/// Saves the editor's working copy into the event (name when not blank,
+/// round, shape, reservation; then the seat count through `resize`). The
+/// message for the banner when guests had to leave the table, else nullopt.
+std::optional<QString> saveTable(Event& e, const SeatTable& working);
+
+/// View scale limits and steps; the plan itself is never scaled.
+inline constexpr double kZoomMinimum = 0.2;
+inline constexpr double kZoomMaximum = 3.0;
+inline constexpr double kZoomStep = 1.25;
+double clampZoom(double zoom);
+/// The largest scale (at most 1) that shows the whole canvas in `viewport`.
+double fitZoom(QSizeF canvas, QSizeF viewport);
+
+} // namespace tovelin::floorplan

@@ -1,0 +1,169 @@
+#include "ui/floor/floor_plan.h"
+
+#include "rules/seating.h"
+#include "store/store.h"
+#include "ui/floor/floor_canvas.h"
+#include "ui/floor/floor_layout.h"
+#include "ui/floor/message_banner.h"
+#include "ui/floor/table_editor.h"
+
+#include <QAction>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace tovelin {
+
+namespace fp = floorplan;
+
+namespace {
+
+constexpr int kBannerMargin = 8;
+constexpr int kBannerMaximumWidth = 560;
+
+} // namespace
+
+FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store_(store)
+{
+    setObjectName(QStringLiteral("floorPlan"));
+    setAccessibleName(tr("Floor plan"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setBackgroundRole(QPalette::Base);
+
+    canvas_ = new FloorCanvas(store_, this);
+    setWidget(canvas_);
+    connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
+    connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
+        setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
+    });
+
+    banner_ = new MessageBanner(this);
+    connect(banner_, &MessageBanner::dismissed, this, [this] { canvas_->setFocus(); });
+
+    auto makeAction = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    zoomIn_ =
+        makeAction(tr("Zoom In"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   &FloorPlan::zoomIn);
+    zoomOut_ = makeAction(tr("Zoom Out"), {QKeySequence::ZoomOut}, &FloorPlan::zoomOut);
+    zoomFit_ = makeAction(tr("Fit Floor Plan"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                          &FloorPlan::zoomToFit);
+}
+
+QString FloorPlan::note() const
+{
+    return banner_->note();
+}
+
+void FloorPlan::setNote(const QString& note)
+{
+    banner_->setNote(note);
+    placeBanner();
+}
+
+void FloorPlan::openEditor(const QUuid& tableId)
+{
+    if (editor_)
+        return;
+    const std::optional<Event> e = store_.current();
+    if (!e)
+        return;
+    const std::optional<SeatTable> t = table(*e, tableId);
+    if (!t)
+        return;
+    editor_ = new TableEditor(
+        store_, *t, [this](const QString& note) { setNote(note); }, this);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor_, &QDialog::finished, canvas_, [this] { canvas_->setFocus(); });
+    editor_->open();
+}
+
+double FloorPlan::zoom() const
+{
+    return canvas_->zoom();
+}
+
+void FloorPlan::setZoom(double zoom, QPointF anchor)
+{
+    const QPointF planPoint = canvas_->toPlan(canvas_->mapFrom(viewport(), anchor.toPoint()));
+    canvas_->setZoom(zoom);
+    const QPointF now = canvas_->toWidget(planPoint);
+    horizontalScrollBar()->setValue(qRound(now.x() - anchor.x()));
+    verticalScrollBar()->setValue(qRound(now.y() - anchor.y()));
+}
+
+void FloorPlan::setZoom(double zoom)
+{
+    setZoom(zoom, QRectF(viewport()->rect()).center());
+}
+
+void FloorPlan::zoomIn()
+{
+    setZoom(zoom() * fp::kZoomStep);
+}
+
+void FloorPlan::zoomOut()
+{
+    setZoom(zoom() / fp::kZoomStep);
+}
+
+void FloorPlan::zoomToFit()
+{
+    // Without scroll bars the viewport is as large as the whole area.
+    const QSizeF room = QSizeF(size()) - QSizeF(frameWidth() * 2, frameWidth() * 2);
+    canvas_->setZoom(fp::fitZoom(canvas_->planSize(), room));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void FloorPlan::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    placeBanner();
+}
+
+void FloorPlan::scrollContentsBy(int dx, int dy)
+{
+    QScrollArea::scrollContentsBy(dx, dy);
+    banner_->raise();
+}
+
+bool FloorPlan::viewportEvent(QEvent* event)
+{
+    // Ctrl + wheel over the empty part of the view zooms too.
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const double steps = wheel->angleDelta().y() / 120.0;
+            if (steps != 0)
+                setZoom(zoom() * std::pow(fp::kZoomStep, steps), wheel->position());
+            return true;
+        }
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
+void FloorPlan::placeBanner()
+{
+    if (!banner_->isVisible())
+        return;
+    const QRect area = viewport()->geometry();
+    const int width = std::min(area.width() - 2 * kBannerMargin, kBannerMaximumWidth);
+    const int height = banner_->heightForWidth(width);
+    banner_->setGeometry(area.left() + (area.width() - width) / 2, area.top() + kBannerMargin,
+                         width, height);
+    banner_->raise();
+}
+
+} // namespace tovelin

@@ -1,0 +1,103 @@
+#include "ui/floor/message_banner.h"
+
+#include "ui/floor/floor_glyphs.h"
+#include "ui/shell/look.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace tovelin {
+
+namespace {
+
+constexpr int kInnerMargin = 10;
+constexpr int kSpacing = 8;
+
+class InfoSign final : public QWidget
+{
+public:
+    explicit InfoSign(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(18, 18);
+        setAccessibleName(tr("Information"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawInfoGlyph(p, QRectF(rect()).adjusted(1, 1, -1, -1), kOrange);
+    }
+};
+
+} // namespace
+
+QColor MessageBanner::background()
+{
+    return QColor::fromRgbF(1.0f, 0.95f, 0.82f);
+}
+
+MessageBanner::MessageBanner(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("floorPlanBanner"));
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFont(styledFont(font(), TextStyle::callout));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kInnerMargin, kInnerMargin, kInnerMargin, kInnerMargin);
+    row->setSpacing(kSpacing);
+
+    auto* sign = new InfoSign(this);
+    row->addWidget(sign, 0, Qt::AlignTop);
+
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("floorPlanNote"));
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette black = text_->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Text, Qt::black);
+    text_->setPalette(black);
+    row->addWidget(text_, 1, Qt::AlignTop);
+
+    ok_ = new QPushButton(tr("OK"), this);
+    ok_->setObjectName(QStringLiteral("floorPlanNoteOK"));
+    row->addWidget(ok_, 0, Qt::AlignTop);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        setNote(QString());
+        Q_EMIT dismissed();
+    });
+
+    hide();
+}
+
+void MessageBanner::setNote(const QString& note)
+{
+    note_ = note;
+    text_->setText(note);
+    setAccessibleName(note);
+    setVisible(!note.isEmpty());
+}
+
+int MessageBanner::heightForWidth(int width) const
+{
+    return layout()->heightForWidth(width);
+}
+
+void MessageBanner::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    p.fillPath(shape, background());
+    p.setPen(QPen(kOrange, 1));
+    p.drawPath(shape);
+}
+
+} // namespace tovelin

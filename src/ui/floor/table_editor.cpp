@@ -1,0 +1,243 @@
+#include "ui/floor/table_editor.h"
+
+#include "rules/edits.h"
+#include "rules/seating.h"
+#include "store/store.h"
+#include "ui/floor/floor_layout.h"
+#include "ui/shell/look.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tovelin {
+
+namespace fp = floorplan;
+
+namespace {
+
+constexpr int kMinimumWidth = 380;
+constexpr int kMinimumHeight = 400;
+
+struct ShapeChoice
+{
+    const char* label;
+    const char* code;
+};
+constexpr ShapeChoice kShapes[] = {
+    {"Round", "round"}, {"Long", "long"}, {"Square", "square"}, {"Oval", "oval"}};
+
+} // namespace
+
+TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNote, QWidget* parent)
+    : QDialog(parent), store_(store), table_(table), onNote_(std::move(onNote))
+{
+    setObjectName(QStringLiteral("tableEditor"));
+    setWindowTitle(table.name);
+    setAccessibleName(tr("Table editor"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    auto* column = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column->addLayout(form);
+
+    name_ = new QLineEdit(table_.name, this);
+    name_->setObjectName(QStringLiteral("tableName"));
+    name_->setPlaceholderText(tr("Table name"));
+    name_->setAccessibleName(tr("Table name"));
+    form->addRow(tr("Table name"), name_);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { table_.name = t; });
+
+    seats_ = new QSpinBox(this);
+    seats_->setObjectName(QStringLiteral("tableSeats"));
+    seats_->setRange(1, 40);
+    seats_->setSingleStep(1);
+    seats_->setAccessibleName(tr("Seats"));
+    seats_->setValue(int(std::clamp<qint64>(table_.seats, 1, 40)));
+    seatsLabel_ = new QLabel(this);
+    seatsLabel_->setObjectName(QStringLiteral("tableSeatsLabel"));
+    seatsLabel_->setBuddy(seats_);
+    auto showSeats = [this] { seatsLabel_->setText(tr("Seats: %1").arg(table_.seats)); };
+    showSeats();
+    form->addRow(seatsLabel_, seats_);
+    connect(seats_, &QSpinBox::valueChanged, this, [this, showSeats](int value) {
+        table_.seats = value;
+        showSeats();
+    });
+
+    shape_ = new QComboBox(this);
+    shape_->setObjectName(QStringLiteral("tableShape"));
+    shape_->setAccessibleName(tr("Shape"));
+    for (const ShapeChoice& c : kShapes)
+        shape_->addItem(tr(c.label), QString::fromLatin1(c.code));
+    shape_->setCurrentIndex(shape_->findData(fp::pickerShape(table_)));
+    form->addRow(tr("Shape"), shape_);
+    connect(shape_, &QComboBox::activated, this,
+            [this](int index) { fp::chooseShape(table_, shape_->itemData(index).toString()); });
+
+    reserve_ = new QCheckBox(tr("Keep for guests I choose (Seat everyone skips it)"), this);
+    reserve_->setObjectName(QStringLiteral("tableReserved"));
+    reserve_->setAccessibleName(reserve_->text());
+    reserve_->setChecked(table_.isReserved());
+    form->addRow(reserve_);
+    connect(reserve_, &QCheckBox::toggled, this,
+            [this](bool on) { fp::chooseReserved(table_, on); });
+
+    auto* heading = new QLabel(tr("Guests at this table"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    column->addSpacing(6);
+    column->addWidget(heading);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tableGuests"));
+    scroll->setAccessibleName(tr("Guests at this table"));
+    scroll->setWidgetResizable(true);
+    guestList_ = new QWidget(scroll);
+    guestRows_ = new QVBoxLayout(guestList_);
+    guestRows_->setContentsMargins(4, 4, 4, 4);
+    guestRows_->addStretch(1);
+    noGuests_ = new QLabel(tr("Nobody is seated here yet."), guestList_);
+    noGuests_->setEnabled(false);
+    scroll->setWidget(guestList_);
+    column->addWidget(scroll, 1);
+
+    auto* buttons = new QHBoxLayout;
+    delete_ = new QPushButton(tr("Delete table"), this);
+    delete_->setObjectName(QStringLiteral("deleteTable"));
+    QPalette red = delete_->palette();
+    red.setColor(QPalette::ButtonText, kRed);
+    delete_->setPalette(red);
+    delete_->setAutoDefault(false);
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelTable"));
+    cancel_->setAutoDefault(false);
+    save_ = new QPushButton(tr("Save"), this);
+    save_->setObjectName(QStringLiteral("saveTable"));
+    save_->setDefault(true);
+    buttons->addWidget(delete_);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(save_);
+    column->addLayout(buttons);
+
+    connect(delete_, &QPushButton::clicked, this, &TableEditor::deleteTable);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save_, &QPushButton::clicked, this, &TableEditor::save);
+    connect(&store_, &Store::changed, this, &TableEditor::refreshGuests);
+    refreshGuests();
+}
+
+void TableEditor::save()
+{
+    std::optional<QString> note;
+    const SeatTable working = table_;
+    store_.change([&](Event& e) { note = fp::saveTable(e, working); });
+    if (note && onNote_)
+        onNote_(*note);
+    accept();
+}
+
+void TableEditor::deleteTable()
+{
+    const QUuid id = table_.id;
+    store_.change([id](Event& e) { removeTable(e, id); });
+    accept();
+}
+
+void TableEditor::refreshGuests()
+{
+    const Event e = store_.current().value_or(Event{});
+    const QList<Guest> guests = guestsAt(e, table_.id);
+
+    while (guestRows_->count() > 1) {
+        QLayoutItem* item = guestRows_->takeAt(0);
+        if (QWidget* w = item->widget(); w && w != noGuests_)
+            w->deleteLater();
+        delete item;
+    }
+    noGuests_->setVisible(guests.isEmpty());
+    if (guests.isEmpty())
+        guestRows_->insertWidget(0, noGuests_);
+
+    Store* store = &store_;
+    int at = 0;
+    for (const Guest& g : guests) {
+        auto* row = new QWidget(guestList_);
+        row->setObjectName(QStringLiteral("tableGuestRow"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(QStringLiteral("%1. %2").arg(g.seat.value_or(0)).arg(g.name), row);
+        label->setObjectName(QStringLiteral("tableGuestText"));
+        label->setTextFormat(Qt::PlainText);
+        line->addWidget(label, 1);
+        auto* lock = new QPushButton(g.locked ? tr("Unlock") : tr("Lock"), row);
+        lock->setObjectName(QStringLiteral("lockGuest"));
+        lock->setAccessibleName(lock->text() + QLatin1Char(' ') + g.name);
+        lock->setAutoDefault(false);
+        auto* remove = new QPushButton(tr("Remove"), row);
+        remove->setObjectName(QStringLiteral("removeGuest"));
+        remove->setAccessibleName(remove->text() + QLatin1Char(' ') + g.name);
+        remove->setAutoDefault(false);
+        line->addWidget(lock);
+        line->addWidget(remove);
+        const QUuid id = g.id;
+        connect(lock, &QPushButton::clicked, this, [store, id] {
+            store->change([id](Event& ev) {
+                for (Guest& x : ev.guests) {
+                    if (x.id == id) {
+                        x.locked = !x.locked;
+                        break;
+                    }
+                }
+            });
+        });
+        connect(remove, &QPushButton::clicked, this,
+                [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
+        guestRows_->insertWidget(at++, row);
+    }
+}
+
+QList<QPushButton*> TableEditor::lockButtons() const
+{
+    QList<QPushButton*> out;
+    for (int i = 0; i < guestRows_->count(); ++i) {
+        QWidget* row = guestRows_->itemAt(i)->widget();
+        if (row && row != noGuests_)
+            out.append(row->findChild<QPushButton*>(QStringLiteral("lockGuest")));
+    }
+    return out;
+}
+
+QList<QPushButton*> TableEditor::removeButtons() const
+{
+    QList<QPushButton*> out;
+    for (int i = 0; i < guestRows_->count(); ++i) {
+        QWidget* row = guestRows_->itemAt(i)->widget();
+        if (row && row != noGuests_)
+            out.append(row->findChild<QPushButton*>(QStringLiteral("removeGuest")));
+    }
+    return out;
+}
+
+QStringList TableEditor::guestRows() const
+{
+    QStringList out;
+    for (int i = 0; i < guestRows_->count(); ++i) {
+        QWidget* row = guestRows_->itemAt(i)->widget();
+        if (row && row != noGuests_)
+            out.append(row->findChild<QLabel*>(QStringLiteral("tableGuestText"))->text());
+    }
+    return out;
+}
+
+} // namespace tovelin

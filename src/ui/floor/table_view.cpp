@@ -1,0 +1,202 @@
+#include "ui/floor/table_view.h"
+
+#include "ui/floor/floor_glyphs.h"
+#include "ui/floor/floor_layout.h"
+#include "ui/shell/look.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tovelin {
+
+namespace {
+
+using floorplan::kColumnWidth;
+using floorplan::kTableFrame;
+
+constexpr double kLineGap = 1;
+constexpr double kHeaderGap = 3;
+constexpr double kClashGlyph = 10;
+constexpr double kLockGlyph = 9;
+
+enum FontRole { nameFont, smallFont, moreFont, fontCount };
+
+struct Fonts
+{
+    QFont font[fontCount];
+    double height[fontCount];
+};
+
+// Sizes are in plan points, which the canvas maps to pixels one to one at
+// 100 %, so the fonts are given in pixels and grow and shrink with the view.
+const Fonts& fonts()
+{
+    static const Fonts f = [] {
+        Fonts out;
+        const QFont base = QGuiApplication::font();
+        out.font[nameFont] = base;
+        out.font[nameFont].setPixelSize(13);
+        out.font[nameFont].setWeight(QFont::Bold);
+        out.font[smallFont] = base;
+        out.font[smallFont].setPixelSize(10);
+        out.font[smallFont].setWeight(QFont::Normal);
+        out.font[moreFont] = out.font[smallFont];
+        out.font[moreFont].setWeight(QFont::DemiBold);
+        for (int i = 0; i < fontCount; ++i)
+            out.height[i] = QFontMetricsF(out.font[i]).height();
+        return out;
+    }();
+    return f;
+}
+
+QStaticText prepared(const QString& text, int role)
+{
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), fonts().font[role]);
+    return st;
+}
+
+} // namespace
+
+QColor TableView::blue()
+{
+    return {0, 122, 255};
+}
+
+QColor TableView::green()
+{
+    // A deeper green than the usual signal green, so the small occupancy
+    // text stays readable on the pale table fill.
+    return {36, 160, 70};
+}
+
+TableView::TableView(const SeatTable& table, const QList<Guest>& guests, bool clash)
+    : table_(table), guestCount_(guests.size()), clash_(clash),
+      shape_(floorplan::shapeOf(table.effectiveShape()))
+{
+    const Fonts& f = fonts();
+    const floorplan::TableLines lines = floorplan::tableLines(table, guests);
+    names_ = lines.names;
+    full_ = lines.full;
+
+    // Header: the clash and padlock signs, then the name cut to what is left.
+    if (clash_)
+        glyphsWidth_ += kClashGlyph + kHeaderGap;
+    if (table_.isReserved())
+        glyphsWidth_ += kLockGlyph + kHeaderGap;
+    const QFontMetricsF nameMetrics(f.font[nameFont]);
+    const double nameRoom = std::max(0.0, kColumnWidth - glyphsWidth_);
+    const QString name = nameMetrics.elidedText(table_.name, Qt::ElideRight, nameRoom);
+    const double nameWidth = std::min(nameMetrics.horizontalAdvance(name), nameRoom);
+    name_ = prepared(name, nameFont);
+    headerHeight_ = std::max(f.height[nameFont], kClashGlyph);
+    const double headerWidth = glyphsWidth_ + nameWidth;
+    nameLeft_ = -headerWidth / 2 + glyphsWidth_;
+
+    auto add = [&](const QString& text, int role) {
+        const QFontMetricsF metrics(f.font[role]);
+        const QString cut = metrics.elidedText(text, Qt::ElideRight, kColumnWidth);
+        Line line;
+        line.text = prepared(cut, role);
+        line.left = -std::min(metrics.horizontalAdvance(cut), kColumnWidth) / 2;
+        line.font = role;
+        lines_.append(line);
+    };
+    add(lines.occupancy, smallFont);
+    for (const QString& n : lines.names)
+        add(n, smallFont);
+    if (!lines.more.isEmpty())
+        add(lines.more, moreFont);
+
+    double total = headerHeight_;
+    for (const Line& l : lines_)
+        total += kLineGap + f.height[l.font];
+    headerTop_ = (kTableFrame - total) / 2;
+    double y = headerTop_ + headerHeight_;
+    for (Line& l : lines_) {
+        y += kLineGap;
+        l.top = y;
+        y += f.height[l.font];
+    }
+    if (!lines.more.isEmpty())
+        names_.append(lines.more);
+}
+
+void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& text) const
+{
+    const Fonts& f = fonts();
+    const QColor tint = blue();
+    p.save();
+    p.translate(centre);
+    if (scale != 1.0)
+        p.scale(scale, scale);
+    p.translate(-kTableFrame / 2, -kTableFrame / 2);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QRectF frame(0, 0, kTableFrame, kTableFrame);
+    const floorplan::ShapeOutline outline = floorplan::shapeOutline(shape_, frame);
+    QColor fill = tint;
+    fill.setAlphaF(0.08f);
+    p.setBrush(fill);
+    p.setPen(QPen(clash_ ? kRed : tint, 1.5));
+    if (outline.radius > 0)
+        p.drawRoundedRect(outline.rect, outline.radius, outline.radius);
+    else
+        p.drawEllipse(outline.rect);
+
+    const double middle = kTableFrame / 2;
+    double x = middle + nameLeft_ - glyphsWidth_;
+    const double headerMiddle = headerTop_ + headerHeight_ / 2;
+    if (clash_) {
+        drawWarningGlyph(p, QRectF(x, headerMiddle - kClashGlyph / 2, kClashGlyph, kClashGlyph),
+                         kRed);
+        x += kClashGlyph + kHeaderGap;
+    }
+    if (table_.isReserved())
+        drawPadlockGlyph(p, QRectF(x, headerMiddle - kLockGlyph / 2, kLockGlyph, kLockGlyph), tint);
+
+    p.setPen(tint);
+    p.setFont(f.font[nameFont]);
+    p.drawStaticText(QPointF(middle + nameLeft_, headerMiddle - f.height[nameFont] / 2), name_);
+
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_.at(i);
+        if (i == 0)
+            p.setPen(full_ ? green() : text);
+        else if (l.font == moreFont)
+            p.setPen(tint);
+        else if (i == 1)
+            p.setPen(text);
+        p.setFont(f.font[l.font]);
+        p.drawStaticText(QPointF(middle + l.left, l.top), l.text);
+    }
+    p.restore();
+}
+
+bool TableView::drawsLike(const TableView& other) const
+{
+    return clash_ == other.clash_ && guestCount_ == other.guestCount_ &&
+           table_.seats == other.table_.seats && table_.name == other.table_.name &&
+           table_.isReserved() == other.table_.isReserved() && shape_ == other.shape_ &&
+           names_ == other.names_;
+}
+
+QString TableView::accessibleName() const
+{
+    return floorplan::tableAccessibleName(table_, guestCount_, clash_);
+}
+
+QStringList TableView::shownLines() const
+{
+    QStringList out;
+    for (const Line& l : lines_)
+        out.append(l.text.text());
+    return out;
+}
+
+} // namespace tovelin
