@@ -78,6 +78,12 @@ public:
     }
 
     bool isValid() const override { return index() >= 0; }
+
+    QRect localRect(int i) const
+    {
+        const QRectF plan = canvas_->elementRect(i);
+        return QRectF(canvas_->toWidget(plan.topLeft()), plan.size() * canvas_->zoom()).toRect();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override
     {
@@ -112,9 +118,7 @@ public:
         const int i = index();
         if (i < 0)
             return {};
-        const QRectF plan = canvas_->elementRect(i);
-        const QRect local(canvas_->toWidget(plan.topLeft()).toPoint(),
-                          canvas_->toWidget(plan.bottomRight()).toPoint());
+        const QRect local = localRect(i);
         return QRect(canvas_->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -134,9 +138,7 @@ public:
         s.focusable = true;
         s.focused = canvas_->hasFocus() && canvas_->focusedElement() == i;
         const QRect visible = canvas_->visibleRegion().boundingRect();
-        const QRectF plan = canvas_->elementRect(i);
-        const QRect local(canvas_->toWidget(plan.topLeft()).toPoint(),
-                          canvas_->toWidget(plan.bottomRight()).toPoint());
+        const QRect local = localRect(i);
         s.offscreen = !visible.intersects(local);
         s.invisible = !canvas_->isVisible();
         if (!table_)

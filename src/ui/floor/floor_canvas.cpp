@@ -410,6 +410,11 @@ void FloorCanvas::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Menu && focus_ >= 0 && !elementIsTable(focus_)) {
+        showElementMenu(focus_);
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

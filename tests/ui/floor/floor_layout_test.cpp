@@ -1,0 +1,435 @@
+// The floor plan's arithmetic without any widget: canvas extent, drag
+// limits, venue item edits, guest drops, table lines and shapes, and the
+// table editor's choices and save.
+
+#include "model/plan_file.h"
+#include "rules/seating.h"
+#include "ui/floor/floor_layout.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tovelin::floorplan {
+namespace {
+
+SeatTable tableAt(double x, double y, qint64 seats = 8)
+{
+    SeatTable t;
+    t.name = QStringLiteral("Table");
+    t.x = x;
+    t.y = y;
+    t.seats = seats;
+    return t;
+}
+
+VenueItem itemAt(double x, double y, double w, double h)
+{
+    VenueItem v;
+    v.kind = QStringLiteral("stage");
+    v.label = QStringLiteral("Stage");
+    v.x = x;
+    v.y = y;
+    v.w = w;
+    v.h = h;
+    return v;
+}
+
+Guest guest(const QString& name)
+{
+    Guest g;
+    g.name = name;
+    return g;
+}
+
+struct SizeCase
+{
+    const char* what;
+    QList<SeatTable> tables;
+    QList<VenueItem> items;
+    QSizeF size;
+};
+
+class CanvasSize : public ::testing::TestWithParam<SizeCase>
+{
+};
+
+TEST_P(CanvasSize, GrowsPastTheFarthestTableOrItem)
+{
+    Event e;
+    e.tables = GetParam().tables;
+    e.items = GetParam().items;
+    EXPECT_EQ(canvasSize(e), GetParam().size) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasSize,
+    ::testing::Values(
+        SizeCase{"empty", {}, {}, {900, 700}},
+        SizeCase{"table at x 1000", {tableAt(1000, 100)}, {}, {1160, 700}},
+        SizeCase{"item right edge 1100", {}, {itemAt(1000, 100, 200, 100)}, {1260, 700}},
+        SizeCase{"table at y 900", {tableAt(100, 900)}, {}, {900, 1060}},
+        SizeCase{"item bottom edge 650", {}, {itemAt(300, 600, 100, 100)}, {900, 810}},
+        SizeCase{"farthest of both",
+                 {tableAt(1200, 200), tableAt(300, 1000)},
+                 {itemAt(1250, 300, 100, 60)},
+                 {1460, 1160}},
+        SizeCase{"small plan keeps the minimum", {tableAt(500, 400)}, {}, {900, 700}},
+        // Only tables and items far to the left: the largest is still negative.
+        SizeCase{"all left of the origin", {tableAt(-500, -500)}, {}, {900, 700}}));
+
+struct MoveCase
+{
+    const char* what;
+    double dx;
+    double dy;
+    QPointF table; // from (300, 300)
+    QPointF item;  // a 160 × 100 item from (300, 300)
+};
+
+class Moves : public ::testing::TestWithParam<MoveCase>
+{
+};
+
+TEST_P(Moves, StopAtTheLeftAndTopEdges)
+{
+    const MoveCase& c = GetParam();
+    Event e;
+    e.tables = {tableAt(300, 300)};
+    e.items = {itemAt(300, 300, 160, 100)};
+    moveTable(e, e.tables.first(), c.dx, c.dy);
+    moveItem(e, e.items.first(), c.dx, c.dy);
+    EXPECT_EQ(QPointF(e.tables.first().x, e.tables.first().y), c.table) << c.what;
+    EXPECT_EQ(QPointF(e.items.first().x, e.items.first().y), c.item) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Moves,
+    ::testing::Values(MoveCase{"far left", -1000, 0, {100, 300}, {80, 300}},
+                      MoveCase{"far up", 0, -1000, {300, 100}, {300, 50}},
+                      MoveCase{
+                          "right and down without limit", 5000, 7000, {5300, 7300}, {5300, 7300}},
+                      MoveCase{"just short of the edge", -190, -240, {110, 100}, {110, 60}}));
+
+TEST(Moves, OfSomethingGoneChangeNothing)
+{
+    Event e;
+    e.tables = {tableAt(300, 300)};
+    e.items = {itemAt(300, 300, 160, 100)};
+    const Event before = e;
+    moveTable(e, tableAt(300, 300), 50, 50);
+    moveItem(e, itemAt(300, 300, 100, 100), 50, 50);
+    EXPECT_EQ(e, before);
+}
+
+TEST(Moves, ItemKeepsTheStartSizeForItsLimit)
+{
+    // The item was turned (by an undo, say) while it was dragged: the
+    // limit uses the size it had when the drag started.
+    Event e;
+    e.items = {itemAt(300, 300, 100, 40)};
+    const VenueItem start = e.items.first();
+    std::swap(e.items.first().w, e.items.first().h);
+    moveItem(e, start, -1000, -1000);
+    EXPECT_EQ(e.items.first().x, 50);
+    EXPECT_EQ(e.items.first().y, 20);
+}
+
+struct ItemEditCase
+{
+    const char* what;
+    QSizeF before;
+    int edit; // 0 bigger, 1 smaller, 2 turn
+    QSizeF after;
+};
+
+class ItemEdits : public ::testing::TestWithParam<ItemEditCase>
+{
+};
+
+TEST_P(ItemEdits, KeepTheCentreAndTheLimits)
+{
+    const ItemEditCase& c = GetParam();
+    Event e;
+    e.items = {itemAt(400, 300, c.before.width(), c.before.height())};
+    const QUuid id = e.items.first().id;
+    if (c.edit == 0)
+        scaleItem(e, id, kBigger);
+    else if (c.edit == 1)
+        scaleItem(e, id, kSmaller);
+    else
+        turnItem(e, id);
+    const VenueItem& v = e.items.first();
+    EXPECT_DOUBLE_EQ(v.w, c.after.width()) << c.what;
+    EXPECT_DOUBLE_EQ(v.h, c.after.height()) << c.what;
+    EXPECT_EQ(QPointF(v.x, v.y), QPointF(400, 300)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemEdits,
+    ::testing::Values(ItemEditCase{"bigger caps at 800", {700, 100}, 0, {800, 120}},
+                      ItemEditCase{"smaller raises to 30", {100, 32}, 1, {100 * kSmaller, 30}},
+                      ItemEditCase{"bigger then", {200, 100}, 0, {240, 120}},
+                      ItemEditCase{"turn without limits", {220, 180}, 2, {180, 220}},
+                      ItemEditCase{"turn keeps even out-of-range sizes", {900, 10}, 2, {10, 900}}));
+
+TEST(ItemEdits, BiggerThenSmallerGivesTheSizeBack)
+{
+    Event e;
+    e.items = {itemAt(400, 300, 220, 180)};
+    scaleItem(e, e.items.first().id, kBigger);
+    scaleItem(e, e.items.first().id, kSmaller);
+    EXPECT_DOUBLE_EQ(e.items.first().w, 220);
+    EXPECT_DOUBLE_EQ(e.items.first().h, 180);
+}
+
+TEST(ItemEdits, OnAGoneItemChangeNothingAndRemoveTakesOnlyIt)
+{
+    Event e;
+    e.items = {itemAt(400, 300, 220, 180), itemAt(600, 300, 100, 100)};
+    const Event before = e;
+    const QUuid gone = QUuid::createUuid();
+    scaleItem(e, gone, kBigger);
+    turnItem(e, gone);
+    removeItem(e, gone);
+    EXPECT_EQ(e, before);
+    removeItem(e, before.items.first().id);
+    ASSERT_EQ(e.items.size(), 1);
+    EXPECT_EQ(e.items.first().id, before.items.at(1).id);
+}
+
+TEST(Drops, ReadOnlyUuidLines)
+{
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    const QString text = idText(a) + QStringLiteral("\r\nnot an id\n\n  ") + idText(b).toLower() +
+                         QStringLiteral("  \n{") + idText(a) + QStringLiteral("}");
+    EXPECT_EQ(droppedGuestIds(text), (QList<QUuid>{a, b}));
+    EXPECT_TRUE(droppedGuestIds(QStringLiteral("Anna Berg")).isEmpty());
+    EXPECT_TRUE(droppedGuestIds(QString()).isEmpty());
+}
+
+TEST(Drops, SeatWhomTheyCanAndSayWhetherAnyoneSat)
+{
+    Event e;
+    e.tables = {tableAt(300, 300, 2)};
+    e.guests = {guest(QStringLiteral("Sitting")), guest(QStringLiteral("Anna")),
+                guest(QStringLiteral("Ben"))};
+    const QUuid table = e.tables.first().id;
+    ASSERT_TRUE(seat(e, e.guests.at(0).id, table));
+
+    const Event full = [&] {
+        Event f = e;
+        seat(f, f.guests.at(1).id, table);
+        return f;
+    }();
+    Event nobody = full;
+    EXPECT_FALSE(dropGuests(nobody, {e.guests.at(2).id}, table));
+    EXPECT_EQ(nobody, full);
+    EXPECT_FALSE(dropGuests(e, {QUuid::createUuid()}, table));
+
+    // Two guests on one free seat: the first is seated, the drop counts.
+    EXPECT_TRUE(dropGuests(e, {e.guests.at(1).id, e.guests.at(2).id}, table));
+    EXPECT_EQ(e.guests.at(1).tableID, table);
+    EXPECT_EQ(e.guests.at(1).seat, 2);
+    EXPECT_FALSE(e.guests.at(2).tableID);
+}
+
+TEST(GuestsByTable, AgreesWithGuestsAtForEveryTable)
+{
+    Event e;
+    e.tables = {tableAt(200, 200, 6), tableAt(500, 200, 6)};
+    const QUuid t0 = e.tables.at(0).id;
+    const QUuid t1 = e.tables.at(1).id;
+    const struct
+    {
+        const char* name;
+        std::optional<QUuid> table;
+        std::optional<qint64> seat;
+    } rows[] = {{"A", t0, 3},
+                {"B", t1, 1},
+                {"C", t0, std::nullopt},
+                {"D", t0, 1},
+                {"E", std::nullopt, std::nullopt},
+                {"F", t0, 3},
+                {"G", t1, 2}};
+    for (const auto& r : rows) {
+        Guest g = guest(QString::fromLatin1(r.name));
+        g.tableID = r.table;
+        g.seat = r.seat;
+        e.guests.append(g);
+    }
+    const auto grouped = guestsByTable(e);
+    for (const SeatTable& t : e.tables)
+        EXPECT_EQ(grouped.value(t.id), guestsAt(e, t.id));
+    EXPECT_EQ(grouped.size(), 2);
+}
+
+struct LinesCase
+{
+    int guests;
+    qint64 seats;
+    QString occupancy;
+    bool full;
+    int listed;
+    QString more;
+};
+
+class Lines : public ::testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(Lines, ListNamesInOrderAndCountTheRest)
+{
+    const LinesCase& c = GetParam();
+    QList<Guest> guests;
+    for (int i = 1; i <= c.guests; ++i)
+        guests.append(guest(QStringLiteral("Guest %1").arg(i)));
+    const TableLines lines = tableLines(tableAt(300, 300, c.seats), guests);
+    EXPECT_EQ(lines.occupancy, c.occupancy);
+    EXPECT_EQ(lines.full, c.full);
+    ASSERT_EQ(lines.names.size(), c.listed);
+    for (int i = 0; i < c.listed; ++i)
+        EXPECT_EQ(lines.names.at(i), QStringLiteral("Guest %1").arg(i + 1));
+    EXPECT_EQ(lines.more, c.more);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Lines,
+                         ::testing::Values(LinesCase{0, 8, "0 of 8", false, 0, ""},
+                                           LinesCase{7, 8, "7 of 8", false, 7, ""},
+                                           LinesCase{8, 8, "8 of 8", true, 8, ""},
+                                           LinesCase{9, 8, "9 of 8", true, 9, ""},
+                                           LinesCase{10, 12, "10 of 12", false, 10, ""},
+                                           LinesCase{11, 12, "11 of 12", false, 9, "+2 more"},
+                                           LinesCase{40, 40, "40 of 40", true, 9, "+31 more"}));
+
+TEST(Shapes, EffectiveShapeGivesFigureInsetAndRadius)
+{
+    const QRectF frame = tableFrame({300, 200});
+    EXPECT_EQ(frame, QRectF(205, 105, 190, 190));
+    const struct
+    {
+        std::optional<QString> shape;
+        bool round;
+        QRectF rect;
+        double radius;
+        QString picker;
+    } cases[] = {
+        {std::nullopt, true, frame, 0, "round"},
+        {std::nullopt, false, frame.adjusted(0, 14.25, 0, -14.25), 10, "long"},
+        {QStringLiteral("square"), true, frame.adjusted(9.5, 9.5, -9.5, -9.5), 6, "square"},
+        {QStringLiteral("oval"), true, frame.adjusted(0, 19, 0, -19), 0, "oval"},
+        {QStringLiteral("round"), false, frame, 0, "round"},
+        {QStringLiteral("hexagon"), true, frame.adjusted(0, 14.25, 0, -14.25), 10, "long"},
+    };
+    for (const auto& c : cases) {
+        SeatTable t = tableAt(300, 200);
+        t.shape = c.shape;
+        t.round = c.round;
+        const ShapeOutline o = shapeOutline(shapeOf(t.effectiveShape()), frame);
+        EXPECT_EQ(o.rect, c.rect) << c.shape.value_or("none").toStdString();
+        EXPECT_EQ(o.radius, c.radius) << c.shape.value_or("none").toStdString();
+        EXPECT_EQ(pickerShape(t), c.picker) << c.shape.value_or("none").toStdString();
+    }
+}
+
+TEST(Shapes, ChoosingAShapeSetsRoundOnlyForRound)
+{
+    const struct
+    {
+        const char* code;
+        bool round;
+    } cases[] = {{"oval", false}, {"round", true}, {"long", false}, {"square", false}};
+    for (const auto& c : cases) {
+        SeatTable t = tableAt(300, 200);
+        t.round = !c.round;
+        chooseShape(t, QString::fromLatin1(c.code));
+        EXPECT_EQ(t.shape, QString::fromLatin1(c.code));
+        EXPECT_EQ(t.round, c.round) << c.code;
+        EXPECT_EQ(pickerShape(t), QString::fromLatin1(c.code));
+    }
+}
+
+TEST(Reserve, OnThenOffLeavesTheKeyOutOfTheFile)
+{
+    Event e;
+    e.name = QStringLiteral("Party");
+    e.tables = {tableAt(300, 200)};
+    SeatTable working = e.tables.first();
+    chooseReserved(working, true);
+    EXPECT_EQ(working.reserved, true);
+    chooseReserved(working, false);
+    EXPECT_FALSE(working.reserved.has_value());
+    saveTable(e, working);
+    const QByteArray file = PlanFile::encode({e}).value();
+    EXPECT_FALSE(file.contains("\"reserved\"")) << file.constData();
+
+    chooseReserved(working, true);
+    saveTable(e, working);
+    EXPECT_TRUE(PlanFile::encode({e}).value().contains("\"reserved\":true"));
+}
+
+TEST(Save, StoresTheFormAndReportsGuestsMovedOut)
+{
+    Event e;
+    e.tables = {tableAt(300, 200, 4)};
+    for (int i = 0; i < 4; ++i) {
+        e.guests.append(guest(QStringLiteral("G%1").arg(i)));
+        seat(e, e.guests.last().id, e.tables.first().id);
+    }
+    SeatTable working = e.tables.first();
+    working.name = QStringLiteral("  Family \n");
+    working.seats = 6;
+    working.x = 999;
+    chooseShape(working, QStringLiteral("oval"));
+    EXPECT_EQ(saveTable(e, working), std::nullopt);
+    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family"));
+    EXPECT_EQ(e.tables.first().seats, 6);
+    EXPECT_EQ(e.tables.first().shape, QStringLiteral("oval"));
+    EXPECT_EQ(e.tables.first().x, 300) << "the position is not the form's";
+
+    working.name = QStringLiteral("   ");
+    working.seats = 4;
+    EXPECT_EQ(saveTable(e, working), std::nullopt) << "nobody had to move";
+    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family")) << "a blank name keeps the old";
+
+    working.name = QStringLiteral("Kids");
+    working.seats = 2;
+    const std::optional<QString> note = saveTable(e, working);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(*note, (MovedOut{2, 0}.message(QStringLiteral("Kids"))));
+    EXPECT_EQ(guestsAt(e, e.tables.first().id).size(), 2);
+}
+
+TEST(Save, OfADeletedTableChangesNothing)
+{
+    Event e;
+    e.tables = {tableAt(300, 200, 4)};
+    SeatTable working = tableAt(500, 500, 1);
+    working.name = QStringLiteral("Gone");
+    const Event before = e;
+    EXPECT_EQ(saveTable(e, working), std::nullopt);
+    EXPECT_EQ(e, before);
+}
+
+TEST(Zoom, FitShowsTheWholePlanButNeverEnlarges)
+{
+    EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {1800, 1400}), 1.0);
+    EXPECT_DOUBLE_EQ(fitZoom({2000, 700}, {1000, 700}), 0.5);
+    EXPECT_DOUBLE_EQ(fitZoom({1000, 4000}, {1000, 1000}), 0.25);
+    EXPECT_DOUBLE_EQ(fitZoom({100000, 700}, {1000, 700}), kZoomMinimum);
+    EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {0, 0}), 1.0);
+}
+
+TEST(AccessibleName, StartsWithTheNameThenHowFull)
+{
+    SeatTable t = tableAt(300, 200, 8);
+    t.name = QStringLiteral("Table 3");
+    EXPECT_EQ(tableAccessibleName(t, 5, false), QStringLiteral("Table 3, 5 of 8"));
+    t.reserved = true;
+    EXPECT_EQ(tableAccessibleName(t, 8, true),
+              QStringLiteral("Table 3, 8 of 8, keep-apart clash, reserved"));
+}
+
+} // namespace
+} // namespace tovelin::floorplan

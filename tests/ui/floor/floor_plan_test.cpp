@@ -1,0 +1,371 @@
+// The floor plan canvas through real input: guest drops, dragging tables
+// and items, abandoned drags, the item menu, zoom, the banner, the editor
+// opened by a click, and what accessibility tools see.
+
+#include "floor_fixture.h"
+
+#include "rules/edits.h"
+#include "ui/floor/floor_layout.h"
+#include "ui/floor/message_banner.h"
+#include "ui/floor/table_editor.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+
+namespace tovelin::testing {
+namespace {
+
+TEST_F(FloorTest, DropOfTwoGuestsOnTheLastFreeSeatSeatsOneInOneStep)
+{
+    store().change([&](Event& e) {
+        for (int i = 0; i < 3; ++i)
+            seat(e, e.guests.at(i).id, e.tables.at(0).id);
+    });
+    const qsizetype depth = store().undoDepth();
+    const QString text = idText(guestId(3)) + QLatin1Char('\n') + idText(guestId(4));
+
+    EXPECT_TRUE(dropText(text, at({200, 200})));
+
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(event().guests.at(3).tableID, tableId(0));
+    EXPECT_EQ(event().guests.at(3).seat, 4);
+    EXPECT_FALSE(event().guests.at(4).tableID);
+    EXPECT_EQ(savedEvent().guests.at(3).tableID, tableId(0));
+    EXPECT_FALSE(canvas()->target()) << "the highlight goes with the drop";
+
+    store().undo();
+    EXPECT_FALSE(event().guests.at(3).tableID);
+}
+
+TEST_F(FloorTest, DropsThatSeatNobodyChangeAndShowNothing)
+{
+    store().change([&](Event& e) {
+        for (int i = 0; i < 4; ++i)
+            seat(e, e.guests.at(i).id, e.tables.at(1).id);
+    });
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+    const struct
+    {
+        const char* what;
+        QString text;
+        QPointF where;
+    } cases[] = {
+        {"not a UUID", QStringLiteral("Emil"), {200, 200}},
+        {"nobody's UUID", idText(QUuid::createUuid()), {200, 200}},
+        {"a full table", idText(guestId(4)), {500, 200}},
+        {"no table under it", idText(guestId(4)), {650, 600}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(dropText(c.text, at(c.where))) << c.what;
+        EXPECT_EQ(event(), before) << c.what;
+        EXPECT_EQ(store().undoDepth(), depth) << c.what;
+        EXPECT_TRUE(plan()->note().isEmpty()) << c.what;
+        EXPECT_FALSE(plan()->banner()->isVisible()) << c.what;
+    }
+}
+
+TEST_F(FloorTest, HoveringGuestMarksTheTableUnderIt)
+{
+    QMimeData data;
+    data.setText(idText(guestId(0)));
+    QDragEnterEvent enter(at({500, 200}).toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(canvas()->target(), tableId(1));
+
+    QDragMoveEvent away(at({650, 600}).toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas(), &away);
+    EXPECT_FALSE(canvas()->target());
+
+    QCoreApplication::sendEvent(canvas(), &enter);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(canvas(), &leave);
+    EXPECT_FALSE(canvas()->target());
+}
+
+TEST_F(FloorTest, TableDragIsOneStepAndStopsAtTheEdge)
+{
+    const qsizetype depth = store().undoDepth();
+    press(at({500, 200}));
+    moveTo(at({502, 201}));
+    EXPECT_FALSE(canvas()->moving()) << "under 4 points is no drag";
+    moveTo(at({400, 300}));
+    ASSERT_EQ(canvas()->moving(), tableId(1));
+    EXPECT_EQ(canvas()->offset(), QPointF(-100, 100));
+    EXPECT_NEAR(canvas()->tableRect(1).width(), 190 * 1.04, 1e-9) << "lifted while dragged";
+    EXPECT_EQ(event().tables.at(1).x, 500) << "nothing stored during the drag";
+    EXPECT_EQ(store().undoDepth(), depth);
+    moveTo(at({-200, 350}));
+    release(at({-200, 350}) + QPointF(400, 0) * canvas()->zoom());
+    // Released over the canvas: stored once, at the final point.
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(event().tables.at(1).x, 500 - 300);
+    EXPECT_EQ(event().tables.at(1).y, 350);
+    EXPECT_FALSE(canvas()->moving());
+    EXPECT_EQ(canvas()->tableRect(1).width(), 190) << "normal size after the drag";
+    EXPECT_EQ(savedEvent().tables.at(1).x, 200);
+
+    drag(at({200, 350}), at({50, 20}));
+    EXPECT_EQ(event().tables.at(1).x, 100);
+    EXPECT_EQ(event().tables.at(1).y, 100);
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+    EXPECT_FALSE(plan()->tableEditor()) << "a drag is no click";
+}
+
+TEST_F(FloorTest, AbandonedDragsLeaveNoTrace)
+{
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+
+    press(at({800, 200}));
+    moveTo(at({850, 300}));
+    ASSERT_TRUE(canvas()->moving());
+    QTest::keyClick(canvas(), Qt::Key_Escape);
+    EXPECT_FALSE(canvas()->moving());
+    release(at({850, 300}));
+    EXPECT_FALSE(plan()->tableEditor()) << "the release after Escape is no click";
+
+    // Let go outside the visible canvas.
+    press(at({400, 500}));
+    moveTo(at({300, 450}));
+    ASSERT_TRUE(canvas()->movingItem());
+    release(canvas()->mapFrom(plan(), QPoint(-50, -50)));
+    EXPECT_FALSE(canvas()->movingItem());
+
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(FloorTest, ItemDragIsOneStepAndStaysInside)
+{
+    const qsizetype depth = store().undoDepth();
+    drag(at({400, 500}), at({50, 600}));
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(event().items.at(0).x, 100) << "half the width from the edge";
+    EXPECT_EQ(event().items.at(0).y, 600);
+    EXPECT_FALSE(canvas()->movingItem());
+    EXPECT_EQ(canvas()->itemOffset(), QPointF());
+}
+
+TEST_F(FloorTest, SomethingUndoneAwayDuringADragIsNotMoved)
+{
+    store().change([&](Event& e) { addTable(e, 6); });
+    store().change([](Event& e) {
+        VenueItem v;
+        v.label = QStringLiteral("Bar");
+        v.x = 800;
+        v.y = 550;
+        e.items.append(v);
+    });
+    const QUuid added = event().tables.at(3).id;
+    const QPointF where(event().tables.at(3).x, event().tables.at(3).y);
+
+    press(at({800, 550}));
+    moveTo(at({700, 560}));
+    ASSERT_TRUE(canvas()->movingItem());
+    store().undo();
+    const Event afterItemUndo = event();
+    release(at({700, 560}));
+    EXPECT_EQ(event(), afterItemUndo);
+
+    press(at(where));
+    moveTo(at(where + QPointF(60, 40)));
+    ASSERT_EQ(canvas()->moving(), added);
+    store().undo();
+    const Event afterTableUndo = event();
+    const qsizetype depth = store().undoDepth();
+    release(at(where + QPointF(60, 40)));
+    EXPECT_EQ(event(), afterTableUndo);
+    EXPECT_EQ(store().undoDepth(), depth);
+    EXPECT_FALSE(canvas()->moving());
+}
+
+TEST_F(FloorTest, ItemMenuOffersItsChoicesInOrderEachOneStep)
+{
+    const QUuid id = event().items.at(0).id;
+    std::unique_ptr<QMenu> menu(canvas()->itemMenu(id, nullptr));
+    QStringList texts;
+    QList<QAction*> actions;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator()) {
+            texts << a->text();
+            actions << a;
+        }
+    }
+    ASSERT_EQ(texts, (QStringList{"Bigger", "Smaller", "Turn", "Remove"}));
+
+    const qsizetype depth = store().undoDepth();
+    actions.at(0)->trigger();
+    EXPECT_DOUBLE_EQ(event().items.at(0).w, 240);
+    actions.at(2)->trigger();
+    EXPECT_DOUBLE_EQ(event().items.at(0).w, 144);
+    EXPECT_DOUBLE_EQ(event().items.at(0).h, 240);
+    actions.at(1)->trigger();
+    EXPECT_DOUBLE_EQ(event().items.at(0).h, 200);
+    EXPECT_EQ(store().undoDepth(), depth + 3);
+    actions.at(3)->trigger();
+    EXPECT_TRUE(event().items.isEmpty());
+
+    // The item is gone: its old menu changes nothing.
+    const qsizetype now = store().undoDepth();
+    actions.at(0)->trigger();
+    EXPECT_EQ(store().undoDepth(), now);
+}
+
+TEST_F(FloorTest, ZoomChangesTheViewNotThePlanAndGesturesKeepPlanPoints)
+{
+    const Event before = event();
+    plan()->zoomFitAction()->trigger();
+    EXPECT_LE(canvas()->width(), plan()->width());
+    EXPECT_LE(canvas()->height(), plan()->height());
+    plan()->setZoom(0.5);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 0.5);
+    EXPECT_EQ(canvas()->size(), QSize(480, 360));
+    plan()->zoomInAction()->trigger();
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 0.625);
+    plan()->zoomOutAction()->trigger();
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 0.5);
+    EXPECT_EQ(event(), before);
+
+    // At half size 50 screen points drag a table 100 plan points.
+    drag(at({500, 200}), at({500, 200}) + QPointF(50, 50));
+    EXPECT_EQ(event().tables.at(1).x, 600);
+    EXPECT_EQ(event().tables.at(1).y, 300);
+    EXPECT_TRUE(dropText(idText(guestId(0)), at({600, 300})));
+    EXPECT_EQ(event().guests.at(0).tableID, tableId(1));
+
+    QWheelEvent wheel(at({200, 200}), canvas()->mapToGlobal(at({200, 200})), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas(), &wheel);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 0.625);
+
+    plan()->setZoom(100);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), floorplan::kZoomMaximum);
+}
+
+TEST_F(FloorTest, ClickOpensTheEditorWhoseSaveRenames)
+{
+    press(at({800, 200}));
+    release(at({801, 201}));
+    TableEditor* editor = plan()->tableEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->isModal());
+    EXPECT_EQ(editor->working().id, tableId(2));
+    editor->nameField()->setFocus();
+    editor->nameField()->selectAll();
+    QTest::keyClicks(editor->nameField(), QStringLiteral("Top table"));
+    QTest::keyClick(editor->nameField(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(plan()->tableEditor());
+    EXPECT_EQ(event().tables.at(2).name, QStringLiteral("Top table"));
+    EXPECT_EQ(savedEvent().tables.at(2).name, QStringLiteral("Top table"));
+}
+
+TEST_F(FloorTest, BannerShowsTheEditorsMessageOverTheViewUntilOk)
+{
+    store().change([&](Event& e) {
+        for (int i = 0; i < 4; ++i)
+            seat(e, e.guests.at(i).id, e.tables.at(0).id);
+    });
+    plan()->openEditor(tableId(0));
+    TableEditor* editor = plan()->tableEditor();
+    ASSERT_TRUE(editor);
+    editor->seatsField()->setValue(3);
+    editor->save();
+    settle();
+
+    const QString message = MovedOut{1, 0}.message(QStringLiteral("Table 1"));
+    EXPECT_EQ(plan()->note(), message);
+    MessageBanner* banner = plan()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->textLabel()->text(), message);
+    EXPECT_EQ(banner->parentWidget(), plan()) << "the banner does not scroll with the canvas";
+    const QRect area = plan()->viewport()->geometry();
+    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
+    EXPECT_NEAR(banner->geometry().center().x(), area.center().x(), 1);
+
+    plan()->setZoom(2);
+    plan()->verticalScrollBar()->setValue(300);
+    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
+    EXPECT_TRUE(banner->isVisible());
+
+    QTest::mouseClick(banner->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(plan()->note().isEmpty());
+}
+
+TEST_F(FloorTest, AccessibilityToolsSeeEachTableAndItem)
+{
+    QAccessible::setActive(true);
+    store().change([&](Event& e) { seat(e, e.guests.at(0).id, e.tables.at(2).id); });
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(canvas());
+    ASSERT_TRUE(iface);
+    ASSERT_EQ(iface->childCount(), 4);
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), QStringLiteral("Table 1, 0 of 4"));
+    EXPECT_EQ(iface->child(2)->text(QAccessible::Name), QStringLiteral("Table 3, 1 of 4"));
+    EXPECT_EQ(iface->child(3)->text(QAccessible::Name), QStringLiteral("Dance floor"));
+    EXPECT_EQ(iface->child(1)->rect(),
+              QRect(canvas()->mapToGlobal(QPoint(405, 105)), QSize(190, 190)));
+    EXPECT_EQ(iface->child(1)->parent(), iface);
+    EXPECT_EQ(iface->indexOfChild(iface->child(3)), 3);
+    const QPoint centre = iface->child(3)->rect().center();
+    EXPECT_EQ(iface->childAt(centre.x(), centre.y()), iface->child(3));
+
+    // Pressing a table through the tool opens its editor.
+    QAccessibleActionInterface* actions = iface->child(0)->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(plan()->tableEditor());
+    EXPECT_EQ(plan()->tableEditor()->working().id, tableId(0));
+    plan()->tableEditor()->reject();
+    settle();
+
+    // The same object while its table lives; invalid once it is gone.
+    QAccessibleInterface* third = iface->child(2);
+    store().change([&](Event& e) { removeTable(e, e.tables.at(1).id); });
+    EXPECT_EQ(iface->child(1), third);
+    EXPECT_EQ(iface->childCount(), 3);
+    QAccessible::setActive(false);
+}
+
+TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
+{
+    canvas()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(canvas()->hasFocus());
+    EXPECT_EQ(canvas()->focusedElement(), 0);
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    EXPECT_EQ(canvas()->focusedElement(), 1);
+    QTest::keyClick(canvas(), Qt::Key_Return);
+    ASSERT_TRUE(plan()->tableEditor());
+    EXPECT_EQ(plan()->tableEditor()->working().id, tableId(1));
+    plan()->tableEditor()->reject();
+    settle();
+
+    QApplication::setActiveWindow(&app_->window());
+    canvas()->setFocus();
+    ASSERT_TRUE(canvas()->hasFocus());
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    EXPECT_EQ(canvas()->focusedElement(), 3);
+    QTest::keyClick(canvas(), Qt::Key_Menu);
+    auto* menu = canvas()->findChild<QMenu*>(QStringLiteral("venueItemMenu"));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
+    menu->close();
+    settle();
+}
+
+} // namespace
+} // namespace tovelin::testing

@@ -1,0 +1,209 @@
+// The table editor on the real window: the form and its accessible names,
+// the working copy that only "Save" stores, the buttons that act at once,
+// and deleting the table.
+
+#include "floor_fixture.h"
+
+#include "ui/floor/table_editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace tovelin::testing {
+namespace {
+
+class TableEditorTest : public FloorTest
+{
+protected:
+    TableEditor* open(int table)
+    {
+        plan()->openEditor(tableId(table));
+        return plan()->tableEditor();
+    }
+    void seatAt(int table, std::initializer_list<int> guests)
+    {
+        store().change([&](Event& e) {
+            for (int g : guests)
+                seat(e, e.guests.at(g).id, e.tables.at(table).id);
+        });
+    }
+};
+
+TEST_F(TableEditorTest, ShowsTheTableWithNamedControls)
+{
+    store().change([](Event& e) {
+        e.tables[0].round = false;
+        e.tables[0].shape.reset();
+        e.tables[0].reserved = true;
+    });
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    EXPECT_GE(editor->minimumWidth(), 380);
+    EXPECT_GE(editor->minimumHeight(), 400);
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("Table 1"));
+    EXPECT_EQ(editor->seatsLabel()->text(), QStringLiteral("Seats: 4"));
+    EXPECT_EQ(editor->seatsField()->minimum(), 1);
+    EXPECT_EQ(editor->seatsField()->maximum(), 40);
+    EXPECT_EQ(editor->shapeField()->currentText(), QStringLiteral("Long"));
+    EXPECT_TRUE(editor->reserveSwitch()->isChecked());
+
+    EXPECT_EQ(editor->nameField()->accessibleName(), QStringLiteral("Table name"));
+    EXPECT_EQ(editor->seatsField()->accessibleName(), QStringLiteral("Seats"));
+    EXPECT_EQ(editor->shapeField()->accessibleName(), QStringLiteral("Shape"));
+    EXPECT_EQ(editor->reserveSwitch()->accessibleName(),
+              QStringLiteral("Keep for guests I choose (Seat everyone skips it)"));
+
+    editor->seatsField()->setValue(6);
+    EXPECT_EQ(editor->seatsLabel()->text(), QStringLiteral("Seats: 6"));
+    EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("Save"));
+    EXPECT_TRUE(editor->saveButton()->isDefault());
+}
+
+TEST_F(TableEditorTest, FormChangesAreStoredOnlyBySave)
+{
+    TableEditor* editor = open(1);
+    ASSERT_TRUE(editor);
+    const Event before = event();
+    editor->nameField()->clear();
+    QTest::keyClicks(editor->nameField(), QStringLiteral("  Family  "));
+    editor->seatsField()->setValue(10);
+    editor->shapeField()->setCurrentIndex(editor->shapeField()->findText(QStringLiteral("Oval")));
+    Q_EMIT editor->shapeField()->activated(editor->shapeField()->currentIndex());
+    editor->reserveSwitch()->setChecked(true);
+    EXPECT_EQ(event(), before);
+
+    const qsizetype depth = store().undoDepth();
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    const SeatTable& t = event().tables.at(1);
+    EXPECT_EQ(t.name, QStringLiteral("Family"));
+    EXPECT_EQ(t.seats, 10);
+    EXPECT_EQ(t.shape, QStringLiteral("oval"));
+    EXPECT_FALSE(t.round);
+    EXPECT_EQ(t.reserved, true);
+    EXPECT_EQ(savedEvent().tables.at(1), t);
+    EXPECT_TRUE(plan()->note().isEmpty());
+    EXPECT_FALSE(plan()->tableEditor());
+}
+
+TEST_F(TableEditorTest, EscapeCancelsAndReserveOffLeavesTheKeyOut)
+{
+    store().change([](Event& e) { e.tables[2].reserved = false; });
+    TableEditor* editor = open(2);
+    ASSERT_TRUE(editor);
+    editor->seatsField()->setValue(9);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(plan()->tableEditor());
+    EXPECT_EQ(event().tables.at(2).seats, 4);
+
+    editor = open(2);
+    ASSERT_TRUE(editor);
+    editor->reserveSwitch()->setChecked(true);
+    editor->reserveSwitch()->setChecked(false);
+    editor->save();
+    settle();
+    EXPECT_FALSE(event().tables.at(2).reserved.has_value());
+    QFile f(plansFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("\"reserved\""));
+}
+
+TEST_F(TableEditorTest, OnlyASaveThatMovesGuestsOutShowsTheMessage)
+{
+    seatAt(0, {0, 1, 2, 3});
+    const struct
+    {
+        int seats;
+        bool message;
+    } cases[] = {{6, false}, {4, false}, {2, true}};
+    for (const auto& c : cases) {
+        TableEditor* editor = open(0);
+        ASSERT_TRUE(editor);
+        editor->seatsField()->setValue(c.seats);
+        editor->save();
+        settle();
+        EXPECT_EQ(!plan()->note().isEmpty(), c.message) << c.seats;
+    }
+    EXPECT_EQ(plan()->note(), (MovedOut{2, 0}.message(QStringLiteral("Table 1"))));
+}
+
+TEST_F(TableEditorTest, GuestButtonsActAtOnceAndOutliveCancel)
+{
+    seatAt(0, {0, 1});
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Anna", "2. Ben"}));
+    ASSERT_EQ(editor->lockButtons().size(), 2);
+    EXPECT_EQ(editor->lockButtons().at(1)->text(), QStringLiteral("Lock"));
+    EXPECT_EQ(editor->removeButtons().at(0)->accessibleName(), QStringLiteral("Remove Anna"));
+
+    const qsizetype depth = store().undoDepth();
+    QTest::mouseClick(editor->lockButtons().at(1), Qt::LeftButton);
+    EXPECT_TRUE(event().guests.at(1).locked);
+    EXPECT_EQ(editor->lockButtons().at(1)->text(), QStringLiteral("Unlock"));
+
+    QTest::mouseClick(editor->removeButtons().at(0), Qt::LeftButton);
+    EXPECT_FALSE(event().guests.at(0).tableID);
+    EXPECT_EQ(editor->guestRows(), (QStringList{"2. Ben"}));
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+
+    // Someone seated elsewhere shows up at once too.
+    seatAt(0, {4});
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Emil", "2. Ben"}));
+
+    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(plan()->tableEditor());
+    EXPECT_FALSE(event().guests.at(0).tableID);
+    EXPECT_TRUE(event().guests.at(1).locked);
+    EXPECT_FALSE(savedEvent().guests.at(0).tableID);
+}
+
+TEST_F(TableEditorTest, DeleteTableRemovesItInOneStep)
+{
+    seatAt(1, {0});
+    TableEditor* editor = open(1);
+    ASSERT_TRUE(editor);
+    const qsizetype depth = store().undoDepth();
+    QTest::mouseClick(editor->deleteButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(plan()->tableEditor());
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    ASSERT_EQ(event().tables.size(), 2);
+    EXPECT_EQ(event().tables.at(1).name, QStringLiteral("Table 3"));
+    EXPECT_FALSE(event().guests.at(0).tableID);
+}
+
+TEST_F(TableEditorTest, TableUndoneAwayWhileOpenSavesNothing)
+{
+    store().change([](Event& e) {
+        SeatTable t;
+        t.name = QStringLiteral("New");
+        t.x = 300;
+        t.y = 500;
+        e.tables.append(t);
+    });
+    TableEditor* editor = open(3);
+    ASSERT_TRUE(editor);
+    store().undo();
+    EXPECT_TRUE(editor->guestRows().isEmpty());
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+    editor->nameField()->setText(QStringLiteral("Renamed"));
+    editor->seatsField()->setValue(1);
+    editor->save();
+    settle();
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(store().undoDepth(), depth);
+    EXPECT_TRUE(plan()->note().isEmpty());
+}
+
+} // namespace
+} // namespace tovelin::testing

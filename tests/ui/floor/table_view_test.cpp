@@ -1,0 +1,148 @@
+// The drawing of one table: its lines as shown, the occupancy colour, the
+// clash outline and the frame every shape stays inside.
+
+#include "ui/floor/table_view.h"
+
+#include "ui/shell/look.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace tovelin {
+namespace {
+
+SeatTable table(qint64 seats, std::optional<QString> shape = std::nullopt)
+{
+    SeatTable t;
+    t.name = QStringLiteral("Table 7");
+    t.seats = seats;
+    t.shape = shape;
+    t.x = 100;
+    t.y = 100;
+    return t;
+}
+
+QList<Guest> guests(int n)
+{
+    QList<Guest> out;
+    for (int i = 1; i <= n; ++i) {
+        Guest g;
+        g.name = QStringLiteral("Guest %1").arg(i);
+        out.append(g);
+    }
+    return out;
+}
+
+QImage render(const TableView& view)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    view.paint(p, Qt::black);
+    return image;
+}
+
+bool anyPixel(const QImage& image, const std::function<bool(QColor, int, int)>& test)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(image.pixelColor(x, y), x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(TableView, ListsNamesInSeatOrderUpToTenThenCountsTheRest)
+{
+    const struct
+    {
+        int n;
+        qint64 seats;
+        int lines; // occupancy + names + "more"
+        QString last;
+        bool green;
+    } cases[] = {
+        {7, 8, 8, "Guest 7", false},    {8, 8, 9, "Guest 8", true}, {10, 12, 11, "Guest 10", false},
+        {11, 12, 11, "+2 more", false}, {0, 4, 1, "0 of 4", false},
+    };
+    for (const auto& c : cases) {
+        const TableView view(table(c.seats), guests(c.n), false);
+        const QStringList lines = view.shownLines();
+        ASSERT_EQ(lines.size(), c.lines) << c.n;
+        EXPECT_EQ(lines.first(), QStringLiteral("%1 of %2").arg(c.n).arg(c.seats));
+        EXPECT_EQ(lines.last(), c.last) << c.n;
+        EXPECT_EQ(view.occupancyInGreen(), c.green) << c.n;
+        if (c.n == 11) {
+            EXPECT_EQ(lines.at(9), QStringLiteral("Guest 9"));
+        }
+    }
+}
+
+TEST(TableView, CutsLongNamesToOneLine)
+{
+    QList<Guest> list = guests(1);
+    list[0].name = QString(200, QLatin1Char('W'));
+    SeatTable t = table(8);
+    t.name = QString(100, QLatin1Char('M'));
+    const TableView view(t, list, true);
+    EXPECT_TRUE(view.shownLines().at(1).endsWith(QChar(0x2026)));
+    EXPECT_LT(view.shownLines().at(1).size(), 60);
+    EXPECT_TRUE(view.shownName().endsWith(QChar(0x2026)));
+}
+
+TEST(TableView, ClashOutlinesInRedOtherwiseBlue)
+{
+    auto reddish = [](QColor c, int, int) {
+        return c.alpha() > 128 && c.red() > 200 && c.green() < 120 && c.blue() < 120;
+    };
+    EXPECT_TRUE(anyPixel(render(TableView(table(8), guests(2), true)), reddish));
+    EXPECT_FALSE(anyPixel(render(TableView(table(8), guests(2), false)), reddish));
+}
+
+TEST(TableView, EveryShapeStaysInTheSameFrame)
+{
+    const struct
+    {
+        const char* shape;
+        double left; // of the figure; the frame starts at 5
+        double top;
+    } cases[] = {{"round", 5, 5},
+                 {"square", 14.5, 14.5},
+                 {"oval", 5, 24},
+                 {"long", 5, 19.25},
+                 {"unknown", 5, 19.25}};
+    for (const auto& c : cases) {
+        SeatTable t = table(12, QString::fromLatin1(c.shape));
+        const QImage image = render(TableView(t, guests(12), true));
+        // Half the outline may reach past the figure.
+        EXPECT_FALSE(anyPixel(image, [&](QColor col, int x, int y) {
+            return col.alpha() > 0 &&
+                   (x < c.left - 2 || y < c.top - 2 || x > 200 - c.left + 1 || y > 200 - c.top + 1);
+        })) << c.shape;
+        EXPECT_TRUE(anyPixel(
+            image, [&](QColor col, int x, int) { return col.alpha() > 0 && x < c.left + 1; }))
+            << c.shape << " reaches its left edge";
+        EXPECT_TRUE(anyPixel(
+            image, [&](QColor col, int, int y) { return col.alpha() > 0 && y < c.top + 1; }))
+            << c.shape << " reaches its top edge";
+    }
+}
+
+TEST(TableView, DrawsLikeIgnoresOnlyThePosition)
+{
+    const TableView a(table(8), guests(3), false);
+    SeatTable moved = table(8);
+    moved.id = a.table().id;
+    moved.x = 900;
+    EXPECT_TRUE(a.drawsLike(TableView(moved, guests(3), false)));
+    EXPECT_FALSE(a.drawsLike(TableView(moved, guests(3), true)));
+    EXPECT_FALSE(a.drawsLike(TableView(moved, guests(4), false)));
+    moved.reserved = true;
+    EXPECT_FALSE(a.drawsLike(TableView(moved, guests(3), false)));
+}
+
+} // namespace
+} // namespace tovelin
