@@ -168,24 +168,37 @@ void FloorCanvas::refresh()
     bool sameOrder = tables_.size() == e.tables.size();
     QRegion dirty;
     QSet<qsizetype> kept;
+    static const QList<Guest> nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
         const SeatTable& t = e.tables.at(i);
-        TableView view(t, seated.value(t.id), clashing.contains(t.id));
+        const auto found = seated.constFind(t.id);
+        const QList<Guest>& guests = found == seated.cend() ? nobody : *found;
+        const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept.contains(*was)) {
             sameOrder = false;
             dirty += widgetRect(fp::tableFrame({t.x, t.y}));
-        } else {
-            kept.insert(*was);
-            if (*was != i)
-                sameOrder = false;
-            const TableView& before = tables_.at(*was);
-            if (!before.drawsLike(view) || before.table().x != t.x || before.table().y != t.y) {
+            tables.append(TableView(t, guests, clash));
+            continue;
+        }
+        kept.insert(*was);
+        if (*was != i)
+            sameOrder = false;
+        const TableView& before = tables_.at(*was);
+        const bool moved = before.table().x != t.x || before.table().y != t.y;
+        if (before.wouldDrawLike(t, guests, clash)) {
+            // Unchanged picture: keep the measured texts.
+            if (moved) {
                 dirty += widgetRect(tableRect(*was));
                 dirty += widgetRect(fp::tableFrame({t.x, t.y}));
             }
+            tables.append(before);
+            tables.last().setTable(t);
+        } else {
+            dirty += widgetRect(tableRect(*was));
+            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+            tables.append(TableView(t, guests, clash));
         }
-        tables.append(std::move(view));
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         if (!kept.contains(i))

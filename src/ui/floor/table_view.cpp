@@ -186,6 +186,22 @@ bool TableView::drawsLike(const TableView& other) const
            names_ == other.names_;
 }
 
+bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests,
+                              bool clash) const
+{
+    if (clash != clash_ || guests.size() != guestCount_ || table.seats != table_.seats ||
+        table.name != table_.name || table.isReserved() != table_.isReserved() ||
+        floorplan::shapeOf(table.effectiveShape()) != shape_)
+        return false;
+    const qsizetype listed =
+        guests.size() <= floorplan::kAllNamesUpTo ? guests.size() : floorplan::kAllNamesUpTo - 1;
+    for (qsizetype i = 0; i < listed; ++i) {
+        if (guests.at(i).name != names_.at(i))
+            return false;
+    }
+    return true;
+}
+
 QString TableView::accessibleName() const
 {
     return floorplan::tableAccessibleName(table_, guestCount_, clash_);

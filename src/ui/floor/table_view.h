@@ -39,6 +39,11 @@ public:
 
     /// The same picture from the same inputs, wherever the table stands.
     bool drawsLike(const TableView& other) const;
+    /// Whether a view of these inputs would draw the same picture, found
+    /// without measuring any text.
+    bool wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const;
+    /// The same drawing for the table at its new position.
+    void setTable(const SeatTable& table) { table_ = table; }
 
     QString accessibleName() const;
 
