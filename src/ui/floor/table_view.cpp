@@ -186,8 +186,7 @@ bool TableView::drawsLike(const TableView& other) const
            names_ == other.names_;
 }
 
-bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests,
-                              bool clash) const
+bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const
 {
     if (clash != clash_ || guests.size() != guestCount_ || table.seats != table_.seats ||
         table.name != table_.name || table.isReserved() != table_.isReserved() ||
