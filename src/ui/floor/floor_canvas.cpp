@@ -45,12 +45,14 @@ constexpr double kPaintSlack = 4;
 
 FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store_(store)
 {
+    // Before anything that asks for the canvas's interface (even setting its
+    // name does when a screen reader runs), or Qt keeps a plain one.
+    installFloorAccessibility();
     setObjectName(QStringLiteral("floorCanvas"));
     setAccessibleName(tr("Floor plan"));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(false);
-    installFloorAccessibility();
     connect(&store_, &Store::changed, this, &FloorCanvas::refresh);
     refresh();
 }
