@@ -342,6 +342,7 @@ void FloorCanvas::dragTo(QPointF widgetPoint)
             moving_ = pressedTable_.id;
         else
             movingItem_ = pressedItem_.id;
+        setCursor(Qt::ClosedHandCursor);
     }
     // Only the dragged drawing moves: repaint where it was and where it is.
     if (moving_) {
@@ -390,6 +391,8 @@ void FloorCanvas::finishDrag(bool storeIt)
         if (const qsizetype i = itemIndex(*item); i >= 0)
             updatePlanRect(itemRectAt(i));
     }
+    if (table || item)
+        unsetCursor();
     moving_.reset();
     movingItem_.reset();
     offset_ = {};
@@ -502,9 +505,9 @@ void FloorCanvas::focusInEvent(QFocusEvent* event)
     if (focus_ < 0 && elementCount() > 0) {
         const Qt::FocusReason reason = event->reason();
         if (reason == Qt::TabFocusReason)
-            setFocusedElement(0);
+            focusByKeyboard(0);
         else if (reason == Qt::BacktabFocusReason)
-            setFocusedElement(elementCount() - 1);
+            focusByKeyboard(elementCount() - 1);
     }
     updateElement(focus_);
     QWidget::focusInEvent(event);
@@ -524,11 +527,11 @@ bool FloorCanvas::focusNextPrevChild(bool next)
     if (hasFocus()) {
         const int to = focus_ + (next ? 1 : -1);
         if (focus_ >= 0 && to >= 0 && to < elementCount()) {
-            setFocusedElement(to);
+            focusByKeyboard(to);
             return true;
         }
         if (focus_ < 0 && elementCount() > 0) {
-            setFocusedElement(next ? 0 : elementCount() - 1);
+            focusByKeyboard(next ? 0 : elementCount() - 1);
             return true;
         }
     }
@@ -547,6 +550,13 @@ void FloorCanvas::setFocusedElement(int element)
     updateElement(focus_);
     if (focus_ >= 0)
         floorAccessibleFocus(this, focus_);
+}
+
+void FloorCanvas::focusByKeyboard(int element)
+{
+    setFocusedElement(element);
+    if (focus_ >= 0)
+        Q_EMIT elementFocused(widgetRect(elementRect(focus_)));
 }
 
 std::optional<QUuid> FloorCanvas::elementId(int element) const

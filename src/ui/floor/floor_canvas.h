@@ -84,6 +84,8 @@ public:
 Q_SIGNALS:
     /// A table was clicked (pressed and released without dragging).
     void tableClicked(const QUuid& tableId);
+    /// The keyboard moved to an element; the view brings it into sight.
+    void elementFocused(const QRect& widgetRect);
     /// Ctrl + wheel: zoom by `steps` wheel notches about `widgetPoint`.
     void zoomWheel(double steps, QPointF widgetPoint);
 
@@ -107,6 +109,7 @@ private:
     enum class Pressed { nothing, table, item };
 
     void updatePlanRect(const QRectF& planRect);
+    void focusByKeyboard(int element);
     void updateElement(int element);
     void setTarget(const std::optional<QUuid>& tableId);
     void dragTo(QPointF widgetPoint);

@@ -38,6 +38,9 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
+    connect(canvas_, &FloorCanvas::elementFocused, this, [this](const QRect& r) {
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
+    });
     connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
         setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
     });

@@ -336,6 +336,12 @@ TEST_F(FloorTest, AccessibilityToolsSeeEachTableAndItem)
     store().change([&](Event& e) { removeTable(e, e.tables.at(1).id); });
     EXPECT_EQ(iface->child(1), third);
     EXPECT_EQ(iface->childCount(), 3);
+    // A floor plan made while a screen reader runs shows the same children.
+    FloorPlan fresh(store());
+    QAccessibleInterface* again = QAccessible::queryAccessibleInterface(fresh.canvas());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->role(), QAccessible::Canvas);
+    EXPECT_EQ(again->childCount(), 3);
     QAccessible::setActive(false);
 }
 
@@ -358,6 +364,15 @@ TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
     QTest::keyClick(canvas(), Qt::Key_Tab);
     QTest::keyClick(canvas(), Qt::Key_Tab);
     EXPECT_EQ(canvas()->focusedElement(), 3);
+    // Walking far enough brings the element into sight.
+    plan()->setZoom(3);
+    plan()->horizontalScrollBar()->setValue(0);
+    QTest::keyClick(canvas(), Qt::Key_Backtab);
+    EXPECT_EQ(canvas()->focusedElement(), 2);
+    const QRect shown(-canvas()->pos(), plan()->viewport()->size());
+    EXPECT_TRUE(shown.intersects(canvas()->widgetRect(canvas()->elementRect(2))));
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    plan()->setZoom(1);
     QTest::keyClick(canvas(), Qt::Key_Menu);
     auto* menu = canvas()->findChild<QMenu*>(QStringLiteral("venueItemMenu"));
     ASSERT_TRUE(menu);
