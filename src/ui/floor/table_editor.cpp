@@ -106,8 +106,6 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     guestRows_ = new QVBoxLayout(guestList_);
     guestRows_->setContentsMargins(4, 4, 4, 4);
     guestRows_->addStretch(1);
-    noGuests_ = new QLabel(tr("Nobody is seated here yet."), guestList_);
-    noGuests_->setEnabled(false);
     scroll->setWidget(guestList_);
     column->addWidget(scroll, 1);
 
@@ -161,13 +159,12 @@ void TableEditor::refreshGuests()
 
     while (guestRows_->count() > 1) {
         QLayoutItem* item = guestRows_->takeAt(0);
-        if (QWidget* w = item->widget(); w && w != noGuests_)
+        if (QWidget* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
-    noGuests_->setVisible(guests.isEmpty());
-    if (guests.isEmpty())
-        guestRows_->insertWidget(0, noGuests_);
 
     Store* store = &store_;
     int at = 0;
@@ -176,7 +173,8 @@ void TableEditor::refreshGuests()
         row->setObjectName(QStringLiteral("tableGuestRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(QStringLiteral("%1. %2").arg(g.seat.value_or(0)).arg(g.name), row);
+        auto* label = new QLabel(
+            QStringLiteral("%1. %2").arg(QString::number(g.seat.value_or(0)), g.name), row);
         label->setObjectName(QStringLiteral("tableGuestText"));
         label->setTextFormat(Qt::PlainText);
         line->addWidget(label, 1);
@@ -212,7 +210,7 @@ QList<QPushButton*> TableEditor::lockButtons() const
     QList<QPushButton*> out;
     for (int i = 0; i < guestRows_->count(); ++i) {
         QWidget* row = guestRows_->itemAt(i)->widget();
-        if (row && row != noGuests_)
+        if (row)
             out.append(row->findChild<QPushButton*>(QStringLiteral("lockGuest")));
     }
     return out;
@@ -223,7 +221,7 @@ QList<QPushButton*> TableEditor::removeButtons() const
     QList<QPushButton*> out;
     for (int i = 0; i < guestRows_->count(); ++i) {
         QWidget* row = guestRows_->itemAt(i)->widget();
-        if (row && row != noGuests_)
+        if (row)
             out.append(row->findChild<QPushButton*>(QStringLiteral("removeGuest")));
     }
     return out;
@@ -234,7 +232,7 @@ QStringList TableEditor::guestRows() const
     QStringList out;
     for (int i = 0; i < guestRows_->count(); ++i) {
         QWidget* row = guestRows_->itemAt(i)->widget();
-        if (row && row != noGuests_)
+        if (row)
             out.append(row->findChild<QLabel*>(QStringLiteral("tableGuestText"))->text());
     }
     return out;

@@ -68,7 +68,6 @@ private:
     QCheckBox* reserve_;
     QWidget* guestList_;
     QVBoxLayout* guestRows_;
-    QLabel* noGuests_;
     QPushButton* delete_;
     QPushButton* cancel_;
     QPushButton* save_;
