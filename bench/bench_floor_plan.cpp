@@ -113,7 +113,8 @@ void BM_SeatOneGuest(benchmark::State& state)
 }
 BENCHMARK(BM_SeatOneGuest)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The canvas alone after a change: rebuild from the store's event.
+// The canvas alone rebuilding from an event in which nothing it shows changed
+// (a change elsewhere, say to a guest's meal).
 void BM_CanvasRefresh(benchmark::State& state)
 {
     Room room;
