@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -380,6 +381,49 @@ TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
     EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
     menu->close();
     settle();
+}
+
+} // namespace
+} // namespace tovelin::testing
+
+namespace tovelin::testing {
+namespace {
+
+// Records where the canvas is repainted.
+class PaintSpy final : public QObject
+{
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(FloorTest, DraggingRepaintsOnlyWhatMoves)
+{
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    press(at({500, 200}));
+    moveTo(at({510, 210}));
+    QCoreApplication::processEvents();
+    canvas()->installEventFilter(&spy);
+    moveTo(at({530, 240}));
+    QCoreApplication::processEvents();
+    canvas()->removeEventFilter(&spy);
+
+    ASSERT_FALSE(spy.painted.isEmpty()) << "the moved table is repainted";
+    const QRect before =
+        canvas()->widgetRect(floorplan::tableFrame({510, 210}).adjusted(-5, -5, 5, 5));
+    const QRect after =
+        canvas()->widgetRect(floorplan::tableFrame({530, 240}).adjusted(-5, -5, 5, 5));
+    EXPECT_TRUE((spy.painted - (QRegion(before) + after)).isEmpty());
+    EXPECT_FALSE(spy.painted.intersects(canvas()->widgetRect(floorplan::tableFrame({800, 200}))));
+    release(at({530, 240}));
 }
 
 } // namespace
