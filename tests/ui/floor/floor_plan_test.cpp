@@ -426,5 +426,25 @@ TEST_F(FloorTest, DraggingRepaintsOnlyWhatMoves)
     release(at({530, 240}));
 }
 
+TEST_F(FloorTest, SeatingOneGuestRepaintsOnlyTheirTable)
+{
+    // The floor plan on its own: in the window, other views that change
+    // their layout may repaint more.
+    FloorPlan alone(store());
+    alone.resize(1000, 800);
+    alone.show();
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    alone.canvas()->installEventFilter(&spy);
+    store().change([&](Event& e) { seat(e, e.guests.at(0).id, e.tables.at(1).id); });
+    QCoreApplication::processEvents();
+    alone.canvas()->removeEventFilter(&spy);
+
+    ASSERT_FALSE(spy.painted.isEmpty());
+    const QRect table =
+        alone.canvas()->widgetRect(floorplan::tableFrame({500, 200}).adjusted(-5, -5, 5, 5));
+    EXPECT_TRUE((spy.painted - QRegion(table)).isEmpty());
+}
+
 } // namespace
 } // namespace tovelin::testing
