@@ -112,4 +112,7 @@ if(TOVELIN_BUILD_TESTS)
            COMMAND ${tovelin_install_tests}/launcher_test.sh ${CMAKE_BINARY_DIR} ${TOVELIN_APP_ID})
   set_tests_properties(install.installed_tree install.version install.package install.launcher
                        PROPERTIES RESOURCE_LOCK tovelin_install_manifest)
+  # The package check is the slowest (cpack, lintian): start it first so that it overlaps
+  # with the other programs' tests instead of finishing the run alone.
+  set_tests_properties(install.package PROPERTIES COST 1000)
 endif()
