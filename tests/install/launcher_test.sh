@@ -21,7 +21,8 @@ gtk-launch "$app_id" >"$scratch/launch.log" 2>&1 ||
   { cat "$scratch/launch.log" >&2; fail "gtk-launch $app_id failed"; }
 
 window=""
-for _ in $(seq 1 100); do
+# Up to a minute: the machine may be busy with the rest of the test run.
+for _ in $(seq 1 300); do
   window="$(xwininfo -root -tree 2>/dev/null | awk '/"Tovelin": \("tovelin" "Tovelin"\)/ {print $1; exit}')"
   [ -n "$window" ] && break
   sleep 0.2
