@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed launcher entry starts the installed app on a display, and its window
 # carries the application icon and the class that ties it to the launcher entry.
-# Usage: launcher_test.sh BUILD_DIR APP_ID [SCREENSHOT.png]
-build_dir="$1" app_id="$2" screenshot="${3:-}"
+# Usage: launcher_test.sh BUILD_DIR APP_ID
+build_dir="$1" app_id="$2"
 
 if [ "${TOVELIN_INSIDE_XVFB:-}" != 1 ]; then
   export TOVELIN_INSIDE_XVFB=1
@@ -35,15 +35,13 @@ cleanup_steps+=("kill $pid 2>/dev/null; wait $pid 2>/dev/null")
 [ "$(readlink -f "/proc/$pid/exe")" = "$(readlink -f "$root/bin/tovelin")" ] ||
   fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not the installed tovelin"
 
-icons="$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)"
-# Qt hands the window manager the sizes up to 128; bigger ones come from the icon theme.
-for size in 16 22 24 32 48 64 128; do
-  printf '%s\n' "$icons" | grep -qxF "Icon ($size x $size)" ||
+# _NET_WM_ICON is a run of pictures, each its width, its height and then its pixels.
+icons="$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
+  tr ',' '\n' | awk 'NF { v[n++] = $1 } END {
+    for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }')"
+for size in 16 22 24 32 48 64 128 256; do
+  printf '%s\n' "$icons" | grep -qxF "${size}x${size}" ||
     fail "the window icon has no ${size}x${size} picture (has: $(echo $icons))"
 done
 
-if [ -n "$screenshot" ]; then
-  sleep 1
-  xwd -root -silent | convert xwd:- "$screenshot"
-fi
 echo "PASS"
