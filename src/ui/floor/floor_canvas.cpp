@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -262,6 +263,9 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
     QPen dashed(tint, 1.2);
     dashed.setDashPattern({5 / 1.2, 3 / 1.2});
     const QFont labelFont = itemFont();
+    // A word longer than the item is broken rather than drawn past its edge.
+    QTextOption labelLayout(Qt::AlignCenter);
+    labelLayout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (qsizetype i = 0; i < items_.size(); ++i) {
         const QRectF r = itemRectAt(i);
         if (!r.intersects(planClip))
@@ -271,8 +275,7 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
         p.drawRoundedRect(r, 8, 8);
         p.setPen(tint);
         p.setFont(labelFont);
-        p.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                   items_.at(i).label);
+        p.drawText(r.adjusted(4, 4, -4, -4), items_.at(i).label, labelLayout);
     }
 
     const QColor text = palette().color(QPalette::Text);
