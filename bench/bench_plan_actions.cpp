@@ -34,8 +34,8 @@ Event venue(int guests, int tables)
 {
     std::mt19937 rng(20261217u + static_cast<unsigned>(guests));
     auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const QStringList first{u"Hélène"_qs, u"Ana"_qs,   u"Søren"_qs, u"João"_qs,
-                            u"Chloé"_qs,  u"Tom"_qs,   u"Maximiliane"_qs, u"Léo"_qs};
+    const QStringList first{u"Hélène"_qs, u"Ana"_qs, u"Søren"_qs,       u"João"_qs,
+                            u"Chloé"_qs,  u"Tom"_qs, u"Maximiliane"_qs, u"Léo"_qs};
     const QStringList meals{u"Fish"_qs, u"Beef"_qs, u"Vegetarian"_qs, u""_qs};
 
     Event e;
@@ -212,8 +212,8 @@ void registerAll()
             ->Iterations(10)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("seatEveryone/ruleOnly" + size).c_str(),
-                                     seatEveryoneRuleOnly, guests, tables)
+        benchmark::RegisterBenchmark(("seatEveryone/ruleOnly" + size).c_str(), seatEveryoneRuleOnly,
+                                     guests, tables)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
     }
@@ -221,9 +221,8 @@ void registerAll()
     for (int i = 0; i < catalogue.size(); ++i) {
         const std::string name = catalogue.at(i).document.toStdString();
         for (const auto& [guests, tables] : {std::pair{1000, 125}, std::pair{10000, 1250}}) {
-            benchmark::RegisterBenchmark(
-                ("export/" + name + "/" + std::to_string(guests)).c_str(), exportFromTheMenu,
-                guests, tables, QList<int>{i})
+            benchmark::RegisterBenchmark(("export/" + name + "/" + std::to_string(guests)).c_str(),
+                                         exportFromTheMenu, guests, tables, QList<int>{i})
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(guests > 1000 ? 2 : 5);
         }

@@ -3,6 +3,7 @@
 // The real window on a scratch plans file, with the plan actions' dialogs
 // answered by the test instead of a person.
 
+#include "exchange/qt_printers.h"
 #include "ui/shell_fixture.h"
 
 #include "ui/actions/plan_action_sheets.h"

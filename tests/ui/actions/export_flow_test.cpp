@@ -72,6 +72,11 @@ struct NameCase
     QString proposed;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ProposedName : public ExportFlow, public ::testing::WithParamInterface<NameCase>
 {
 };
@@ -176,6 +181,11 @@ struct FailureCase
     /// Prepares the scratch folder; returns the path the user chooses.
     std::function<QString(const QString& dir, const QString& plansFile)> choose;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FailedSave : public ExportFlow, public ::testing::WithParamInterface<FailureCase>
 {

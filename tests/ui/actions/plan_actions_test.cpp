@@ -85,6 +85,11 @@ struct EnablementStep
     bool redo;
 };
 
+void PrintTo(const EnablementStep& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PlanEnablement : public ActionsTest, public ::testing::WithParamInterface<EnablementStep>
 {
 };
@@ -157,6 +162,11 @@ struct StepCase
     std::function<void(const Event& before, const Event& after)> check;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PlanSteps : public ActionsTest, public ::testing::WithParamInterface<StepCase>
 {
 };
@@ -214,6 +224,11 @@ struct VenueCase
     double w;
     double h;
 };
+
+void PrintTo(const VenueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class VenuePlacement : public ActionsTest, public ::testing::WithParamInterface<VenueCase>
 {
@@ -277,6 +292,11 @@ struct SeatCase
     int guests;
     const char* message;
 };
+
+void PrintTo(const SeatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SeatEveryoneMessage : public ActionsTest, public ::testing::WithParamInterface<SeatCase>
 {
