@@ -374,6 +374,40 @@ TEST_F(ExportFlow, RealSaveDialogCancelledShowsNothing)
     EXPECT_EQ(actions().sheets().dialogs()->messageBox(), nullptr);
 }
 
+class RealDialogName : public ExportFlow, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// Accepting the proposal as it stands saves under exactly that name in the
+// folder shown, whatever the dialog might read into the text.
+TEST_P(RealDialogName, AcceptedAsProposedSavesUnderThatName)
+{
+    start();
+    makeEvent(QStringLiteral("placeholder"), {tableAt(100)}, guests(2));
+    const QString eventName = QString::fromUtf8(GetParam());
+    store().change([&](Event& e) { e.name = eventName; });
+    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+
+    QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    const QString proposed = nameField->text();
+    EXPECT_EQ(proposed, proposedFileName(exportCatalogue().first(), eventName));
+    dialog->setDirectory(dir_.path());
+    nameField->setText(proposed);
+    QTest::keyClick(nameField, Qt::Key_Return);
+    settle();
+
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_EQ(scratchFiles(), QStringList({proposed}));
+    EXPECT_TRUE(readFile(path(proposed)).startsWith("%PDF-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RealDialogName,
+                         ::testing::Values("Anna & Ben: 12/06", "[draft] Gala #1", "~root", "~",
+                                           "$HOME", "Zoë’s 30th 🎉", " .hidden"));
+
 TEST(DataFileRead, GivesTheContentsOfARegularFileOrNothing)
 {
     QTemporaryDir dir;
