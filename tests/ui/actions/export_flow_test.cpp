@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A PDF names the second it was made; two builds of one document differ
+// there and nowhere else.
+QByteArray withoutCreationTime(const QByteArray& pdf)
+{
+    static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+    return QString::fromLatin1(pdf).remove(stamp).toLatin1();
 }
 
 class ExportFlow : public ActionsTest
@@ -148,7 +157,7 @@ TEST_P(EveryExport, WritesItsDocumentUnderTheChosenName)
     EXPECT_FALSE(actions().state().exporting());
     EXPECT_TRUE(sheets_->messages.isEmpty());
     const QByteArray written = readFile(path("export." + fileExtension(k.type)));
-    EXPECT_EQ(written, k.build(e, Charts::page()));
+    EXPECT_EQ(withoutCreationTime(written), withoutCreationTime(k.build(e, Charts::page())));
     if (k.type == FileType::pdf) {
         EXPECT_TRUE(written.startsWith("%PDF-"));
     } else {
