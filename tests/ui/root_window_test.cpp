@@ -423,10 +423,11 @@ TEST_F(ShellStart, LaterPanelsAndActionsTakeTheirPlaces)
     RootWindow& w = app.window();
     auto* action = new QAction(QStringLiteral("Plan thing"), &w);
     w.addPlanAction(action);
+    // After the plan actions already there, just before "Settings".
     const QList<QAction*> actions = w.planToolBar()->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0], action);
-    EXPECT_EQ(actions[1], w.settingsAction());
+    ASSERT_GE(actions.size(), 2);
+    EXPECT_EQ(actions[actions.size() - 2], action);
+    EXPECT_EQ(actions.last(), w.settingsAction());
     EXPECT_EQ(w.settingsAction()->text(), "Settings");
     EXPECT_FALSE(w.settingsAction()->icon().isNull());
 

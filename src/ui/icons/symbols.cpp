@@ -271,6 +271,93 @@ QPainterPath twoPeopleSlashed()
     return unite(subtract(people, outline(slash, 4.8)), outline(slash, kLine));
 }
 
+QPainterPath squareOnCircle()
+{
+    QPainterPath square;
+    square.addRoundedRect(QRectF(3.2, 3.2, 11.2, 11.2), 1.6, 1.6);
+    // The circle passes behind the square, so its outline stops at the
+    // square's edge.
+    QPainterPath ring = subtract(outline(circle(14.8, 14.8, 6.4)), unite(square, outline(square)));
+    return unite(outline(square), ring);
+}
+
+// A four-pointed sparkle centred on (cx, cy).
+QPainterPath sparkle(qreal cx, qreal cy, qreal r)
+{
+    const qreal waist = r * 0.28;
+    QPainterPath p;
+    p.moveTo(cx, cy - r);
+    p.quadTo(cx + waist, cy - waist, cx + r, cy);
+    p.quadTo(cx + waist, cy + waist, cx, cy + r);
+    p.quadTo(cx - waist, cy + waist, cx - r, cy);
+    p.quadTo(cx - waist, cy - waist, cx, cy - r);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath magicWand()
+{
+    QPainterPath stick;
+    stick.moveTo(3.6, 20.4);
+    stick.lineTo(14.2, 9.8);
+    QPainterPath p = outline(stick, 2.6);
+    // The tip of the wand, a little apart from the handle.
+    QPainterPath tip;
+    tip.moveTo(15.4, 8.6);
+    tip.lineTo(17.0, 7.0);
+    p = unite(p, outline(tip, 2.6));
+    p = unite(p, sparkle(18.6, 15.4, 3.4));
+    p = unite(p, sparkle(9.4, 4.6, 3.0));
+    return unite(p, sparkle(19.6, 3.8, 2.2));
+}
+
+QPainterPath grid3x3()
+{
+    QPainterPath cells;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col)
+            cells.addRoundedRect(QRectF(3 + col * 6.4, 3 + row * 6.4, 5.2, 5.2), 1.1, 1.1);
+    }
+    return simplify(cells);
+}
+
+// A U-turn arrow: the head points left at the top, the shaft runs right,
+// turns down and comes back at the bottom. Mirrored for the forward one.
+QPainterPath uturn(bool forward)
+{
+    QPainterPath shaft;
+    shaft.moveTo(4.4, 8.4);
+    shaft.lineTo(14.0, 8.4);
+    shaft.arcTo(QRectF(8.4, 8.4, 11.2, 11.2), 90, -180);
+    shaft.lineTo(8.6, 19.6);
+    QPainterPath head;
+    head.moveTo(8.6, 3.8);
+    head.lineTo(4.0, 8.4);
+    head.lineTo(8.6, 13.0);
+    QPainterPath p = unite(outline(shaft, 2.0), outline(head, 2.0));
+    if (forward)
+        p = QTransform(-1, 0, 0, 1, kGrid, 0).map(p);
+    return p;
+}
+
+QPainterPath boxArrowUp()
+{
+    QPainterPath box;
+    box.moveTo(8.4, 9.6);
+    box.lineTo(4.8, 9.6);
+    box.lineTo(4.8, 21.0);
+    box.lineTo(19.2, 21.0);
+    box.lineTo(19.2, 9.6);
+    box.lineTo(15.6, 9.6);
+    QPainterPath arrow;
+    arrow.moveTo(12, 15.2);
+    arrow.lineTo(12, 2.8);
+    arrow.moveTo(8.2, 6.6);
+    arrow.lineTo(12, 2.8);
+    arrow.lineTo(15.8, 6.6);
+    return unite(outline(box), outline(arrow));
+}
+
 QPainterPath shape(Symbol s)
 {
     switch (s) {
@@ -298,6 +385,18 @@ QPainterPath shape(Symbol s)
         return doorOpen();
     case Symbol::twoPeopleSlashed:
         return twoPeopleSlashed();
+    case Symbol::squareOnCircle:
+        return squareOnCircle();
+    case Symbol::magicWand:
+        return magicWand();
+    case Symbol::grid3x3:
+        return grid3x3();
+    case Symbol::uturnBackward:
+        return uturn(false);
+    case Symbol::uturnForward:
+        return uturn(true);
+    case Symbol::boxArrowUp:
+        return boxArrowUp();
     }
     return {};
 }
@@ -382,6 +481,18 @@ QString themeIconName(Symbol s)
         return QStringLiteral("emblem-ok");
     case Symbol::envelopeOpen:
         return QStringLiteral("mail-read");
+    case Symbol::squareOnCircle:
+        return QStringLiteral("insert-object");
+    case Symbol::magicWand:
+        return QStringLiteral("tools-wizard");
+    case Symbol::grid3x3:
+        return QStringLiteral("view-grid");
+    case Symbol::uturnBackward:
+        return QStringLiteral("edit-undo");
+    case Symbol::uturnForward:
+        return QStringLiteral("edit-redo");
+    case Symbol::boxArrowUp:
+        return QStringLiteral("document-export");
     case Symbol::personQuestion:
     case Symbol::circleGrid:
     case Symbol::adultAndChild:

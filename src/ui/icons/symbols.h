@@ -25,12 +25,20 @@ enum class Symbol {
     adultAndChild,    // children
     doorOpen,         // arrivals
     twoPeopleSlashed, // sit-together pairs apart
+    squareOnCircle,   // add a venue item
+    magicWand,        // seat everyone
+    grid3x3,          // tidy tables
+    uturnBackward,    // undo
+    uturnForward,     // redo
+    boxArrowUp,       // export
 };
 
 inline constexpr Symbol kAllSymbols[] = {
-    Symbol::gear,          Symbol::threePeople,   Symbol::plusCircle,     Symbol::heart,
-    Symbol::warningFilled, Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
-    Symbol::envelopeOpen,  Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed};
+    Symbol::gear,           Symbol::threePeople,   Symbol::plusCircle,     Symbol::heart,
+    Symbol::warningFilled,  Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
+    Symbol::envelopeOpen,   Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed,
+    Symbol::squareOnCircle, Symbol::magicWand,     Symbol::grid3x3,        Symbol::uturnBackward,
+    Symbol::uturnForward,   Symbol::boxArrowUp};
 
 /// The freedesktop icon name of the same meaning, or empty when the naming
 /// scheme has none (then only our drawing is used).

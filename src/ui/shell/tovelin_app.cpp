@@ -2,6 +2,7 @@
 
 #include "rules/seat_everyone.h"
 #include "store/store.h"
+#include "ui/actions/plan_actions.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/root_window.h"
@@ -34,6 +35,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
       arguments_(arguments)
 {
     window_->setFloorPlan(new FloorPlan(*store_));
+    planActions_ = new PlanActions(*store_, *window_, window_.get());
     addMenuCommands();
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
@@ -63,6 +65,7 @@ void TovelinApp::addMenuCommands()
     redo_ = plan->addAction(tr("Redo Plan Change"), this, [this] { store_->redo(); });
     redo_->setObjectName(QStringLiteral("redoPlanChange"));
     redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    planActions_->addToMenu(plan, undo_, redo_);
 
     QMenu* help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

@@ -12,6 +12,7 @@ class QAction;
 
 namespace tovelin {
 
+class PlanActions;
 class RootWindow;
 class Store;
 
@@ -38,6 +39,7 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
     QAction* requestFeatureAction() const { return requestFeature_; }
+    PlanActions& planActions() const { return *planActions_; }
 
 private:
     void addMenuCommands();
@@ -50,6 +52,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* requestFeature_ = nullptr;
+    PlanActions* planActions_ = nullptr;
 };
 
 } // namespace tovelin

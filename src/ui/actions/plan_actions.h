@@ -1,0 +1,83 @@
+#pragma once
+
+// The toolbar actions that work on the whole plan of the selected event: add
+// a table, add a venue item, seat everyone, tidy the tables, undo and redo,
+// and export. The same actions are listed in the menu bar's "Plan" menu.
+
+#include "ui/actions/plan_catalogues.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace tovelin {
+
+enum class Symbol;
+class PlanActionSheets;
+class PlanActionState;
+class RootWindow;
+class Store;
+
+class PlanActions final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kNewTableSeats = 8;
+    static constexpr double kTidyWidth = 1000;
+
+    /// Puts the actions in `window`'s toolbar, before "Settings", and the
+    /// window's export dialogs and messages on the window.
+    PlanActions(Store& store, RootWindow& window, QObject* parent = nullptr);
+
+    /// Lists the actions in the menu bar's plan menu, in toolbar order
+    /// around the menu's own undo and redo commands.
+    void addToMenu(QMenu* menu, QAction* undo, QAction* redo);
+
+    PlanActionState& state() const { return *state_; }
+    PlanActionSheets& sheets() const { return *sheets_; }
+
+    QAction* addTableAction() const { return addTable_; }
+    QAction* addItemAction() const { return addItem_; }
+    QAction* seatEveryoneAction() const { return seatEveryone_; }
+    QAction* tidyTablesAction() const { return tidyTables_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+    QAction* exportAction() const { return export_; }
+    /// The seven toolbar items in order.
+    QList<QAction*> toolbarActions() const;
+    QMenu* venueMenu() const { return venueMenu_; }
+    QMenu* exportMenu() const { return exportMenu_; }
+
+    /// The toolbar's button for one of the actions.
+    QToolButton* button(QAction* action) const;
+
+    /// What the menu entries do; no-ops without a selected event.
+    void addVenueItem(const VenueKind& kind);
+    void seatEveryone();
+    void exportDocument(const ExportKind& kind);
+
+private:
+    QAction* makeAction(const QString& label, Symbol symbol, const char* objectName);
+    void place(QAction* action, bool menuButton);
+    void updateEnabled();
+
+    Store& store_;
+    RootWindow& window_;
+    PlanActionState* state_;
+    PlanActionSheets* sheets_;
+    QAction* addTable_;
+    QAction* addItem_;
+    QAction* seatEveryone_;
+    QAction* tidyTables_;
+    QAction* undo_;
+    QAction* redo_;
+    QAction* export_;
+    QMenu* venueMenu_;
+    QMenu* exportMenu_;
+};
+
+} // namespace tovelin

@@ -1,0 +1,132 @@
+#include "ui/actions/plan_catalogues.h"
+
+#include "exchange/export_name.h"
+#include "exchange/guest_csv_export.h"
+#include "printouts/charts.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace tovelin {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PlanActions", text);
+}
+
+constexpr double kItemLeft = 150;
+constexpr double kBelowLowestTable = 230;
+constexpr double kItemTopmost = 150;
+constexpr double kItemYWithoutTables = 230;
+
+// A name longer than this many bytes is refused by ext4, XFS, Btrfs and
+// the rest of the usual file systems.
+constexpr qsizetype kFileNameBytes = 255;
+
+QByteArray spreadsheet(const Event& e, const QRectF&)
+{
+    return GuestCSV::exportText(e).toUtf8();
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+} // namespace
+
+const QList<VenueKind>& venueCatalogue()
+{
+    static const QList<VenueKind> catalogue{
+        {QStringLiteral("dance"), tr("Dance floor"), 220, 180},
+        {QStringLiteral("stage"), tr("Stage"), 260, 110},
+        {QStringLiteral("bar"), tr("Bar"), 180, 70},
+        {QStringLiteral("buffet"), tr("Buffet"), 220, 70},
+        {QStringLiteral("dj"), tr("DJ"), 110, 80},
+        {QStringLiteral("cake"), tr("Cake"), 80, 80},
+        {QStringLiteral("gifts"), tr("Gift table"), 140, 60},
+        {QStringLiteral("photo"), tr("Photo booth"), 120, 100},
+        {QStringLiteral("entrance"), tr("Entrance"), 140, 50},
+        {QStringLiteral("aisle"), tr("Aisle"), 70, 260},
+    };
+    return catalogue;
+}
+
+QPointF newVenueItemPosition(const Event& e, double w)
+{
+    const double x = w / 2 + kItemLeft;
+    if (e.tables.isEmpty())
+        return {x, kItemYWithoutTables};
+    double lowest = e.tables.first().y;
+    for (const SeatTable& t : e.tables)
+        lowest = std::max(lowest, t.y);
+    return {x, std::max(lowest + kBelowLowestTable, kItemTopmost)};
+}
+
+void addVenueItem(Event& e, const VenueKind& kind)
+{
+    VenueItem item;
+    item.kind = kind.kind;
+    item.label = kind.label;
+    item.w = kind.w;
+    item.h = kind.h;
+    const QPointF at = newVenueItemPosition(e, kind.w);
+    item.x = at.x();
+    item.y = at.y();
+    e.items.append(item);
+}
+
+const QList<ExportKind>& exportCatalogue()
+{
+    static const QList<ExportKind> catalogue{
+        {tr("Seating chart (PDF)"), tr("Seating chart"), FileType::pdf, Charts::seatingChart},
+        {tr("List by table (PDF)"), tr("List by table"), FileType::pdf, Charts::listByTable},
+        {tr("Guests A to Z with table (PDF)"), tr("Guests A to Z"), FileType::pdf,
+         Charts::alphabetical},
+        {tr("Place cards to fold (PDF)"), tr("Place cards"), FileType::pdf, Charts::placeCards},
+        {tr("Table number cards (PDF)"), tr("Table cards"), FileType::pdf, Charts::tableCards},
+        {tr("Catering: meals and dietary needs (PDF)"), tr("Catering"), FileType::pdf,
+         Charts::catering},
+        {tr("Replies and who to chase (PDF)"), tr("Replies"), FileType::pdf, Charts::replies},
+        {tr("The plan as a spreadsheet (CSV)"), tr("Seating plan"), FileType::csv, spreadsheet},
+    };
+    return catalogue;
+}
+
+QString exportBaseName(const ExportKind& kind, const QString& eventName)
+{
+    const QString name = kind.type == FileType::csv
+                             ? eventName + QStringLiteral(" plan")
+                             : eventName + QStringLiteral(" - ") + kind.document;
+    return ExportName::safe(name, kind.document);
+}
+
+QString proposedFileName(const ExportKind& kind, const QString& eventName)
+{
+    QString base = exportBaseName(kind, eventName);
+    const QString suffix = QLatin1Char('.') + fileExtension(kind.type);
+    // Whole user-perceived characters come off the end until the name fits,
+    // so an accent never loses its letter.
+    while (!base.isEmpty() && (base + suffix).toUtf8().size() > kFileNameBytes) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, base);
+        finder.toEnd();
+        const qsizetype cut = finder.toPreviousBoundary();
+        base.truncate(cut > 0 ? cut : 0);
+        while (!base.isEmpty() && isBlank(base.back()))
+            base.chop(1);
+    }
+    if (base.isEmpty())
+        base = kind.document;
+    return base + suffix;
+}
+
+QByteArray buildExport(const ExportKind& kind, const Event& e)
+{
+    return kind.build(e, Charts::page());
+}
+
+} // namespace tovelin

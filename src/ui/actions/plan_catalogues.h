@@ -1,0 +1,65 @@
+#pragma once
+
+// The two fixed catalogues behind the plan toolbar's menus: venue items that
+// can be put on the floor plan, and the documents the plan exports to.
+
+#include "model/records.h"
+#include "ui/actions/data_file.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace tovelin {
+
+// ---- Venue items ----------------------------------------------------------
+
+struct VenueKind
+{
+    QString kind;
+    QString label;
+    double w = 0;
+    double h = 0;
+};
+
+/// Dance floor, stage, bar and the rest, in menu order.
+const QList<VenueKind>& venueCatalogue();
+
+/// Where a new item `w` wide goes: its left edge 150 units from the plan's
+/// left edge, 230 units below the lowest table (never above y = 150), or at
+/// y = 230 on a plan without tables.
+QPointF newVenueItemPosition(const Event& e, double w);
+
+/// Appends a new item of that kind at `newVenueItemPosition`.
+void addVenueItem(Event& e, const VenueKind& kind);
+
+// ---- Exports --------------------------------------------------------------
+
+struct ExportKind
+{
+    /// The menu entry.
+    QString entry;
+    /// The document's own name, the fallback of the proposed file name.
+    QString document;
+    FileType type = FileType::pdf;
+    /// The bytes of the document for an event on a paper.
+    QByteArray (*build)(const Event& e, const QRectF& paper) = nullptr;
+};
+
+/// Seven printouts and the spreadsheet, in menu order.
+const QList<ExportKind>& exportCatalogue();
+
+/// The proposed file name without extension: the event name joined with the
+/// document name (a spreadsheet is the event's "plan"), made safe.
+QString exportBaseName(const ExportKind& kind, const QString& eventName);
+
+/// The base name with the type's extension, shortened where needed so the
+/// whole name fits the 255 bytes most file systems allow.
+QString proposedFileName(const ExportKind& kind, const QString& eventName);
+
+/// The document's bytes for the event on the user's paper.
+QByteArray buildExport(const ExportKind& kind, const Event& e);
+
+} // namespace tovelin

@@ -1,0 +1,433 @@
+// Exports through the real window: the proposed names, the folder the save
+// dialog opens in, what is written, and what the user is told when saving
+// fails or is cancelled.
+
+#include "actions_fixture.h"
+
+#include "exchange/guest_csv_export.h"
+#include "printouts/charts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tovelin::testing {
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A PDF names the second it was made; two builds of one document differ
+// there and nowhere else.
+QByteArray withoutCreationTime(const QByteArray& pdf)
+{
+    static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+    return QString::fromLatin1(pdf).remove(stamp).toLatin1();
+}
+
+class ExportFlow : public ActionsTest
+{
+protected:
+    /// Saves whatever is asked for under `name` in the scratch folder.
+    void answerWith(const QString& name)
+    {
+        const QString target = path(name);
+        sheets_->answer = [target](const SaveRequest&) { return target; };
+    }
+
+    const ExportKind& kind(const char* entry) const
+    {
+        for (const ExportKind& k : exportCatalogue()) {
+            if (k.entry == QLatin1String(entry))
+                return k;
+        }
+        ADD_FAILURE() << "no export " << entry;
+        return exportCatalogue().first();
+    }
+
+    /// The files in the scratch folder, the plans file aside.
+    QStringList scratchFiles() const
+    {
+        QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(QStringLiteral("Tovelin.json"));
+        return files;
+    }
+};
+
+struct NameCase
+{
+    const char* name;
+    QString eventName;
+    const char* entry;
+    QString proposed;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProposedName : public ExportFlow, public ::testing::WithParamInterface<NameCase>
+{
+};
+
+// Whatever the event is called, the dialog proposes one plain file name in
+// its folder, never a path that leads elsewhere.
+TEST_P(ProposedName, IsASafeNameInsideTheFolder)
+{
+    const NameCase& c = GetParam();
+    startScripted();
+    makeEvent(QStringLiteral("placeholder"), {tableAt(100)}, guests(2));
+    store().change([&](Event& e) { e.name = c.eventName; });
+    ASSERT_EQ(store().current()->name, c.eventName);
+
+    QAction* item = entry(actions().exportMenu(), QString::fromUtf8(c.entry));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+
+    ASSERT_EQ(sheets_->requests.size(), 1u);
+    const SaveRequest& r = sheets_->requests.front();
+    EXPECT_EQ(r.fileName, c.proposed);
+    EXPECT_LE(r.fileName.toUtf8().size(), 255);
+    const QFileInfo proposed(QDir(r.folder).filePath(r.fileName));
+    EXPECT_EQ(proposed.absolutePath(), QDir(r.folder).absolutePath());
+    EXPECT_EQ(proposed.fileName(), r.fileName);
+    EXPECT_EQ(actions().state().fileName() + "." + fileExtension(r.type), r.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProposedName,
+    ::testing::Values(
+        NameCase{"ColonAndSlash", "Anna & Ben: 12/06", "Seating chart (PDF)",
+                 "Anna & Ben- 12-06 - Seating chart.pdf"},
+        NameCase{"OnlyReplacedCharacters", "/:\\?*|\"<>%", "Seating chart (PDF)",
+                 "Seating chart.pdf"},
+        NameCase{"EmptyNameSpreadsheet", "", "The plan as a spreadsheet (CSV)", "plan.csv"},
+        NameCase{"Spreadsheet", "Gala", "The plan as a spreadsheet (CSV)", "Gala plan.csv"},
+        NameCase{"EmptyNamePrintout", "", "Replies and who to chase (PDF)", "Replies.pdf"},
+        NameCase{"DotDot", "..", "List by table (PDF)", "List by table.pdf"},
+        NameCase{"ParentPath", "../../etc/passwd", "Catering: meals and dietary needs (PDF)",
+                 "etc-passwd - Catering.pdf"},
+        NameCase{"AbsolutePath", "/tmp/x", "Table number cards (PDF)", "tmp-x - Table cards.pdf"},
+        NameCase{"DotsInside", "a..b", "Place cards to fold (PDF)", "a..b - Place cards.pdf"},
+        NameCase{"ThreeHundredLetters", QString(300, u'x'), "Guests A to Z with table (PDF)",
+                 QString(200, u'x') + ".pdf"},
+        // 200 two-byte letters would be 404 bytes with the extension; whole
+        // letters come off until the name fits.
+        NameCase{"ThreeHundredAccentedLetters", QString(300, u'é'),
+                 "Guests A to Z with table (PDF)", QString(125, u'é') + ".pdf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class EveryExport : public ExportFlow, public ::testing::WithParamInterface<int>
+{
+};
+
+// Each entry writes exactly the bytes of its document, as the type it says.
+TEST_P(EveryExport, WritesItsDocumentUnderTheChosenName)
+{
+    startScripted();
+    store().loadDemo();
+    const Event e = *store().current();
+    const ExportKind& k = exportCatalogue().at(GetParam());
+    answerWith("export." + fileExtension(k.type));
+
+    actions().exportMenu()->actions().at(GetParam())->trigger();
+
+    ASSERT_EQ(sheets_->requests.size(), 1u);
+    EXPECT_EQ(sheets_->requests.front().type, k.type);
+    EXPECT_FALSE(actions().state().exporting());
+    EXPECT_TRUE(sheets_->messages.isEmpty());
+    const QByteArray written = readFile(path("export." + fileExtension(k.type)));
+    EXPECT_EQ(withoutCreationTime(written), withoutCreationTime(k.build(e, Charts::page())));
+    if (k.type == FileType::pdf) {
+        EXPECT_TRUE(written.startsWith("%PDF-"));
+    } else {
+        EXPECT_EQ(written, GuestCSV::exportText(e).toUtf8());
+        EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"
+                                       "Name,Group,"));
+    }
+    ASSERT_TRUE(actions().state().file().has_value());
+    EXPECT_EQ(actions().state().file()->data, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EveryExport, ::testing::Range(0, 8));
+
+TEST_F(ExportFlow, CancellingShowsNothingAndWritesNothing)
+{
+    startScripted();
+    store().loadDemo();
+    sheets_->answer = nullptr;
+    actions().exportMenu()->actions().first()->trigger();
+    ASSERT_EQ(sheets_->requests.size(), 1u);
+    EXPECT_FALSE(actions().state().exporting());
+    EXPECT_TRUE(sheets_->messages.isEmpty());
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_TRUE(scratchFiles().isEmpty());
+}
+
+struct FailureCase
+{
+    const char* name;
+    /// Prepares the scratch folder; returns the path the user chooses.
+    std::function<QString(const QString& dir, const QString& plansFile)> choose;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedSave : public ExportFlow, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(FailedSave, ShowsTheMessageAndLeavesNoFileBehind)
+{
+    startScripted();
+    store().loadDemo();
+    const QByteArray plansBefore = readFile(plansFile());
+    const QString chosen = GetParam().choose(dir_.path(), plansFile());
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    sheets_->answer = [chosen](const SaveRequest&) { return chosen; };
+
+    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+
+    EXPECT_FALSE(actions().state().exporting());
+    EXPECT_EQ(sheets_->messages, QStringList({"The file could not be saved."}));
+    EXPECT_EQ(actions().state().message(), "The file could not be saved.");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    EXPECT_EQ(readFile(plansFile()), plansBefore);
+    sheets_->dismiss();
+    EXPECT_EQ(actions().state().message(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    ::testing::Values(FailureCase{"FolderDoesNotExist",
+                                  [](const QString& dir, const QString&) {
+                                      return dir + "/no such folder/chart.pdf";
+                                  }},
+                      FailureCase{"FolderInPlaceOfTheFile",
+                                  [](const QString& dir, const QString&) {
+                                      QDir(dir).mkdir("chart.pdf");
+                                      return dir + "/chart.pdf";
+                                  }},
+                      // An export must never take the place of the saved plans.
+                      FailureCase{"ThePlansFileItself",
+                                  [](const QString&, const QString& plans) { return plans; }},
+                      FailureCase{"ThePlansFileByAnotherPath",
+                                  [](const QString& dir, const QString&) {
+                                      QDir(dir).mkdir("sub");
+                                      return dir + "/sub/../Tovelin.json";
+                                  }},
+                      FailureCase{"EmptyPath",
+                                  [](const QString&, const QString&) { return QString(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up half way: the file already under the chosen name
+// keeps its contents, and no partial copy is left beside it.
+TEST_F(ExportFlow, DiskFullHalfWayKeepsTheOldFileWhole)
+{
+    startScripted();
+    store().loadDemo();
+    writeFile(path("chart.pdf"), "the chart printed yesterday");
+    answerWith("chart.pdf");
+
+    struct rlimit old
+    {
+    };
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    // Past the limit a write fails with EFBIG, as on a full disk, instead
+    // of the process being stopped by a signal.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_GT(actions().state().file()->data.size(), 2048);
+    EXPECT_EQ(sheets_->messages, QStringList({"The file could not be saved."}));
+    EXPECT_EQ(readFile(path("chart.pdf")), "the chart printed yesterday");
+    EXPECT_EQ(scratchFiles(), QStringList({"chart.pdf"}));
+}
+
+TEST_F(ExportFlow, OverwritesAnExistingFileWhole)
+{
+    startScripted();
+    store().loadDemo();
+    writeFile(path("plan.csv"), QByteArray(100000, 'x'));
+    answerWith("plan.csv");
+    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    EXPECT_TRUE(sheets_->messages.isEmpty());
+    EXPECT_EQ(readFile(path("plan.csv")), GuestCSV::exportText(*store().current()).toUtf8());
+    EXPECT_EQ(scratchFiles(), QStringList({"plan.csv"}));
+}
+
+// The dialog opens in the documents folder (the home folder where there is
+// none), then wherever the last export of this run was saved.
+TEST_F(ExportFlow, DialogOpensInTheFolderLastUsed)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    struct Restore
+    {
+        QByteArray home, config;
+        ~Restore()
+        {
+            qputenv("HOME", home);
+            if (config.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restore{oldHome, oldConfig};
+
+    startScripted();
+    store().loadDemo();
+    QAction* chart = entry(actions().exportMenu(), "Seating chart (PDF)");
+
+    chart->trigger();
+    EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(home.path()));
+
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    chart->trigger();
+    EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(home.path() + "/Documents"));
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("prints"));
+    const QString target = path("prints/chart.pdf");
+    sheets_->answer = [target](const SaveRequest&) { return target; };
+    chart->trigger();
+    sheets_->answer = nullptr;
+    chart->trigger();
+    EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(path("prints")));
+
+    // A failed save does not move the dialog elsewhere.
+    sheets_->answer = [this](const SaveRequest&) { return path("missing/chart.pdf"); };
+    chart->trigger();
+    sheets_->dismiss();
+    sheets_->answer = nullptr;
+    chart->trigger();
+    EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(path("prints")));
+}
+
+// The real save dialog: Qt's own, modal to the window, proposing the name in
+// the folder, adding the extension to a name typed without one.
+TEST_F(ExportFlow, RealSaveDialogProposesTheNameAndSavesWhatIsTyped)
+{
+    TovelinApp& app = start();
+    store().loadDemo();
+    entry(actions().exportMenu(), "Guests A to Z with table (PDF)")->trigger();
+
+    DialogPresenter* dialogs = actions().sheets().dialogs();
+    ASSERT_NE(dialogs, nullptr);
+    QFileDialog* dialog = dialogs->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(actions().state().exporting());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->parentWidget(), &app.window());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    EXPECT_EQ(nameField->text(), "Sample wedding - Guests A to Z.pdf");
+    EXPECT_EQ(QDir(dialog->directory()), QDir(actions().sheets().exportFolder()));
+
+    dialog->setDirectory(dir_.path());
+    nameField->setText("guests");
+    QTest::keyClick(nameField, Qt::Key_Return);
+    settle();
+
+    EXPECT_EQ(dialogs->saveDialog(), nullptr);
+    EXPECT_FALSE(actions().state().exporting());
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_TRUE(readFile(path("guests.pdf")).startsWith("%PDF-"));
+}
+
+TEST_F(ExportFlow, RealSaveDialogCancelledShowsNothing)
+{
+    start();
+    store().loadDemo();
+    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->defaultSuffix(), "csv");
+    dialog->reject();
+    settle();
+    EXPECT_FALSE(actions().state().exporting());
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_EQ(actions().sheets().dialogs()->messageBox(), nullptr);
+}
+
+class RealDialogName : public ExportFlow, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// Accepting the proposal as it stands saves under exactly that name in the
+// folder shown, whatever the dialog might read into the text.
+TEST_P(RealDialogName, AcceptedAsProposedSavesUnderThatName)
+{
+    start();
+    makeEvent(QStringLiteral("placeholder"), {tableAt(100)}, guests(2));
+    const QString eventName = QString::fromUtf8(GetParam());
+    store().change([&](Event& e) { e.name = eventName; });
+    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+
+    QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    const QString proposed = nameField->text();
+    EXPECT_EQ(proposed, proposedFileName(exportCatalogue().first(), eventName));
+    dialog->setDirectory(dir_.path());
+    nameField->setText(proposed);
+    QTest::keyClick(nameField, Qt::Key_Return);
+    settle();
+
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_EQ(scratchFiles(), QStringList({proposed}));
+    EXPECT_TRUE(readFile(path(proposed)).startsWith("%PDF-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RealDialogName,
+                         ::testing::Values("Anna & Ben: 12/06", "[draft] Gala #1", "~root", "~",
+                                           "$HOME", "Zoë’s 30th 🎉", " .hidden"));
+
+TEST(DataFileRead, GivesTheContentsOfARegularFileOrNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.csv");
+    writeFile(file, "Name\r\n");
+    EXPECT_EQ(DataFile::read(file).data, "Name\r\n");
+    EXPECT_EQ(DataFile::read(dir.filePath("missing.csv")).data, "");
+    EXPECT_EQ(DataFile::read(dir.path()).data, "");
+    EXPECT_TRUE(DataFile{"%PDF-1.4"}.write(dir.filePath("b.pdf")));
+    EXPECT_EQ(DataFile::read(dir.filePath("b.pdf")).data, "%PDF-1.4");
+}
+
+} // namespace
+} // namespace tovelin::testing
