@@ -2,6 +2,7 @@
 
 #include "rules/seat_everyone.h"
 #include "store/store.h"
+#include "ui/guests/guest_panel.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
@@ -32,6 +33,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
     : QObject(parent), store_(std::move(store)), window_(std::make_unique<RootWindow>(*store_)),
       arguments_(arguments)
 {
+    window_->setGuestPanel(new GuestPanel(*store_));
     addMenuCommands();
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
