@@ -429,6 +429,9 @@ void GuestPanel::openEditor(const QUuid& guestId)
     auto* editor = new GuestEditor(store_, *guest, pairs, window());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor_ = editor;
+    // The dialog goes a little after it closes; the panel counts it closed
+    // at once, so the next click opens a new one.
+    connect(editor, &QDialog::finished, this, [this] { editor_.clear(); });
     editor->open();
 }
 
