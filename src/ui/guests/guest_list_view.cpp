@@ -16,10 +16,6 @@ GuestListView::GuestListView(QWidget* parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Rows are laid out in batches, so a list of thousands of guests appears
-    // at once and the rest is measured while the user looks at the top.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(500);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);

@@ -78,6 +78,9 @@ public:
     /// and shows the result in the note line.
     void importFile(const QString& path);
 
+    /// Redraws from the store's current event (done on every store change).
+    void refresh();
+
 Q_SIGNALS:
     /// An import has finished and the note line says how it went.
     void importFinished();
@@ -93,7 +96,6 @@ private:
     };
     static ImportResult readGuestFile(const QString& path);
 
-    void refresh();
     void refreshList();
     void applyLook();
     void addGuest();
