@@ -448,9 +448,12 @@ void GuestPanel::chooseImportFile()
 
 GuestPanel::ImportResult GuestPanel::readGuestFile(const QString& path)
 {
+    using Outcome = ImportResult::Outcome;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    if (file.size() > kImportByteLimit)
+        return {Outcome::tooLarge, {}, 0};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
@@ -458,7 +461,11 @@ GuestPanel::ImportResult GuestPanel::readGuestFile(const QString& path)
     data = QByteArray();
     if (!text)
         return {};
-    return {true, GuestCSV::parse(*text)};
+    QList<Guest> guests = GuestCSV::parse(*text);
+    if (guests.size() > kImportGuestLimit)
+        return {Outcome::tooMany, {}, guests.size()};
+    const qsizetype found = guests.size();
+    return {Outcome::read, std::move(guests), found};
 }
 
 void GuestPanel::importFile(const QString& path)
@@ -486,14 +493,27 @@ void GuestPanel::importFile(const QString& path)
 
 void GuestPanel::finishImport(const ImportResult& result)
 {
-    if (!result.readable) {
+    using Outcome = ImportResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::unreadable:
         setNote(tr("That file could not be read."));
-        Q_EMIT importFinished();
-        return;
+        break;
+    case Outcome::tooLarge:
+        setNote(tr("That file is too large to import (more than %1 MB).")
+                    .arg(kImportByteLimit / (1024 * 1024)));
+        break;
+    case Outcome::tooMany:
+        setNote(tr("That file lists %1 guests; one import can add at most %2.")
+                    .arg(result.found)
+                    .arg(kImportGuestLimit));
+        break;
+    case Outcome::read: {
+        AddedGuests counts;
+        store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
+        setNote(GuestCSV::importMessage(counts.added, counts.skipped));
+        break;
     }
-    AddedGuests counts;
-    store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
-    setNote(GuestCSV::importMessage(counts.added, counts.skipped));
+    }
     Q_EMIT importFinished();
 }
 

@@ -36,6 +36,12 @@ class GuestPanel final : public QWidget
     Q_OBJECT
 
 public:
+    /// Files above this size are not read at all.
+    static constexpr qint64 kImportByteLimit = 256LL * 1024 * 1024;
+    /// At most this many guests come in through one import: far beyond any
+    /// guest list, and small enough that adding them is only a moment's work.
+    static constexpr qsizetype kImportGuestLimit = 50000;
+
     /// Asks the user for one guest-list file; nullopt when cancelled.
     using FileChooser = std::function<std::optional<QString>(QWidget* parent)>;
 
@@ -91,8 +97,10 @@ protected:
 private:
     struct ImportResult
     {
-        bool readable = false;
+        enum class Outcome { read, unreadable, tooLarge, tooMany };
+        Outcome outcome = Outcome::unreadable;
         QList<Guest> guests;
+        qsizetype found = 0;
     };
     static ImportResult readGuestFile(const QString& path);
 

@@ -349,5 +349,33 @@ TEST_F(GuestImportTest, TheFileIsReadWithoutHoldingUpTheWindow)
     EXPECT_EQ(panel().note(), "Added 20000 guests.");
 }
 
+TEST_F(GuestImportTest, FilesTooLargeOrWithTooManyGuestsAreRefusedWithTheReason)
+{
+    startWith({guest("Ann")});
+    const QString huge = path("huge.csv");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name\nBob\n");
+        ASSERT_TRUE(f.resize(GuestPanel::kImportByteLimit + 1)); // sparse: no disk used
+    }
+    QByteArray many = "name\n";
+    for (qsizetype i = 0; i <= GuestPanel::kImportGuestLimit; ++i)
+        many += "G" + QByteArray::number(i) + "\n";
+    const std::pair<QString, QString> cases[] = {
+        {huge, "That file is too large to import (more than 256 MB)."},
+        {writeFile("many.csv", many), "That file lists 50001 guests; one import can add at "
+                                      "most 50000."},
+    };
+    for (const auto& [file, note] : cases) {
+        const Event before = event();
+        const qsizetype depth = store().undoDepth();
+        importThroughTheButton(file);
+        EXPECT_EQ(panel().note(), note);
+        EXPECT_EQ(event(), before);
+        EXPECT_EQ(store().undoDepth(), depth);
+    }
+}
+
 } // namespace
 } // namespace tovelin::testing
