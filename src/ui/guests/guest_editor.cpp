@@ -136,6 +136,8 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     setWindowTitle(guest.name.isEmpty() ? tr("Guest") : guest.name);
     setModal(true);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Wide enough that the fields beside the longest label stay roomy.
+    resize(kMinimumWidth + 110, kMinimumHeight + 80);
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);

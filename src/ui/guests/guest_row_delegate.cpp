@@ -40,7 +40,7 @@ int leadingIconSize(const QFont& body, bool checkIn)
 {
     // At the door the circle is the target of a tap, so it is larger.
     return checkIn ? QFontMetrics(styledFont(body, TextStyle::title)).height()
-                   : QFontMetrics(body).height() + 2;
+                   : QFontMetrics(body).height() + 4;
 }
 
 QColor secondaryColour(const QColor& text)
@@ -80,7 +80,9 @@ GuestRowDelegate::Parts GuestRowDelegate::layout(const QStyleOptionViewItem& opt
     const QFontMetrics captionMetrics(caption);
     const bool checkIn = index.data(Model::CheckInRole).toBool();
     const int iconSize = leadingIconSize(body, checkIn);
-    const int small = captionMetrics.height();
+    // The small pictures of the caption line, a little taller than its
+    // letters so that their inner lines stay apart.
+    const int small = captionMetrics.height() + 3;
 
     parts.icon = QRect(r.left() + kIndent, r.center().y() - iconSize / 2 + 1, iconSize, iconSize);
 
