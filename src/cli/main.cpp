@@ -29,7 +29,8 @@ QMap<QString, Command>& registry()
 
 void printUsage(QTextStream& s)
 {
-    s << "Usage: tovelin-cli [--file PATH] COMMAND [ARGS]\n\nCommands:\n";
+    s << "Usage: tovelin-cli [--file PATH] COMMAND [ARGS]\n"
+         "       tovelin-cli --version\n\nCommands:\n";
     for (auto it = registry().cbegin(); it != registry().cend(); ++it)
         s << "  " << it->usage << "\n";
     s << "\nWithout --file the app's own plans file is used.\n";
@@ -85,6 +86,10 @@ int main(int argc, char** argv)
         args.first() == QLatin1String("help")) {
         cli::printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        out << "tovelin-cli " << TOVELIN_VERSION << "\n";
+        return 0;
     }
     const QString name = args.takeFirst();
     const auto it = cli::registry().constFind(name);

@@ -1,0 +1,311 @@
+"""Drives the real Tovelin window the way a person does.
+
+Each `Session` starts the app on a private home folder (so it reads and
+writes its own plans file), finds widgets through the accessibility tree by
+role and accessible name, and sends real pointer and key input with xdotool.
+What a journey changed is checked in the saved plans file.
+
+Run through `run_e2e`, which provides the X server, the D-Bus session and the
+accessibility bus. Test files are plain `unittest` modules:
+
+    import tovelin_e2e as e2e
+
+    class Journey(e2e.TestCase):
+        def test_something(self):
+            with e2e.Session(["-demo"]) as app:
+                app.click(app.find("push button", "Seat everyone"))
+                app.wait_plans(lambda plans: ...)
+
+    if __name__ == "__main__":
+        e2e.main()
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import warnings
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+import pyatspi  # noqa: E402
+
+DEFAULT_TIMEOUT = 15.0
+
+
+class NotFound(AssertionError):
+    pass
+
+
+def _poll(what, probe, timeout):
+    """Calls probe until it returns something truthy; raises NotFound with
+    `what` when it never does."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            found = probe()
+            if found:
+                return found
+        except Exception as error:  # the tree changes under our feet
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error})" if last_error else ""
+            raise NotFound(f"timed out waiting for {what}{detail}")
+        time.sleep(0.1)
+
+
+def _matches(node, role, name, name_startswith, showing):
+    if role is not None and node.getRoleName() != role:
+        return False
+    if name is not None and node.name != name:
+        return False
+    if name_startswith is not None and not (node.name or "").startswith(name_startswith):
+        return False
+    if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+        return False
+    return True
+
+
+class Session:
+    """The app running on a scratch home folder.
+
+    args:  command-line arguments, e.g. ["-demo"].
+    plans: a dict (the plans file's JSON) to start from, or None for none.
+    """
+
+    def __init__(self, args=(), plans=None, app=None):
+        self.app_path = app or os.environ.get("TOVELIN_APP")
+        if not self.app_path:
+            raise RuntimeError("TOVELIN_APP is not set; run the test through run_e2e")
+        self.home = tempfile.mkdtemp(prefix="tovelin-e2e-")
+        data = os.path.join(self.home, "data")
+        os.makedirs(os.path.join(data, "Tovelin"))
+        self.plans_path = os.path.join(data, "Tovelin", "Tovelin.json")
+        if plans is not None:
+            with open(self.plans_path, "w", encoding="utf-8") as f:
+                json.dump(plans, f)
+        self.env = dict(
+            os.environ,
+            HOME=self.home,
+            XDG_DATA_HOME=data,
+            XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+            XDG_DOCUMENTS_DIR=os.path.join(self.home, "Documents"),
+            XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"),
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            QT_ACCESSIBILITY="1",
+            LANG=os.environ.get("LANG", "C.UTF-8"),
+        )
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        os.makedirs(self.env["XDG_DOCUMENTS_DIR"])
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.args = list(args)
+        self.process = None
+        self.root = None
+
+    # -- life cycle ---------------------------------------------------------
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def start(self):
+        self.process = subprocess.Popen([self.app_path, *self.args], env=self.env)
+        pid = self.process.pid
+
+        def find_app():
+            if self.process.poll() is not None:
+                raise AssertionError(f"tovelin exited with {self.process.returncode}")
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                try:
+                    if app is not None and app.get_process_id() == pid:
+                        return app
+                except Exception:
+                    continue
+            return None
+
+        self.root = _poll("the app on the accessibility bus", find_app, 30)
+        self.window = self.find("frame", timeout=30)
+        # The window must be on screen and take input before anything is sent.
+        _poll("a showing window", lambda: self.extents(self.window)[2] > 0, 10)
+        time.sleep(0.3)
+        return self
+
+    def close(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # -- finding ------------------------------------------------------------
+
+    def find_all(self, role=None, name=None, name_startswith=None, showing=True, root=None):
+        """Every node below root (default: the app) that matches."""
+        found = []
+
+        def walk(node, depth):
+            if node is None or depth > 40:
+                return
+            if _matches(node, role, name, name_startswith, showing):
+                found.append(node)
+            for child in node:
+                walk(child, depth + 1)
+
+        walk(root or self.root, 0)
+        return found
+
+    def find(self, role=None, name=None, name_startswith=None, showing=True, root=None,
+             timeout=DEFAULT_TIMEOUT):
+        """The first matching node; waits for it to appear."""
+        what = f"{role or 'any role'} named {name or name_startswith or 'anything'}"
+        return _poll(what, lambda: (self.find_all(role, name, name_startswith, showing, root)
+                                    or [None])[0], timeout)
+
+    def gone(self, role=None, name=None, name_startswith=None, timeout=DEFAULT_TIMEOUT):
+        """Waits until nothing showing matches."""
+        _poll(f"{role} {name or name_startswith} to go away",
+              lambda: not self.find_all(role, name, name_startswith), timeout)
+
+    def dump(self, root=None, depth=0, limit=14):
+        """The tree as text, for writing and debugging a journey."""
+        node = root or self.root
+        lines = []
+
+        def walk(n, d):
+            if d > limit:
+                return
+            lines.append("  " * d + f"{n.getRoleName()} {n.name!r} {self.extents(n)}")
+            for c in n:
+                walk(c, d + 1)
+
+        walk(node, depth)
+        return "\n".join(lines)
+
+    @staticmethod
+    def extents(node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+
+    def center(self, node):
+        x, y, w, h = self.extents(node)
+        if w <= 0 or h <= 0:
+            raise AssertionError(f"{node.getRoleName()} {node.name!r} has no area on screen")
+        return (x + w // 2, y + h // 2)
+
+    def text_of(self, node):
+        """The text of an editable or read-only text node."""
+        t = node.queryText()
+        return t.getText(0, t.characterCount)
+
+    # -- input --------------------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.env)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, node_or_point, button=1, repeat=1):
+        x, y = node_or_point if isinstance(node_or_point, tuple) else self.center(node_or_point)
+        self.move(x, y)
+        time.sleep(0.05)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, button)
+        time.sleep(0.2)
+
+    def right_click(self, node_or_point):
+        self.click(node_or_point, button=3)
+
+    def double_click(self, node_or_point):
+        self.click(node_or_point, repeat=2)
+
+    def drag(self, source, target, steps=12):
+        """Presses on source, moves in steps (so the app sees a drag start),
+        releases on target. Both are nodes or (x, y) points."""
+        sx, sy = source if isinstance(source, tuple) else self.center(source)
+        tx, ty = target if isinstance(target, tuple) else self.center(target)
+        self.move(sx, sy)
+        time.sleep(0.1)
+        self.xdotool("mousedown", 1)
+        time.sleep(0.1)
+        for i in range(1, steps + 1):
+            self.move(sx + (tx - sx) * i // steps, sy + (ty - sy) * i // steps)
+            time.sleep(0.05)
+        time.sleep(0.2)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        """Key chords in xdotool's names: "Return", "ctrl+z", "shift+F10"."""
+        for k in keys:
+            self.xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.08)
+        time.sleep(0.15)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 20, text)
+        time.sleep(0.15)
+
+    def focus_text(self, node):
+        """Clicks into a text field and selects what it holds, so typing
+        replaces it."""
+        self.click(node)
+        self.key("ctrl+a")
+
+    def screenshot(self, path):
+        """The whole screen as a PNG (ImageMagick's import)."""
+        subprocess.run(["import", "-window", "root", path], check=True, env=self.env)
+
+    # -- the saved plans ----------------------------------------------------
+
+    def plans(self):
+        """The saved plans file as JSON, or None while there is none."""
+        try:
+            with open(self.plans_path, encoding="utf-8") as f:
+                return json.load(f)
+        except FileNotFoundError:
+            return None
+
+    def wait_plans(self, predicate, timeout=DEFAULT_TIMEOUT, what="the saved plans to change"):
+        """Polls the plans file until predicate(plans) is truthy; returns the
+        plans."""
+        def probe():
+            plans = self.plans()
+            return plans if plans is not None and predicate(plans) else None
+
+        return _poll(what, probe, timeout)
+
+
+def event_named(plans, name):
+    """The saved event with this name, or None."""
+    for event in plans.get("events", []) if isinstance(plans, dict) else plans:
+        if event.get("name") == name:
+            return event
+    return None
+
+
+def guest_named(event, name):
+    for guest in event.get("guests", []):
+        if guest.get("name") == name:
+            return guest
+    return None
+
+
+class TestCase(unittest.TestCase):
+    """Journeys are slow to set up: stop at the first failure of a file."""
+    maxDiff = None
+
+
+def main():
+    unittest.main(verbosity=2, failfast=True)

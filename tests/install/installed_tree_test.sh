@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# cmake --install gives a desktop program: both programs, a launcher entry and AppStream
+# metadata that the freedesktop validators accept, and the icon at every usual size.
+# Usage: installed_tree_test.sh BUILD_DIR VERSION APP_ID
+build_dir="$1" version="$2" app_id="$3"
+. "$(dirname "$0")/common.sh"
+
+root="$scratch/root/usr"
+install_tree "$root"
+
+for program in tovelin tovelin-cli; do
+  [ -x "$root/bin/$program" ] || fail "bin/$program is missing or not executable"
+done
+
+desktop="$root/share/applications/$app_id.desktop"
+metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+[ -f "$desktop" ] || fail "no launcher entry share/applications/$app_id.desktop"
+[ -f "$metainfo" ] || fail "no metadata share/metainfo/$app_id.metainfo.xml"
+
+# The launcher entry starts a program that was installed and names the installed icon.
+exec_line="$(desktop_key "$desktop" Exec)"
+[ "${exec_line%% *}" = tovelin ] || fail "Exec is '$exec_line', not the tovelin program"
+[ "$(desktop_key "$desktop" Icon)" = "$app_id" ] || fail "Icon is not $app_id"
+[ "$(desktop_key "$desktop" Name)" = Tovelin ] || fail "Name is not Tovelin"
+[ "$(desktop_key "$desktop" GenericName)" = "Seating planner" ] || fail "wrong GenericName"
+desktop_key "$desktop" Categories | grep -q '\bOffice;' || fail "Categories lack Office"
+
+icons="$root/share/icons/hicolor"
+[ -f "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png="$icons/${size}x${size}/apps/$app_id.png"
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+    fail "the ${size}x${size} icon is $(file -b "$png")"
+done
+
+# The metadata carries the version of this build and launches this launcher entry.
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
+  fail "the metadata has no release $version"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch $app_id.desktop"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+
+echo "== desktop-file-validate"
+expect_clean desktop-file-validate desktop-file-validate "$desktop"
+echo "== appstreamcli validate --no-net"
+expect_clean "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+# The whole tree: metadata, launcher entry and icons found together as a software centre would.
+echo "== appstreamcli validate-tree --no-net"
+expect_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$scratch/root"
+
+for page in tovelin tovelin-cli; do
+  gzip -t "$root/share/man/man1/$page.1.gz" || fail "manual page $page is not gzip"
+done
+
+echo "PASS"
