@@ -6,6 +6,7 @@
 
 #include "rules/seating.h"
 #include "store/demo.h"
+#include "ui/guests/guest_row_delegate.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -352,6 +353,33 @@ TEST_F(GuestPanelTest, ScreenReadersHearControlsHeadingsAndRows)
         names << listAccess->child(i)->text(QAccessible::Name);
     EXPECT_EQ(names, QStringList({"Not seated (0)", "Seated (1)",
                                   "Ann, Smith \u00B7 Fish, Coming, Table 7"}));
+}
+
+TEST_F(GuestPanelTest, TooltipsNameTheReplyAndTheClash)
+{
+    QList<Guest> guests{guest("Ann", {}, "maybe"), guest("Bob", {}, "yes")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    for (Guest& g : guests)
+        g.tableID = tables[0].id;
+    startWith(guests, tables, {Apart{guests[0].id, guests[1].id}});
+
+    const QModelIndex row = rowOf("Ann", Section::seated);
+    QStyleOptionViewItem option;
+    option.initFrom(list().viewport());
+    option.rect = list().visualRect(row);
+    option.font = list().font();
+    const GuestRowDelegate::Parts parts = GuestRowDelegate::layout(option, row);
+    ASSERT_FALSE(parts.clash.isNull());
+    ASSERT_FALSE(parts.table.isNull());
+    // Reply, clash marker and table stand in that order at the row's end.
+    EXPECT_LT(parts.name.right(), parts.reply.left());
+    EXPECT_LT(parts.reply.right(), parts.clash.left());
+    EXPECT_LT(parts.clash.right(), parts.table.left());
+    EXPECT_LE(parts.table.right(), option.rect.right());
+    EXPECT_EQ(GuestRowDelegate::toolTipAt(option, row, parts.reply.center()), "Maybe");
+    EXPECT_EQ(GuestRowDelegate::toolTipAt(option, row, parts.clash.center()),
+              "Sits at the same table as someone to keep apart from");
+    EXPECT_EQ(GuestRowDelegate::toolTipAt(option, row, parts.name.center()), "");
 }
 
 TEST_F(GuestPanelTest, SearchKeepsUpWithEdits)
