@@ -19,7 +19,6 @@ GuestListView::GuestListView(QWidget* parent) : QListView(parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
-    setMouseTracking(true);
 
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (isGuest(index.row()))
