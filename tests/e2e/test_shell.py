@@ -11,7 +11,8 @@ class ShellJourney(e2e.TestCase):
             self.assertEqual(len(e2e.event_named(plans, "Sample wedding")["guests"]), 74)
             app.find("list item", name_startswith="Sample wedding")
 
-            field = app.find("text", root=app.find("list", name_startswith="").parent)
+            sidebar = app.find("list item", name_startswith="Sample wedding").parent.parent
+            field = app.find("text", root=sidebar)
             app.focus_text(field)
             app.type("Dinner for Oma")
             app.click(app.find("push button", "New"))

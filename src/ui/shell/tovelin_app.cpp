@@ -4,6 +4,7 @@
 #include "store/store.h"
 #include "ui/actions/plan_actions.h"
 #include "ui/floor/floor_plan.h"
+#include "ui/guests/guest_panel.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
@@ -34,6 +35,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
     : QObject(parent), store_(std::move(store)), window_(std::make_unique<RootWindow>(*store_)),
       arguments_(arguments)
 {
+    window_->setGuestPanel(new GuestPanel(*store_));
     window_->setFloorPlan(new FloorPlan(*store_));
     planActions_ = new PlanActions(*store_, *window_, window_.get());
     addMenuCommands();

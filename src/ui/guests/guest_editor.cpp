@@ -1,0 +1,428 @@
+#include "ui/guests/guest_editor.h"
+
+#include "model/text.h"
+#include "rules/figures.h"
+#include "rules/seating.h"
+#include "store/store.h"
+#include "ui/guests/guest_glyphs.h"
+#include "ui/shell/look.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tovelin {
+
+namespace {
+
+constexpr int kMinimumWidth = 420;
+constexpr int kMinimumHeight = 560;
+
+const QString kNo = QStringLiteral("no");
+
+// Keeps the pairs that name the guest only while the user kept them, then
+// appends the ones the user added, when both of their guests exist.
+void mergePairs(QList<Apart>& stored, const QList<Apart>& working, const QUuid& guestId,
+                const QSet<QUuid>& known)
+{
+    const QSet<Apart> wanted(working.cbegin(), working.cend());
+    QList<Apart> kept;
+    kept.reserve(stored.size() + working.size());
+    for (const Apart& p : std::as_const(stored)) {
+        if ((p.a == guestId || p.b == guestId) && !wanted.contains(p))
+            continue;
+        kept.append(p);
+    }
+    QSet<Apart> present(kept.cbegin(), kept.cend());
+    for (const Apart& p : working) {
+        if (present.contains(p))
+            continue;
+        if (known.contains(p.a) && known.contains(p.b)) {
+            kept.append(p);
+            present.insert(p);
+        }
+    }
+    stored = std::move(kept);
+}
+
+// The other person of a pair, seen from the guest.
+QUuid otherOf(const Apart& p, const QUuid& guestId)
+{
+    return p.a == guestId ? p.b : p.a;
+}
+
+const Guest* firstGuest(const Event& e, const QUuid& id)
+{
+    for (const Guest& g : e.guests) {
+        if (g.id == id)
+            return &g;
+    }
+    return nullptr;
+}
+
+QString menuText(QString s)
+{
+    // A single ampersand would turn the next letter into a shortcut.
+    return s.replace(u'&', QStringLiteral("&&"));
+}
+
+QLabel* sectionTitle(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->setContentsMargins(0, 10, 0, 2);
+    return label;
+}
+
+} // namespace
+
+void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
+                    const QList<Apart>& together)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        if (e.guests.at(i).id == edited.id) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        return;
+    {
+        Guest& g = e.guests[at];
+        g.name = trimText(edited.name);
+        g.group = edited.group;
+        g.meal = edited.meal;
+        g.note = edited.note;
+        g.rsvp = edited.rsvp;
+        g.side = edited.side;
+        g.dietary = edited.dietary;
+        g.contact = edited.contact;
+        g.child = edited.child;
+        g.arrived = edited.arrived;
+    }
+    if (edited.rsvp == kNo)
+        unseat(e, edited.id);
+    Guest& g = e.guests[at];
+    if (g.tableID)
+        g.locked = edited.locked;
+
+    QSet<QUuid> known;
+    known.reserve(e.guests.size());
+    for (const Guest& each : std::as_const(e.guests))
+        known.insert(each.id);
+    mergePairs(e.apart, apart, edited.id, known);
+    mergePairs(e.together, together, edited.id, known);
+}
+
+GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
+                         QWidget* parent)
+    : QDialog(parent), store_(store), guest_(guest), apart_(apart)
+{
+    setObjectName(QStringLiteral("guestEditor"));
+    setWindowTitle(guest.name.isEmpty() ? tr("Guest") : guest.name);
+    setModal(true);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Wide enough that the fields beside the longest label stay roomy.
+    resize(kMinimumWidth + 110, kMinimumHeight + 80);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(scroll);
+    scroll->setWidget(page);
+
+    form_ = new QFormLayout;
+    form_->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form_->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    name_ = addField(tr("Name"), guest.name, "nameField");
+    group_ = addField(tr("Group or household"), guest.group, "groupField");
+    meal_ = addField(tr("Meal choice"), guest.meal, "mealField");
+    note_ = addField(tr("Note"), guest.note, "noteField");
+
+    reply_ = new QComboBox(page);
+    reply_->setObjectName(QStringLiteral("replyPicker"));
+    reply_->setAccessibleName(tr("Reply"));
+    reply_->addItem(tr("No reply yet"), QString());
+    reply_->addItem(tr("Coming"), QStringLiteral("yes"));
+    reply_->addItem(tr("Maybe"), QStringLiteral("maybe"));
+    reply_->addItem(tr("Not coming"), QStringLiteral("no"));
+    // A reply outside the four (from an older file, say) shows no choice
+    // and is kept unless the user picks one.
+    reply_->setCurrentIndex(reply_->findData(guest.rsvp));
+    auto* replyLabel = new QLabel(tr("Reply"), page);
+    replyLabel->setBuddy(reply_);
+    form_->addRow(replyLabel, reply_);
+
+    side_ = addField(tr("Side (for example Bride, Groom, Company)"), guest.side, "sideField");
+    dietary_ = addField(tr("Dietary needs or allergies"), guest.dietary, "dietaryField");
+    contact_ = addField(tr("Phone or e-mail"), guest.contact, "contactField");
+
+    child_ = new QCheckBox(tr("Child"), page);
+    child_->setObjectName(QStringLiteral("childSwitch"));
+    child_->setChecked(guest.child);
+    form_->addRow(child_);
+    arrived_ = new QCheckBox(tr("Arrived (check-in)"), page);
+    arrived_->setObjectName(QStringLiteral("arrivedSwitch"));
+    arrived_->setChecked(guest.arrived);
+    form_->addRow(arrived_);
+    if (guest.tableID) {
+        locked_ = new QCheckBox(tr("Locked to this seat (Seat everyone leaves it)"), page);
+        locked_->setObjectName(QStringLiteral("lockSwitch"));
+        locked_->setChecked(guest.locked);
+        form_->addRow(locked_);
+    }
+    for (QCheckBox* box : {child_, arrived_, locked_}) {
+        if (box)
+            box->setAccessibleName(box->text());
+    }
+
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(form_);
+
+    const auto addSection = [&](Pairs which, const QString& title, const QString& addText,
+                                const char* name) {
+        column->addWidget(sectionTitle(title, page));
+        auto* rows = new QVBoxLayout;
+        rows->setSpacing(4);
+        column->addLayout(rows);
+        auto* button = new QPushButton(addText, page);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(addText);
+        button->setAutoDefault(false);
+        auto* menu = new QMenu(button);
+        button->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, which] { fillAddMenu(which); });
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->addWidget(button);
+        buttonRow->addStretch(1);
+        column->addLayout(buttonRow);
+        (which == Pairs::apart ? apartRows_ : togetherRows_) = rows;
+        (which == Pairs::apart ? apartMenu_ : togetherMenu_) = menu;
+    };
+    addSection(Pairs::apart, tr("Keep apart from"), tr("Add someone to keep apart from"),
+               "addApartButton");
+    addSection(Pairs::together, tr("Sit together with"), tr("Add someone to sit with"),
+               "addTogetherButton");
+    column->addStretch(1);
+
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    cancel_->setAutoDefault(false);
+    save_ = new QPushButton(tr("Save"), this);
+    save_->setObjectName(QStringLiteral("saveButton"));
+    save_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
+
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save_, &QPushButton::clicked, this, &GuestEditor::save);
+    connect(name_, &QLineEdit::textChanged, this, &GuestEditor::updateSave);
+    updateSave();
+    showPairs(Pairs::apart);
+    showPairs(Pairs::together);
+    name_->setFocus();
+}
+
+QLineEdit* GuestEditor::addField(const QString& label, const QString& text, const char* name)
+{
+    auto* field = new QLineEdit(text);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAccessibleName(label);
+    auto* title = new QLabel(label);
+    title->setBuddy(field);
+    form_->addRow(title, field);
+    return field;
+}
+
+Guest GuestEditor::workingGuest() const
+{
+    Guest g = guest_;
+    g.name = name_->text();
+    g.group = group_->text();
+    g.meal = meal_->text();
+    g.note = note_->text();
+    if (reply_->currentIndex() >= 0)
+        g.rsvp = reply_->currentData().toString();
+    g.side = side_->text();
+    g.dietary = dietary_->text();
+    g.contact = contact_->text();
+    g.child = child_->isChecked();
+    g.arrived = arrived_->isChecked();
+    if (locked_)
+        g.locked = locked_->isChecked();
+    return g;
+}
+
+void GuestEditor::updateSave()
+{
+    // A name of nothing but blanks or line breaks would be saved as no name.
+    save_->setEnabled(!trimText(name_->text()).isEmpty());
+}
+
+void GuestEditor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    together_.clear();
+    if (const auto e = store_.current()) {
+        for (const Apart& p : e->together) {
+            if (p.a == guest_.id || p.b == guest_.id)
+                together_.append(p);
+        }
+    }
+    showPairs(Pairs::together);
+}
+
+void GuestEditor::showPairs(Pairs which)
+{
+    QVBoxLayout* rows = which == Pairs::apart ? apartRows_ : togetherRows_;
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    const Event e = store_.current().value_or(Event{});
+    QWidget* page = rows->parentWidget();
+    const QList<Apart>& list = pairs(which);
+    for (const Apart& pair : list) {
+        const Guest* other = firstGuest(e, otherOf(pair, guest_.id));
+        const QString name = other ? other->name : QString();
+
+        auto* row = new QWidget(page);
+        row->setObjectName(which == Pairs::apart ? QStringLiteral("apartRow")
+                                                 : QStringLiteral("togetherRow"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 2, 0, 2);
+        auto* block = new QVBoxLayout;
+        block->setSpacing(1);
+        auto* nameLabel = new QLabel(name, row);
+        nameLabel->setObjectName(QStringLiteral("pairName"));
+        nameLabel->setTextFormat(Qt::PlainText);
+        block->addWidget(nameLabel);
+        QString described = name;
+        // The warning compares the table the guest had when the dialog
+        // opened with where the other person sits now.
+        if (which == Pairs::apart && guest_.tableID && other && other->tableID == guest_.tableID) {
+            auto* warning = new QWidget(row);
+            warning->setObjectName(QStringLiteral("sameTableWarning"));
+            auto* warn = new QHBoxLayout(warning);
+            warn->setContentsMargins(0, 0, 0, 0);
+            warn->setSpacing(4);
+            auto* text = new QLabel(tr("Sits at the same table"), warning);
+            text->setFont(styledFont(font(), TextStyle::caption));
+            QPalette pal = text->palette();
+            pal.setColor(QPalette::WindowText, kRed);
+            text->setPalette(pal);
+            const int size = QFontMetrics(text->font()).height();
+            auto* icon = new QLabel(warning);
+            icon->setPixmap(guestGlyph(GuestGlyph::warning, kRed, size, devicePixelRatioF()));
+            icon->setAccessibleName(tr("Warning"));
+            warn->addWidget(icon);
+            warn->addWidget(text);
+            warn->addStretch(1);
+            warning->setAccessibleName(text->text());
+            block->addWidget(warning);
+            described += QStringLiteral(", ") + text->text();
+        }
+        line->addLayout(block);
+        line->addStretch(1);
+        auto* remove = new QPushButton(tr("Remove"), row);
+        remove->setObjectName(QStringLiteral("removeButton"));
+        remove->setAutoDefault(false);
+        remove->setAccessibleName(tr("Remove"));
+        remove->setAccessibleDescription(described);
+        line->addWidget(remove, 0, Qt::AlignVCenter);
+        rows->addWidget(row);
+
+        connect(remove, &QPushButton::clicked, this, [this, which, pair] {
+            QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
+            l.removeAll(pair);
+            showPairs(which);
+        });
+    }
+}
+
+QList<QPushButton*> GuestEditor::removeButtons(Pairs which) const
+{
+    QList<QPushButton*> buttons;
+    QVBoxLayout* rows = which == Pairs::apart ? apartRows_ : togetherRows_;
+    for (int i = 0; i < rows->count(); ++i) {
+        if (QWidget* row = rows->itemAt(i)->widget())
+            buttons << row->findChild<QPushButton*>(QStringLiteral("removeButton"));
+    }
+    return buttons;
+}
+
+void GuestEditor::fillAddMenu(Pairs which)
+{
+    QMenu* menu = which == Pairs::apart ? apartMenu_ : togetherMenu_;
+    menu->clear();
+    const Event e = store_.current().value_or(Event{});
+    const QList<Apart>& list = pairs(which);
+    QSet<QUuid> paired;
+    for (const Apart& p : list) {
+        if (p.a == guest_.id)
+            paired.insert(p.b);
+        if (p.b == guest_.id)
+            paired.insert(p.a);
+    }
+    QList<Guest> candidates;
+    for (const Guest& g : e.guests) {
+        if (g.id != guest_.id && !paired.contains(g.id))
+            candidates.append(g);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), byName);
+    for (const Guest& g : candidates) {
+        const QUuid otherId = g.id;
+        menu->addAction(menuText(g.name), this, [this, which, otherId] {
+            QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
+            l.append(Apart{guest_.id, otherId});
+            showPairs(which);
+        });
+    }
+}
+
+QMenu* GuestEditor::addMenu(Pairs which)
+{
+    fillAddMenu(which);
+    return which == Pairs::apart ? apartMenu_ : togetherMenu_;
+}
+
+void GuestEditor::save()
+{
+    if (trimText(name_->text()).isEmpty())
+        return;
+    const Guest edited = workingGuest();
+    const QList<Apart> apart = apart_;
+    const QList<Apart> together = together_;
+    store_.change([&](Event& e) { applyGuestEdit(e, edited, apart, together); });
+    accept();
+}
+
+} // namespace tovelin

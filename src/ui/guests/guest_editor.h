@@ -1,0 +1,109 @@
+#pragma once
+
+// The dialog in which one guest is edited: the details, and the people the
+// guest is kept apart from or sits together with. It works on copies and
+// writes them back in one store change when the user saves.
+
+#include "model/records.h"
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tovelin {
+
+class Store;
+
+/// Writes the edited guest and the working pair lists into the event: the
+/// guest's details (the name trimmed), unseated when not coming, the lock
+/// only while seated; pairs naming the guest that the user removed go, new
+/// ones are appended when both guests exist. Changes nothing when the guest
+/// is no longer in the event.
+void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
+                    const QList<Apart>& together);
+
+class GuestEditor final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Pairs { apart, together };
+
+    /// `apart`: the event's keep-apart pairs that name the guest, in stored
+    /// order. The sit-together pairs are read when the dialog is shown.
+    GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
+                QWidget* parent = nullptr);
+
+    /// The working copies.
+    Guest workingGuest() const;
+    const QList<Apart>& pairs(Pairs which) const
+    {
+        return which == Pairs::apart ? apart_ : together_;
+    }
+
+    QLineEdit* nameField() const { return name_; }
+    QLineEdit* groupField() const { return group_; }
+    QLineEdit* mealField() const { return meal_; }
+    QLineEdit* noteField() const { return note_; }
+    QComboBox* replyPicker() const { return reply_; }
+    QLineEdit* sideField() const { return side_; }
+    QLineEdit* dietaryField() const { return dietary_; }
+    QLineEdit* contactField() const { return contact_; }
+    QCheckBox* childSwitch() const { return child_; }
+    QCheckBox* arrivedSwitch() const { return arrived_; }
+    /// Null when the guest has no table.
+    QCheckBox* lockSwitch() const { return locked_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    /// The add menu of a list, filled with the people that can be added now.
+    QMenu* addMenu(Pairs which);
+    /// The "Remove" buttons of a list's rows, in row order.
+    QList<QPushButton*> removeButtons(Pairs which) const;
+
+    /// Writes the working copies back (one change) and closes the dialog.
+    void save();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* addField(const QString& label, const QString& text, const char* name);
+    void fillAddMenu(Pairs which);
+    void showPairs(Pairs which);
+    void updateSave();
+
+    Store& store_;
+    Guest guest_;
+    QList<Apart> apart_;
+    QList<Apart> together_;
+    bool shownOnce_ = false;
+
+    QLineEdit* name_ = nullptr;
+    QLineEdit* group_ = nullptr;
+    QLineEdit* meal_ = nullptr;
+    QLineEdit* note_ = nullptr;
+    QComboBox* reply_ = nullptr;
+    QLineEdit* side_ = nullptr;
+    QLineEdit* dietary_ = nullptr;
+    QLineEdit* contact_ = nullptr;
+    QCheckBox* child_ = nullptr;
+    QCheckBox* arrived_ = nullptr;
+    QCheckBox* locked_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QVBoxLayout* apartRows_ = nullptr;
+    QVBoxLayout* togetherRows_ = nullptr;
+    QMenu* apartMenu_ = nullptr;
+    QMenu* togetherMenu_ = nullptr;
+    QFormLayout* form_ = nullptr;
+};
+
+} // namespace tovelin

@@ -1,0 +1,420 @@
+#include "ui/guests/guest_list_model.h"
+
+#include "model/collation.h"
+#include "rules/figures.h"
+#include "rules/pairs.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+#include <utility>
+
+namespace tovelin {
+
+namespace {
+
+const QString kNo = QStringLiteral("no");
+
+bool blankText(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c != u' ' && c != u'\t')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QList<GuestFilter>& guestFilters()
+{
+    static const QList<GuestFilter> filters{
+        {QStringLiteral("all"), GuestListModel::tr("Everyone")},
+        {QStringLiteral("yes"), GuestListModel::tr("Coming")},
+        {QStringLiteral("maybe"), GuestListModel::tr("Maybe")},
+        {QStringLiteral("no"), GuestListModel::tr("Not coming")},
+        {QStringLiteral("none"), GuestListModel::tr("No reply")},
+        {QStringLiteral("diet"), GuestListModel::tr("Dietary needs")},
+        {QStringLiteral("kids"), GuestListModel::tr("Children")},
+        {QStringLiteral("here"), GuestListModel::tr("Arrived")},
+    };
+    return filters;
+}
+
+bool passes(const Guest& g, const QString& code)
+{
+    if (code == u"yes")
+        return g.rsvp == u"yes";
+    if (code == u"maybe")
+        return g.rsvp == u"maybe";
+    if (code == u"no")
+        return g.rsvp == u"no";
+    if (code == u"none")
+        return g.rsvp.isEmpty();
+    if (code == u"diet")
+        return !blankText(g.dietary);
+    if (code == u"kids")
+        return g.child;
+    if (code == u"here")
+        return g.arrived;
+    return true;
+}
+
+bool matchesSearch(const Guest& g, const QString& search)
+{
+    return search.isEmpty() || g.name.contains(search, Qt::CaseInsensitive) ||
+           g.group.contains(search, Qt::CaseInsensitive);
+}
+
+QString secondaryLine(const Guest& g)
+{
+    QStringList parts;
+    for (const QString* s : {&g.group, &g.side, &g.meal}) {
+        if (!s->isEmpty())
+            parts << *s;
+    }
+    if (!g.dietary.isEmpty())
+        parts << QStringLiteral("\u26A0\uFE0E ") + g.dietary;
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+// --- NameRanks ---------------------------------------------------------------
+
+void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
+{
+    if (rows.size() < 2)
+        return;
+    // Names change rarely between two rebuilds; when many names have left
+    // the event, start afresh rather than carry them for ever.
+    if (sorted_.size() > 2 * guests.size() + 1024) {
+        sorted_.clear();
+        tiedWithPrevious_.clear();
+        rank_.clear();
+    }
+    QStringList fresh;
+    QSet<QString> seen;
+    for (const qsizetype i : rows) {
+        const QString& name = guests.at(i).name;
+        if (!rank_.contains(name) && !seen.contains(name)) {
+            seen.insert(name);
+            fresh << name;
+        }
+    }
+    if (!fresh.isEmpty())
+        add(std::move(fresh));
+
+    QList<std::pair<int, qsizetype>> keyed;
+    keyed.reserve(rows.size());
+    for (const qsizetype i : rows)
+        keyed.append({rank_.value(guests.at(i).name), i});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype k = 0; k < keyed.size(); ++k)
+        rows[k] = keyed[k].second;
+}
+
+void NameRanks::add(QStringList names)
+{
+    std::sort(names.begin(), names.end(), nameOrderLess);
+
+    // Where each new name goes among the known ones; the new names are in
+    // order, so each search starts where the last one ended.
+    QList<qsizetype> at;
+    at.reserve(names.size());
+    auto from = sorted_.cbegin();
+    for (const QString& n : names) {
+        from = std::upper_bound(from, sorted_.cend(), n, nameOrderLess);
+        at.append(from - sorted_.cbegin());
+    }
+
+    QStringList merged;
+    QList<bool> ties;
+    QList<bool> isNew;
+    merged.reserve(sorted_.size() + names.size());
+    ties.reserve(merged.capacity());
+    isNew.reserve(merged.capacity());
+    qsizetype old = 0;
+    for (qsizetype k = 0; k <= names.size(); ++k) {
+        const qsizetype until = k < names.size() ? at[k] : sorted_.size();
+        for (; old < until; ++old) {
+            merged.append(sorted_.at(old));
+            ties.append(tiedWithPrevious_.at(old));
+            isNew.append(false);
+        }
+        if (k < names.size()) {
+            merged.append(names.at(k));
+            ties.append(false);
+            isNew.append(true);
+        }
+    }
+    // Only a name beside a new one can have a new neighbour to tie with.
+    for (qsizetype i = 0; i < merged.size(); ++i) {
+        if (i == 0)
+            ties[i] = false;
+        else if (isNew[i] || isNew[i - 1])
+            ties[i] = nameOrderCompare(merged.at(i - 1), merged.at(i)) == 0;
+    }
+    sorted_ = std::move(merged);
+    tiedWithPrevious_ = std::move(ties);
+    rank();
+}
+
+void NameRanks::rank()
+{
+    rank_.clear();
+    rank_.reserve(sorted_.size());
+    int r = 0;
+    for (qsizetype i = 0; i < sorted_.size(); ++i) {
+        if (!tiedWithPrevious_.at(i))
+            r = int(i);
+        rank_.insert(sorted_.at(i), r);
+    }
+}
+
+// --- GuestListModel ----------------------------------------------------------
+
+GuestListModel::GuestListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+QString GuestListModel::sectionTitle(Section s, int count)
+{
+    switch (s) {
+    case Section::notSeated:
+        return tr("Not seated (%1)").arg(count);
+    case Section::seated:
+        return tr("Seated (%1)").arg(count);
+    case Section::notComing:
+        return tr("Not coming (%1)").arg(count);
+    }
+    return {};
+}
+
+bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& search,
+                             const QString& filterCode, bool checkIn)
+{
+    QList<Row> rows;
+    QHash<QUuid, QString> tableNames;
+    int counts[3] = {0, 0, 0};
+    if (event) {
+        const QList<Guest>& guests = event->guests;
+        for (const SeatTable& t : event->tables) {
+            if (!tableNames.contains(t.id))
+                tableNames.insert(t.id, t.name);
+        }
+        const QSet<QUuid> clashing = clashingGuests(*event);
+        QList<qsizetype> sections[3];
+        for (qsizetype i = 0; i < guests.size(); ++i) {
+            const Guest& g = guests.at(i);
+            if (!passes(g, filterCode) || !matchesSearch(g, search))
+                continue;
+            const bool declined = g.rsvp == kNo;
+            if (!g.tableID && !declined)
+                sections[int(Section::notSeated)].append(i);
+            if (g.tableID)
+                sections[int(Section::seated)].append(i);
+            if (declined)
+                sections[int(Section::notComing)].append(i);
+        }
+        ranks_.sort(guests, sections[int(Section::seated)]);
+        ranks_.sort(guests, sections[int(Section::notComing)]);
+
+        rows.reserve(sections[0].size() + sections[1].size() + sections[2].size() + 3);
+        for (const Section s : {Section::notSeated, Section::seated, Section::notComing}) {
+            const QList<qsizetype>& members = sections[int(s)];
+            counts[int(s)] = int(members.size());
+            if (s == Section::notComing && members.isEmpty())
+                continue;
+            rows.append(Row{Kind::header, s, -1, QUuid(), false});
+            for (const qsizetype i : members) {
+                const QUuid& id = guests.at(i).id;
+                rows.append(
+                    Row{Kind::guest, s, i, id, s != Section::notComing && clashing.contains(id)});
+            }
+        }
+    }
+
+    const bool sameRows = checkIn == checkIn_ && rows.size() == rows_.size() &&
+                          std::equal(rows.cbegin(), rows.cend(), rows_.cbegin(),
+                                     [](const Row& a, const Row& b) { return a.sameSlot(b); });
+    if (sameRows) {
+        event_ = event;
+        rows_ = std::move(rows);
+        tableNames_ = std::move(tableNames);
+        std::copy(std::begin(counts), std::end(counts), counts_);
+        if (!rows_.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
+        return false;
+    }
+    beginResetModel();
+    event_ = event;
+    rows_ = std::move(rows);
+    tableNames_ = std::move(tableNames);
+    std::copy(std::begin(counts), std::end(counts), counts_);
+    checkIn_ = checkIn;
+    endResetModel();
+    return true;
+}
+
+int GuestListModel::headerRow(Section s) const
+{
+    for (qsizetype r = 0; r < rows_.size(); ++r) {
+        if (rows_[r].kind == Kind::header && rows_[r].section == s)
+            return int(r);
+    }
+    return -1;
+}
+
+int GuestListModel::rowOf(const QUuid& guestId, Section s) const
+{
+    for (qsizetype r = 0; r < rows_.size(); ++r) {
+        if (rows_[r].kind == Kind::guest && rows_[r].section == s && rows_[r].id == guestId)
+            return int(r);
+    }
+    return -1;
+}
+
+const Guest* GuestListModel::guestOf(const Row& r) const
+{
+    if (r.kind != Kind::guest || !event_ || r.guest < 0 || r.guest >= event_->guests.size())
+        return nullptr;
+    return &event_->guests.at(r.guest);
+}
+
+std::optional<Guest> GuestListModel::guestAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return std::nullopt;
+    const Guest* g = guestOf(rows_.at(index.row()));
+    if (!g)
+        return std::nullopt;
+    return *g;
+}
+
+bool GuestListModel::isGuestRow(const QModelIndex& index) const
+{
+    return index.isValid() && index.row() < rows_.size() &&
+           rows_.at(index.row()).kind == Kind::guest;
+}
+
+int GuestListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QString GuestListModel::accessibleText(const Row& r) const
+{
+    const Guest* g = guestOf(r);
+    if (!g)
+        return {};
+    QStringList parts{g->name};
+    const QString secondary = secondaryLine(*g);
+    if (!secondary.isEmpty())
+        parts << secondary;
+    parts << rsvpLabel(*g);
+    if (r.clash)
+        parts << tr("Keep-apart clash");
+    if (g->tableID) {
+        const auto name = tableNames_.constFind(*g->tableID);
+        if (name != tableNames_.cend())
+            parts << *name;
+    }
+    if (checkIn_)
+        parts << (g->arrived ? tr("arrived") : tr("not arrived"));
+    else if (g->locked)
+        parts << tr("locked");
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariant GuestListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const Row& r = rows_.at(index.row());
+    if (r.kind == Kind::header) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return sectionTitle(r.section, counts_[int(r.section)]);
+        case KindRole:
+            return int(Kind::header);
+        case SectionRole:
+            return int(r.section);
+        case CheckInRole:
+            return checkIn_;
+        default:
+            return {};
+        }
+    }
+    const Guest* g = guestOf(r);
+    if (!g)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return g->name;
+    case Qt::AccessibleTextRole:
+        return accessibleText(r);
+    case KindRole:
+        return int(Kind::guest);
+    case SectionRole:
+        return int(r.section);
+    case GuestIdRole:
+        return g->id;
+    case SecondaryRole:
+        return secondaryLine(*g);
+    case ReplyRole:
+        return g->rsvp;
+    case ReplyLabelRole:
+        return rsvpLabel(*g);
+    case TableNameRole:
+        if (g->tableID) {
+            const auto name = tableNames_.constFind(*g->tableID);
+            if (name != tableNames_.cend())
+                return *name;
+        }
+        return {};
+    case ClashRole:
+        return r.clash;
+    case LockedRole:
+        return g->locked;
+    case ChildRole:
+        return g->child;
+    case ArrivedRole:
+        return g->arrived;
+    case CheckInRole:
+        return checkIn_;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GuestListModel::flags(const QModelIndex& index) const
+{
+    if (!isGuestRow(index))
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+QStringList GuestListModel::mimeTypes() const
+{
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* GuestListModel::mimeData(const QModelIndexList& indexes) const
+{
+    // A table on the floor plan takes one guest id, as plain text.
+    for (const QModelIndex& i : indexes) {
+        const auto g = guestAt(i);
+        if (!g)
+            continue;
+        auto* mime = new QMimeData;
+        mime->setText(idText(g->id));
+        return mime;
+    }
+    return nullptr;
+}
+
+Qt::DropActions GuestListModel::supportedDragActions() const
+{
+    return Qt::CopyAction;
+}
+
+} // namespace tovelin

@@ -1,0 +1,158 @@
+#include "ui/guests/guest_list_view.h"
+
+#include "ui/guests/guest_list_model.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+namespace tovelin {
+
+GuestListView::GuestListView(QWidget* parent) : QListView(parent)
+{
+    setObjectName(QStringLiteral("guestRows"));
+    setAccessibleName(tr("Guests"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (isGuest(index.row()))
+            Q_EMIT guestActivated(index);
+    });
+}
+
+bool GuestListView::isGuest(int row) const
+{
+    const QAbstractItemModel* m = model();
+    if (!m || row < 0 || row >= m->rowCount())
+        return false;
+    return m->index(row, 0).data(GuestListModel::KindRole).toInt() ==
+           int(GuestListModel::Kind::guest);
+}
+
+int GuestListView::guestFrom(int row, int step) const
+{
+    const int count = model() ? model()->rowCount() : 0;
+    for (; row >= 0 && row < count; row += step) {
+        if (isGuest(row))
+            return row;
+    }
+    return -1;
+}
+
+QModelIndex GuestListView::firstGuest() const
+{
+    const int row = guestFrom(0, 1);
+    return row < 0 ? QModelIndex() : model()->index(row, 0);
+}
+
+QModelIndex GuestListView::lastGuest() const
+{
+    const int row = model() ? guestFrom(model()->rowCount() - 1, -1) : -1;
+    return row < 0 ? QModelIndex() : model()->index(row, 0);
+}
+
+QModelIndex GuestListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!model())
+        return {};
+    const QModelIndex current = currentIndex();
+    const bool backwards = action == MoveUp || action == MovePrevious || action == MovePageUp;
+    if (!current.isValid())
+        return backwards || action == MoveEnd ? lastGuest() : firstGuest();
+    if (!isGuest(current.row())) {
+        // On a heading: go to the nearest guest the key points to.
+        int row = guestFrom(current.row(), backwards ? -1 : 1);
+        if (row < 0)
+            row = guestFrom(current.row(), backwards ? 1 : -1);
+        return row < 0 ? QModelIndex() : model()->index(row, 0);
+    }
+    int row = -1;
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        row = guestFrom(current.row() - 1, -1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        row = guestFrom(current.row() + 1, 1);
+        break;
+    case MoveHome:
+        return firstGuest();
+    case MoveEnd:
+        return lastGuest();
+    case MovePageUp:
+    case MovePageDown: {
+        const QModelIndex paged = QListView::moveCursor(action, modifiers);
+        if (!paged.isValid())
+            return current;
+        const int step = action == MovePageUp ? -1 : 1;
+        row = guestFrom(paged.row(), step);
+        if (row < 0)
+            row = guestFrom(paged.row(), -step);
+        break;
+    }
+    default:
+        return current;
+    }
+    return row < 0 ? current : model()->index(row, 0);
+}
+
+void GuestListView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QModelIndex current = currentIndex();
+        if (isGuest(current.row())) {
+            Q_EMIT guestActivated(current);
+            event->accept();
+            return;
+        }
+    }
+    const bool shiftF10 = key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (shiftF10 || (key == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+        requestMenuForCurrent();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void GuestListView::requestMenuForCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (!isGuest(current.row()))
+        return;
+    scrollTo(current);
+    const QRect r = visualRect(current);
+    Q_EMIT menuRequested(current, viewport()->mapToGlobal(QPoint(r.left() + 24, r.bottom())));
+}
+
+void GuestListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // Mouse events reach the view through its viewport, in its coordinates.
+        const QModelIndex index = indexAt(event->pos());
+        if (isGuest(index.row())) {
+            setCurrentIndex(index);
+            Q_EMIT menuRequested(index, event->globalPos());
+        }
+    } else {
+        // The Menu key: some platforms send it as a context-menu event.
+        requestMenuForCurrent();
+    }
+    event->accept();
+}
+
+void GuestListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is two clicks here; each toggles an arrival at the door.
+    mousePressEvent(event);
+}
+
+} // namespace tovelin

@@ -1,0 +1,520 @@
+#include "ui/guests/guest_panel.h"
+
+#include "exchange/guest_csv_import.h"
+#include "rules/edits.h"
+#include "rules/figures.h"
+#include "rules/pairs.h"
+#include "rules/seating.h"
+#include "store/store.h"
+#include "ui/guests/guest_editor.h"
+#include "ui/guests/guest_glyphs.h"
+#include "ui/guests/guest_list_model.h"
+#include "ui/guests/guest_list_view.h"
+#include "ui/guests/guest_row_delegate.h"
+#include "ui/shell/look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tovelin {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kSpacing = 8;
+constexpr int kHintLines = 3;
+
+const QString kNo = QStringLiteral("no");
+
+// The new-guest field is trimmed of spaces and tabs only, as typed text
+// holds no other blanks worth keeping out.
+QString trimSpacesAndTabs(const QString& s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
+        ++start;
+    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
+        --end;
+    return s.mid(start, end - start);
+}
+
+QString menuText(QString s)
+{
+    // A single ampersand would turn the next letter into a shortcut.
+    return s.replace(u'&', QStringLiteral("&&"));
+}
+
+Guest* findGuest(Event& e, const QUuid& id)
+{
+    for (Guest& g : e.guests) {
+        if (g.id == id)
+            return &g;
+    }
+    return nullptr;
+}
+
+std::optional<Guest> findGuest(const std::optional<Event>& e, const QUuid& id)
+{
+    if (!e)
+        return std::nullopt;
+    for (const Guest& g : e->guests) {
+        if (g.id == id)
+            return g;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> openFileDialog(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        parent, GuestPanel::tr("Import (CSV)"), QString(),
+        GuestPanel::tr("Guest lists (*.csv *.txt *.tsv *.tab);;CSV files (*.csv);;Text files "
+                       "(*.txt);;Tab-separated files (*.tsv *.tab)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+GuestPanel::GuestPanel(Store& store, QWidget* parent)
+    : QWidget(parent), store_(store), chooseFile_(openFileDialog)
+{
+    setObjectName(QStringLiteral("guestPanel"));
+    setAccessibleName(tr("Guest list"));
+
+    controls_ = new QWidget(this);
+    controls_->setObjectName(QStringLiteral("guestControls"));
+
+    newName_ = new QLineEdit(controls_);
+    newName_->setObjectName(QStringLiteral("newGuestName"));
+    newName_->setPlaceholderText(tr("New guest's name"));
+    newName_->setAccessibleName(newName_->placeholderText());
+    add_ = new QPushButton(tr("Add"), controls_);
+    add_->setObjectName(QStringLiteral("addGuestButton"));
+    add_->setAccessibleName(add_->text());
+
+    search_ = new QLineEdit(controls_);
+    search_->setObjectName(QStringLiteral("searchGuests"));
+    search_->setPlaceholderText(tr("Search guests"));
+    search_->setAccessibleName(search_->placeholderText());
+    search_->setClearButtonEnabled(true);
+    import_ = new QPushButton(tr("Import (CSV)"), controls_);
+    import_->setObjectName(QStringLiteral("importButton"));
+    import_->setAccessibleName(import_->text());
+
+    showLabel_ = new QLabel(tr("Show"), controls_);
+    filter_ = new QComboBox(controls_);
+    filter_->setObjectName(QStringLiteral("showPicker"));
+    filter_->setAccessibleName(tr("Show"));
+    filter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const GuestFilter& f : guestFilters())
+        filter_->addItem(f.label, f.code);
+    showLabel_->setBuddy(filter_);
+    checkIn_ = new QCheckBox(tr("Check-in"), controls_);
+    checkIn_->setObjectName(QStringLiteral("checkInSwitch"));
+    checkIn_->setAccessibleName(checkIn_->text());
+    checkIn_->setToolTip(tr("At the door: tap a guest to mark them as arrived"));
+
+    checkInLine_ = new QLabel(controls_);
+    checkInLine_->setObjectName(QStringLiteral("checkInLine"));
+    checkInLine_->setWordWrap(true);
+    checkInLine_->setTextFormat(Qt::PlainText);
+    noteLine_ = new QLabel(controls_);
+    noteLine_->setObjectName(QStringLiteral("importNote"));
+    noteLine_->setWordWrap(true);
+    noteLine_->setTextFormat(Qt::PlainText);
+
+    model_ = new GuestListModel(this);
+    list_ = new GuestListView(controls_);
+    list_->setModel(model_);
+    list_->setItemDelegate(new GuestRowDelegate(list_));
+
+    hint_ = new QLabel(tr("Drag a guest onto a table, or right-click a guest for \"Seat at\" and "
+                          "more. CSV columns: name, group, meal, note."),
+                       controls_);
+    hint_->setObjectName(QStringLiteral("guestHint"));
+    hint_->setWordWrap(true);
+    hint_->setTextFormat(Qt::PlainText);
+
+    auto* addRow = new QHBoxLayout;
+    addRow->setSpacing(kSpacing);
+    addRow->addWidget(newName_, 1);
+    addRow->addWidget(add_);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(kSpacing);
+    searchRow->addWidget(search_, 1);
+    searchRow->addWidget(import_);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setSpacing(kSpacing);
+    filterRow->addWidget(showLabel_);
+    filterRow->addWidget(filter_);
+    filterRow->addStretch(1);
+    filterRow->addWidget(checkIn_);
+
+    auto* column = new QVBoxLayout(controls_);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(kSpacing);
+    column->addLayout(addRow);
+    column->addLayout(searchRow);
+    column->addLayout(filterRow);
+    column->addWidget(checkInLine_);
+    column->addWidget(noteLine_);
+    column->addWidget(list_, 1);
+    column->addWidget(hint_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(controls_);
+
+    connect(newName_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { add_->setEnabled(!trimSpacesAndTabs(text).isEmpty()); });
+    add_->setEnabled(false);
+    connect(newName_, &QLineEdit::returnPressed, this, &GuestPanel::addGuest);
+    connect(add_, &QPushButton::clicked, this, &GuestPanel::addGuest);
+    connect(search_, &QLineEdit::textChanged, this, &GuestPanel::refreshList);
+    connect(filter_, &QComboBox::currentIndexChanged, this, &GuestPanel::refreshList);
+    connect(checkIn_, &QCheckBox::toggled, this, &GuestPanel::refresh);
+    connect(import_, &QPushButton::clicked, this, &GuestPanel::chooseImportFile);
+    connect(list_, &GuestListView::guestActivated, this, [this](const QModelIndex& index) {
+        if (const auto g = model_->guestAt(index))
+            rowActivated(g->id);
+    });
+    connect(list_, &GuestListView::menuRequested, this,
+            [this](const QModelIndex& index, const QPoint& at) {
+                if (const auto g = model_->guestAt(index))
+                    showMenu(g->id, at);
+            });
+    connect(&store_, &Store::changed, this, &GuestPanel::refresh);
+
+    applyLook();
+    setNote(QString());
+    refresh();
+}
+
+GuestPanel::~GuestPanel()
+{
+    // The reader owns nothing of ours, but its thread must end before the
+    // thread object goes.
+    if (importThread_) {
+        importThread_->wait();
+        delete importThread_;
+    }
+}
+
+void GuestPanel::applyLook()
+{
+    const QFont footnote = styledFont(QApplication::font(this), TextStyle::footnote);
+    checkInLine_->setFont(footnote);
+    noteLine_->setFont(footnote);
+    hint_->setFont(footnote);
+    QPalette accent = checkInLine_->palette();
+    accent.setColor(QPalette::WindowText, accentColour(palette()));
+    checkInLine_->setPalette(accent);
+    QPalette quiet = hint_->palette();
+    QColor c = palette().color(QPalette::WindowText);
+    c.setAlphaF(0.7f);
+    quiet.setColor(QPalette::WindowText, c);
+    hint_->setPalette(quiet);
+    hint_->setMaximumHeight(QFontMetrics(footnote).lineSpacing() * kHintLines + 2);
+}
+
+void GuestPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        applyLook();
+}
+
+void GuestPanel::refresh()
+{
+    const auto e = store_.current();
+    controls_->setVisible(e.has_value());
+    const bool checkIn = checkIn_->isChecked();
+    checkInLine_->setVisible(e && checkIn);
+    if (e && checkIn)
+        checkInLine_->setText(tr("Check-in: tap a guest to mark them as arrived (tap again to "
+                                 "undo). %1 of %2 here.")
+                                  .arg(arrivedCount(*e))
+                                  .arg(attending(*e).size()));
+    refreshList();
+}
+
+void GuestPanel::refreshList()
+{
+    // A rebuild that changes which rows there are resets the view; the
+    // cursor stays on its guest and the list where it was scrolled to.
+    const QModelIndex current = list_->currentIndex();
+    const auto currentGuest = model_->guestAt(current);
+    const int currentSection = current.data(GuestListModel::SectionRole).toInt();
+    const bool wasSelected = list_->selectionModel()->isSelected(current);
+    const int scroll = list_->verticalScrollBar()->value();
+
+    const bool reset = model_->rebuild(store_.current(), search_->text(),
+                                       filter_->currentData().toString(), checkIn_->isChecked());
+    if (!reset)
+        return;
+    list_->doItemsLayout();
+    int row = -1;
+    if (currentGuest) {
+        row = model_->rowOf(currentGuest->id, GuestListModel::Section(currentSection));
+        for (int s = 0; row < 0 && s < 3; ++s)
+            row = model_->rowOf(currentGuest->id, GuestListModel::Section(s));
+    }
+    if (row < 0 && current.isValid() && model_->rowCount() > 0)
+        row = std::min(current.row(), model_->rowCount() - 1);
+    if (row >= 0) {
+        const QModelIndex index = model_->index(row, 0);
+        list_->selectionModel()->setCurrentIndex(index, wasSelected && model_->isGuestRow(index)
+                                                            ? QItemSelectionModel::ClearAndSelect
+                                                            : QItemSelectionModel::NoUpdate);
+    }
+    list_->verticalScrollBar()->setValue(scroll);
+}
+
+void GuestPanel::setNote(const QString& note)
+{
+    note_ = note;
+    noteLine_->setText(note);
+    noteLine_->setVisible(!note.isEmpty());
+}
+
+void GuestPanel::addGuest()
+{
+    const QString name = trimSpacesAndTabs(newName_->text());
+    if (name.isEmpty())
+        return;
+    store_.change([&](Event& e) {
+        Guest g;
+        g.name = name;
+        e.guests.append(g);
+    });
+    newName_->clear();
+}
+
+void GuestPanel::rowActivated(const QUuid& guestId)
+{
+    if (checkIn_->isChecked())
+        toggleArrived(guestId);
+    else
+        openEditor(guestId);
+}
+
+void GuestPanel::toggleArrived(const QUuid& guestId)
+{
+    store_.change([&](Event& e) {
+        if (Guest* g = findGuest(e, guestId))
+            g->arrived = !g->arrived;
+    });
+}
+
+void GuestPanel::toggleLocked(const QUuid& guestId)
+{
+    store_.change([&](Event& e) {
+        Guest* g = findGuest(e, guestId);
+        // A guest without a table is never locked, even from a menu that
+        // was opened before the guest lost the table.
+        if (g && (g->locked || g->tableID))
+            g->locked = !g->locked;
+    });
+}
+
+void GuestPanel::setReply(const QUuid& guestId, const QString& reply)
+{
+    store_.change([&](Event& e) {
+        Guest* g = findGuest(e, guestId);
+        if (!g)
+            return;
+        g->rsvp = reply;
+        if (reply == kNo)
+            unseat(e, guestId);
+    });
+}
+
+QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("guestMenu"));
+    const auto e = store_.current();
+    const auto guest = findGuest(e, guestId);
+    if (!guest)
+        return menu;
+    const QUuid id = guestId;
+
+    QMenu* reply = menu->addMenu(tr("Reply"));
+    reply->setObjectName(QStringLiteral("replyMenu"));
+    const std::pair<QString, QString> replies[] = {{tr("Coming"), QStringLiteral("yes")},
+                                                   {tr("Maybe"), QStringLiteral("maybe")},
+                                                   {tr("Not coming"), kNo},
+                                                   {tr("No reply yet"), QString()}};
+    for (const auto& [label, code] : replies)
+        reply->addAction(label, this, [this, id, code = code] { setReply(id, code); });
+
+    menu->addAction(guest->arrived ? tr("Not arrived") : tr("Arrived"), this,
+                    [this, id] { toggleArrived(id); });
+
+    QMenu* seatAt = menu->addMenu(tr("Seat at"));
+    seatAt->setObjectName(QStringLiteral("seatAtMenu"));
+    for (const SeatTable& t : e->tables) {
+        const qint64 f = free(*e, t);
+        const bool clash = conflicts(*e, id, t.id);
+        const QString text = clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name).arg(f)
+                                   : tr("%1 (%2 free)").arg(t.name).arg(f);
+        const QUuid tableId = t.id;
+        QAction* item = seatAt->addAction(menuText(text), this, [this, id, tableId] {
+            store_.change([&](Event& ev) { seat(ev, id, tableId); });
+        });
+        if (clash)
+            item->setIcon(guestGlyphIcon(GuestGlyph::warningOutline));
+        // Overfull tables (fewer than no free seats) are full too.
+        item->setEnabled(f > 0 || guest->tableID == t.id);
+    }
+    seatAt->setEnabled(!e->tables.isEmpty());
+
+    if (guest->tableID) {
+        menu->addAction(tr("Not seated"), this,
+                        [this, id] { store_.change([&](Event& ev) { unseat(ev, id); }); });
+        menu->addAction(guest->locked ? tr("Unlock") : tr("Lock to this seat"), this,
+                        [this, id] { toggleLocked(id); });
+    }
+    menu->addAction(tr("Edit..."), this, [this, id] { openEditor(id); });
+    QAction* remove = menu->addAction(
+        tr("Delete"), this, [this, id] { store_.change([&](Event& ev) { removeGuest(ev, id); }); });
+    remove->setObjectName(QStringLiteral("deleteGuest"));
+    // Linux menus mark a destructive command with the theme's delete icon.
+    if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
+        remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
+    return menu;
+}
+
+void GuestPanel::showMenu(const QUuid& guestId, const QPoint& globalPos)
+{
+    if (openMenu_ && openMenu_->isVisible())
+        return;
+    QMenu* menu = contextMenuFor(guestId, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    openMenu_ = menu;
+    menu->popup(globalPos);
+}
+
+void GuestPanel::openEditor(const QUuid& guestId)
+{
+    if (editor_)
+        return;
+    const auto e = store_.current();
+    const auto guest = findGuest(e, guestId);
+    if (!guest)
+        return;
+    QList<Apart> pairs;
+    for (const Apart& p : e->apart) {
+        if (p.a == guestId || p.b == guestId)
+            pairs.append(p);
+    }
+    auto* editor = new GuestEditor(store_, *guest, pairs, window());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor_ = editor;
+    // The dialog goes a little after it closes; the panel counts it closed
+    // at once, so the next click opens a new one.
+    connect(editor, &QDialog::finished, this, [this] { editor_.clear(); });
+    editor->open();
+}
+
+void GuestPanel::chooseImportFile()
+{
+    if (importing_ || importThread_)
+        return;
+    importing_ = true;
+    const std::optional<QString> path = chooseFile_ ? chooseFile_(window()) : std::nullopt;
+    importing_ = false;
+    if (path)
+        importFile(*path);
+}
+
+GuestPanel::ImportResult GuestPanel::readGuestFile(const QString& path)
+{
+    using Outcome = ImportResult::Outcome;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > kImportByteLimit)
+        return {Outcome::tooLarge, {}, 0};
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    std::optional<QString> text = GuestCSV::decode(data);
+    data = QByteArray();
+    if (!text)
+        return {};
+    QList<Guest> guests = GuestCSV::parse(*text);
+    if (guests.size() > kImportGuestLimit)
+        return {Outcome::tooMany, {}, guests.size()};
+    const qsizetype found = guests.size();
+    return {Outcome::read, std::move(guests), found};
+}
+
+void GuestPanel::importFile(const QString& path)
+{
+    if (importThread_)
+        return;
+    // Reading, decoding and parsing touch nothing of the plan, so a large
+    // file is read off the interface thread; the guests then go into the
+    // event in one change here.
+    auto result = std::make_shared<ImportResult>();
+    QThread* thread = QThread::create([path, result] { *result = readGuestFile(path); });
+    importThread_ = thread;
+    import_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    connect(thread, &QThread::finished, this, [this, thread, result] {
+        thread->wait();
+        importThread_ = nullptr;
+        thread->deleteLater();
+        import_->setEnabled(true);
+        unsetCursor();
+        finishImport(*result);
+    });
+    thread->start();
+}
+
+void GuestPanel::finishImport(const ImportResult& result)
+{
+    using Outcome = ImportResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::unreadable:
+        setNote(tr("That file could not be read."));
+        break;
+    case Outcome::tooLarge:
+        setNote(tr("That file is too large to import (more than %1 MB).")
+                    .arg(kImportByteLimit / (1024 * 1024)));
+        break;
+    case Outcome::tooMany:
+        setNote(tr("That file lists %1 guests; one import can add at most %2.")
+                    .arg(result.found)
+                    .arg(kImportGuestLimit));
+        break;
+    case Outcome::read: {
+        AddedGuests counts;
+        store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
+        setNote(GuestCSV::importMessage(counts.added, counts.skipped));
+        break;
+    }
+    }
+    Q_EMIT importFinished();
+}
+
+} // namespace tovelin

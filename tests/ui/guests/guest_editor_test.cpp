@@ -1,0 +1,322 @@
+// The guest editor: its form, the two pair lists with their add menus and
+// warnings, and the save that writes everything back as one change.
+
+#include "guest_fixture.h"
+
+#include "ui/guests/guest_editor.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace tovelin::testing {
+namespace {
+
+using Pairs = GuestEditor::Pairs;
+
+QStringList texts(const QMenu* menu)
+{
+    QStringList t;
+    for (const QAction* a : menu->actions())
+        t << a->text();
+    return t;
+}
+
+QAction* item(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    ADD_FAILURE() << "no item " << text.toStdString();
+    return nullptr;
+}
+
+// Ann, the guest edited, sits locked at Table 1 with Bob; Dan sits at
+// Table 2; Cleo and Eve are not seated. Keep-apart pairs name Ann in both
+// orders around a pair that does not name her; so do the sit-together ones.
+class GuestEditorTest : public GuestPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        guests_ = {guest("Ann", "Smith"), guest("Bob"), guest("Cleo"), guest("Dan"), guest("Eve")};
+        tables_ = {seatTable("Table 1", 8), seatTable("Table 2", 8)};
+        guests_[0].tableID = tables_[0].id;
+        guests_[0].seat = 1;
+        guests_[0].locked = true;
+        guests_[1].tableID = tables_[0].id;
+        guests_[1].seat = 2;
+        guests_[3].tableID = tables_[1].id;
+        guests_[3].seat = 1;
+        const auto pair = [this](int a, int b) { return Apart{guests_[a].id, guests_[b].id}; };
+        startWith(guests_, tables_, {pair(1, 0), pair(1, 2), pair(0, 3)},
+                  {pair(2, 0), pair(1, 3), pair(0, 4)});
+    }
+
+    Apart pair(const QString& a, const QString& b) { return Apart{idOf(a), idOf(b)}; }
+
+    GuestEditor& open(const QString& name)
+    {
+        panel().openEditor(idOf(name));
+        GuestEditor* editor = panel().editor();
+        EXPECT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        return *editor;
+    }
+
+    QStringList pairNames(GuestEditor& editor, Pairs which)
+    {
+        QStringList names;
+        for (QPushButton* remove : editor.removeButtons(which))
+            names << remove->parentWidget()->findChild<QLabel*>(QStringLiteral("pairName"))->text();
+        return names;
+    }
+
+    QList<Guest> guests_;
+    QList<SeatTable> tables_;
+};
+
+TEST_F(GuestEditorTest, FormRowsInOrderWithTheirAccessibleNames)
+{
+    GuestEditor& editor = open("Ann");
+    EXPECT_GE(editor.minimumWidth(), 420);
+    EXPECT_GE(editor.minimumHeight(), 560);
+    auto* form = editor.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    QStringList rows;
+    for (int r = 0; r < form->rowCount(); ++r) {
+        QLayoutItem* label = form->itemAt(r, QFormLayout::LabelRole);
+        QLayoutItem* span = form->itemAt(r, QFormLayout::SpanningRole);
+        QWidget* field = span ? span->widget() : form->itemAt(r, QFormLayout::FieldRole)->widget();
+        if (label)
+            rows << qobject_cast<QLabel*>(label->widget())->text();
+        else
+            rows << qobject_cast<QCheckBox*>(field)->text();
+        EXPECT_EQ(field->accessibleName(), rows.constLast());
+        // Qt on Linux names a picker by its choice and ties its label to it.
+        if (label) {
+            const auto labelled =
+                QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+            ASSERT_EQ(labelled.size(), 1) << rows.constLast().toStdString();
+            EXPECT_EQ(labelled[0].first->object(), label->widget());
+        }
+    }
+    EXPECT_EQ(rows,
+              QStringList({"Name", "Group or household", "Meal choice", "Note", "Reply",
+                           "Side (for example Bride, Groom, Company)", "Dietary needs or allergies",
+                           "Phone or e-mail", "Child", "Arrived (check-in)",
+                           "Locked to this seat (Seat everyone leaves it)"}));
+    QStringList replies;
+    for (int i = 0; i < editor.replyPicker()->count(); ++i)
+        replies << editor.replyPicker()->itemText(i);
+    EXPECT_EQ(replies, QStringList({"No reply yet", "Coming", "Maybe", "Not coming"}));
+    EXPECT_EQ(editor.nameField()->text(), "Ann");
+    EXPECT_EQ(editor.groupField()->text(), "Smith");
+    EXPECT_TRUE(editor.lockSwitch()->isChecked());
+}
+
+TEST_F(GuestEditorTest, PairListsShowTheOtherPersonAndTheSameTableWarning)
+{
+    GuestEditor& editor = open("Ann");
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Bob", "Dan"}));
+    EXPECT_EQ(pairNames(editor, Pairs::together), QStringList({"Cleo", "Eve"}));
+    // Bob sits at Ann's table, Dan does not; sit-together rows never warn.
+    const QList<QPushButton*> apart = editor.removeButtons(Pairs::apart);
+    ASSERT_EQ(apart.size(), 2);
+    auto* warning = apart[0]->parentWidget()->findChild<QWidget*>("sameTableWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    QStringList warningTexts;
+    for (QLabel* l : warning->findChildren<QLabel*>())
+        warningTexts << l->text();
+    EXPECT_TRUE(warningTexts.contains("Sits at the same table"));
+    EXPECT_EQ(apart[1]->parentWidget()->findChild<QWidget*>("sameTableWarning"), nullptr);
+    for (QPushButton* b : editor.removeButtons(Pairs::together))
+        EXPECT_EQ(b->parentWidget()->findChild<QWidget*>("sameTableWarning"), nullptr);
+    EXPECT_EQ(apart[0]->text(), "Remove");
+}
+
+TEST_F(GuestEditorTest, SavingWithoutChangesChangesNothing)
+{
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+    GuestEditor& editor = open("Ann");
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(panel().editor(), nullptr);
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(GuestEditorTest, NotComingLeavesTheGuestUnseatedAndUnlockedDespiteTheSwitch)
+{
+    GuestEditor& editor = open("Ann");
+    editor.replyPicker()->setCurrentIndex(editor.replyPicker()->findText("Not coming"));
+    ASSERT_NE(editor.lockSwitch(), nullptr);
+    editor.lockSwitch()->setChecked(true);
+    const qsizetype depth = store().undoDepth();
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    const Guest ann = guestNamed("Ann");
+    EXPECT_EQ(ann.rsvp, "no");
+    EXPECT_FALSE(ann.tableID);
+    EXPECT_FALSE(ann.seat);
+    EXPECT_FALSE(ann.locked);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+}
+
+TEST_F(GuestEditorTest, TheLockSwitchIsOnlyThereForASeatedGuest)
+{
+    // Cleo has no table; a lock flag left on her by an older file stays.
+    store().change([](Event& e) { e.guests[2].locked = true; });
+    GuestEditor& editor = open("Cleo");
+    EXPECT_EQ(editor.lockSwitch(), nullptr);
+    editor.mealField()->setText(QStringLiteral("Fish"));
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(guestNamed("Cleo").meal, "Fish");
+    EXPECT_TRUE(guestNamed("Cleo").locked);
+
+    GuestEditor& ann = open("Ann");
+    ann.lockSwitch()->setChecked(false);
+    QTest::mouseClick(ann.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(guestNamed("Ann").locked);
+    EXPECT_TRUE(guestNamed("Ann").tableID);
+}
+
+TEST_F(GuestEditorTest, TheNameIsTrimmedAndEveryOtherFieldStoredAsTyped)
+{
+    GuestEditor& editor = open("Ann");
+    editor.nameField()->setText(QStringLiteral(" \t Ann Lee  "));
+    editor.groupField()->setText(QStringLiteral("  Lee "));
+    editor.noteField()->setText(QStringLiteral(" late "));
+    editor.sideField()->setText(QStringLiteral("Bride "));
+    editor.dietaryField()->setText(QStringLiteral(" "));
+    editor.contactField()->setText(QStringLiteral(" ann@example.org"));
+    editor.childSwitch()->setChecked(true);
+    editor.arrivedSwitch()->setChecked(true);
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+
+    const Guest ann = event().guests[0];
+    EXPECT_EQ(ann.name, "Ann Lee");
+    EXPECT_EQ(ann.group, "  Lee ");
+    EXPECT_EQ(ann.note, " late ");
+    EXPECT_EQ(ann.side, "Bride ");
+    EXPECT_EQ(ann.dietary, " ");
+    EXPECT_EQ(ann.contact, " ann@example.org");
+    EXPECT_TRUE(ann.child);
+    EXPECT_TRUE(ann.arrived);
+    EXPECT_EQ(ann.tableID, tables_[0].id);
+    EXPECT_EQ(ann.seat, 1);
+}
+
+TEST_F(GuestEditorTest, SaveIsOffForABlankNameAndReturnAndEscapeAnswer)
+{
+    GuestEditor& editor = open("Ann");
+    editor.nameField()->setText(QStringLiteral(" \t "));
+    EXPECT_FALSE(editor.saveButton()->isEnabled());
+    QTest::keyClick(editor.nameField(), Qt::Key_Return);
+    EXPECT_EQ(panel().editor(), &editor);
+    EXPECT_EQ(guestNamed("Ann").name, "Ann");
+
+    editor.nameField()->setText(QStringLiteral("Anne"));
+    EXPECT_TRUE(editor.saveButton()->isEnabled());
+    QTest::keyClick(editor.nameField(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(panel().editor(), nullptr);
+    EXPECT_EQ(event().guests[0].name, "Anne");
+
+    const Event before = event();
+    GuestEditor& again = open("Anne");
+    again.nameField()->setText(QStringLiteral("Annie"));
+    again.removeButtons(Pairs::apart)[0]->click();
+    QTest::keyClick(&again, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(panel().editor(), nullptr);
+    EXPECT_EQ(event(), before);
+}
+
+TEST_F(GuestEditorTest, ARemovedAndReAddedPartnerIsStoredWithTheGuestFirst)
+{
+    GuestEditor& editor = open("Ann");
+    QTest::mouseClick(editor.removeButtons(Pairs::apart)[0], Qt::LeftButton); // Bob
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Dan"}));
+    QMenu* add = editor.addMenu(Pairs::apart);
+    item(add, "Bob")->trigger();
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Dan", "Bob"}));
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+
+    const Event e = event();
+    EXPECT_EQ(e.apart, QList<Apart>({pair("Bob", "Cleo"), pair("Ann", "Dan"), pair("Ann", "Bob")}));
+    EXPECT_EQ(e.together,
+              QList<Apart>({pair("Cleo", "Ann"), pair("Bob", "Dan"), pair("Ann", "Eve")}));
+}
+
+TEST_F(GuestEditorTest, RemovedPairsGoAndOnePersonCanBeInBothLists)
+{
+    GuestEditor& editor = open("Ann");
+    QTest::mouseClick(editor.removeButtons(Pairs::together)[1], Qt::LeftButton); // Eve
+    item(editor.addMenu(Pairs::together), "Dan")->trigger();
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+
+    const Event e = event();
+    EXPECT_EQ(e.apart, QList<Apart>({pair("Bob", "Ann"), pair("Bob", "Cleo"), pair("Ann", "Dan")}));
+    EXPECT_EQ(e.together,
+              QList<Apart>({pair("Cleo", "Ann"), pair("Bob", "Dan"), pair("Ann", "Dan")}));
+}
+
+TEST_F(GuestEditorTest, AddMenusOfferEveryoneElseInNameOrderExceptPartners)
+{
+    store().change([](Event& e) {
+        Guest late;
+        late.name = QStringLiteral("aaron");
+        e.guests.append(late);
+    });
+    GuestEditor& editor = open("Ann");
+    // Bob is paired as (Bob, Ann) and Dan as (Ann, Dan): both are left out.
+    EXPECT_EQ(texts(editor.addMenu(Pairs::apart)), QStringList({"aaron", "Cleo", "Eve"}));
+    EXPECT_EQ(texts(editor.addMenu(Pairs::together)), QStringList({"aaron", "Bob", "Dan"}));
+    item(editor.addMenu(Pairs::apart), "Cleo")->trigger();
+    EXPECT_EQ(texts(editor.addMenu(Pairs::apart)), QStringList({"aaron", "Eve"}));
+    EXPECT_EQ(texts(editor.addMenu(Pairs::together)), QStringList({"aaron", "Bob", "Dan"}));
+}
+
+TEST_F(GuestEditorTest, SavingAfterTheGuestWasDeletedChangesNothing)
+{
+    GuestEditor& editor = open("Ann");
+    editor.nameField()->setText(QStringLiteral("Ghost"));
+    item(editor.addMenu(Pairs::apart), "Cleo")->trigger();
+    store().change([](Event& e) { e.guests.removeFirst(); });
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(GuestEditorTest, APairWithAMissingPersonShowsNoNameAndIsKeptButNeverAdded)
+{
+    const QUuid ghost = QUuid::createUuid();
+    store().change([&](Event& e) { e.apart.append(Apart{idOf("Ann"), ghost}); });
+    const QList<Apart> stored = event().apart;
+    GuestEditor& editor = open("Ann");
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Bob", "Dan", ""}));
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(event().apart, stored);
+
+    // The same pair offered by the editor but no longer in the event is
+    // not written back.
+    Event e = event();
+    const Guest ann = guestNamed(e, "Ann");
+    e.apart.removeAll(Apart{ann.id, ghost});
+    applyGuestEdit(e, ann, {Apart{ann.id, ghost}}, {});
+    for (const Apart& p : e.apart)
+        EXPECT_NE(p.b, ghost);
+}
+
+} // namespace
+} // namespace tovelin::testing

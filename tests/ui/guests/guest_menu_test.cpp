@@ -1,0 +1,381 @@
+// A guest row's context menu, item by item, and the CSV import of the
+// panel through its file-chooser seam.
+
+#include "guest_fixture.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace tovelin::testing {
+namespace {
+
+using Section = GuestListModel::Section;
+
+QStringList texts(const QMenu* menu)
+{
+    QStringList t;
+    for (const QAction* a : menu->actions())
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+}
+
+QAction* item(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    ADD_FAILURE() << "no item " << text.toStdString() << " in "
+                  << texts(menu).join(", ").toStdString();
+    return nullptr;
+}
+
+QMenu* submenu(const QMenu* menu, const QString& title)
+{
+    QAction* a = item(menu, title);
+    return a ? a->menu() : nullptr;
+}
+
+class GuestMenuTest : public GuestPanelTest
+{
+protected:
+    std::unique_ptr<QMenu> menuOf(const QString& name)
+    {
+        return std::unique_ptr<QMenu>(panel().contextMenuFor(idOf(name), nullptr));
+    }
+};
+
+TEST_F(GuestMenuTest, ItemsInOrderForAnUnseatedAndASeatedGuest)
+{
+    QList<Guest> guests{guest("Ann"), guest("Bob")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[1].tableID = tables[0].id;
+    guests[1].seat = 1;
+    guests[1].locked = true;
+    guests[1].arrived = true;
+    startWith(guests, tables);
+
+    auto ann = menuOf("Ann");
+    EXPECT_EQ(texts(ann.get()), QStringList({"Reply", "Arrived", "Seat at", "Edit...", "Delete"}));
+    QMenu* reply = submenu(ann.get(), "Reply");
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(texts(reply), QStringList({"Coming", "Maybe", "Not coming", "No reply yet"}));
+    for (const QAction* a : reply->actions())
+        EXPECT_FALSE(a->isCheckable());
+
+    auto bob = menuOf("Bob");
+    EXPECT_EQ(texts(bob.get()), QStringList({"Reply", "Not arrived", "Seat at", "Not seated",
+                                             "Unlock", "Edit...", "Delete"}));
+    store().change([](Event& e) { e.guests[1].locked = false; });
+    EXPECT_EQ(texts(menuOf("Bob").get())[4], "Lock to this seat");
+}
+
+TEST_F(GuestMenuTest, EachReplyIsStoredAndNotComingUnseats)
+{
+    QList<Guest> guests{guest("Ann", {}, "maybe")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[0].tableID = tables[0].id;
+    guests[0].seat = 2;
+    guests[0].locked = true;
+    startWith(guests, tables);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Coming", "yes"}, {"No reply yet", ""}, {"Maybe", "maybe"}};
+    for (const auto& [label, code] : cases) {
+        auto menu = menuOf("Ann");
+        item(submenu(menu.get(), "Reply"), QString::fromUtf8(label))->trigger();
+        EXPECT_EQ(guestNamed("Ann").rsvp, QString::fromUtf8(code)) << label;
+        EXPECT_TRUE(guestNamed("Ann").tableID) << label;
+    }
+
+    const qsizetype depth = store().undoDepth();
+    item(submenu(menuOf("Ann").get(), "Reply"), "Not coming")->trigger();
+    const Guest ann = guestNamed("Ann");
+    EXPECT_EQ(ann.rsvp, "no");
+    EXPECT_FALSE(ann.tableID);
+    EXPECT_FALSE(ann.seat);
+    EXPECT_FALSE(ann.locked);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(shown(),
+              QStringList({"# Not seated (0)", "# Seated (0)", "# Not coming (1)", "Ann"}));
+}
+
+TEST_F(GuestMenuTest, SeatAtDisablesFullTablesExceptTheGuestsOwnAndWarnsOfClashes)
+{
+    // Ann sits alone at the one-seat "Solo"; "Full" is taken by Bob and
+    // Cleo; Dan, whom Ann is to be kept apart from, sits at "Open".
+    QList<Guest> guests{guest("Ann"), guest("Bob"), guest("Cleo"), guest("Dan"), guest("Eve")};
+    const QList<SeatTable> tables{seatTable("Full", 2), seatTable("Solo", 1), seatTable("Open", 3)};
+    const auto sit = [&](int g, int t, int seat) {
+        guests[g].tableID = tables[t].id;
+        guests[g].seat = seat;
+    };
+    sit(0, 1, 1);
+    sit(1, 0, 1);
+    sit(2, 0, 2);
+    sit(3, 2, 1);
+    startWith(guests, tables, {Apart{guests[3].id, guests[0].id}});
+
+    auto ann = menuOf("Ann");
+    QMenu* seatAt = submenu(ann.get(), "Seat at");
+    ASSERT_NE(seatAt, nullptr);
+    EXPECT_EQ(texts(seatAt),
+              QStringList({"Full (0 free)", "Solo (0 free)", "Open (2 free, keep-apart clash)"}));
+    EXPECT_FALSE(seatAt->actions()[0]->isEnabled());
+    EXPECT_TRUE(seatAt->actions()[1]->isEnabled());
+    EXPECT_TRUE(seatAt->actions()[2]->isEnabled());
+    EXPECT_TRUE(seatAt->actions()[0]->icon().isNull());
+    EXPECT_FALSE(seatAt->actions()[2]->icon().isNull());
+
+    auto eve = menuOf("Eve");
+    QMenu* eveSeats = submenu(eve.get(), "Seat at");
+    EXPECT_EQ(texts(eveSeats), QStringList({"Full (0 free)", "Solo (0 free)", "Open (2 free)"}));
+    EXPECT_FALSE(eveSeats->actions()[1]->isEnabled());
+
+    const qsizetype depth = store().undoDepth();
+    seatAt->actions()[2]->trigger();
+    EXPECT_EQ(guestNamed("Ann").tableID, tables[2].id);
+    EXPECT_EQ(guestNamed("Ann").seat, 2);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_TRUE(rowOf("Ann", Section::seated).data(GuestListModel::ClashRole).toBool());
+}
+
+TEST_F(GuestMenuTest, ArrivalLockUnseatAndDelete)
+{
+    QList<Guest> guests{guest("Ann"), guest("Bob")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[0].tableID = tables[0].id;
+    guests[0].seat = 1;
+    startWith(guests, tables, {Apart{guests[1].id, guests[0].id}},
+              {Apart{guests[0].id, guests[1].id}});
+
+    item(menuOf("Ann").get(), "Arrived")->trigger();
+    EXPECT_TRUE(guestNamed("Ann").arrived);
+    item(menuOf("Ann").get(), "Not arrived")->trigger();
+    EXPECT_FALSE(guestNamed("Ann").arrived);
+
+    item(menuOf("Ann").get(), "Lock to this seat")->trigger();
+    EXPECT_TRUE(guestNamed("Ann").locked);
+    item(menuOf("Ann").get(), "Unlock")->trigger();
+    EXPECT_FALSE(guestNamed("Ann").locked);
+
+    item(menuOf("Ann").get(), "Lock to this seat")->trigger();
+    item(menuOf("Ann").get(), "Not seated")->trigger();
+    EXPECT_FALSE(guestNamed("Ann").tableID);
+    EXPECT_FALSE(guestNamed("Ann").locked);
+
+    const qsizetype depth = store().undoDepth();
+    item(menuOf("Ann").get(), "Delete")->trigger();
+    const Event e = event();
+    ASSERT_EQ(e.guests.size(), 1);
+    EXPECT_EQ(e.guests[0].name, "Bob");
+    EXPECT_TRUE(e.apart.isEmpty());
+    EXPECT_TRUE(e.together.isEmpty());
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+}
+
+TEST_F(GuestMenuTest, AMenuOutlivingItsGuestChangesNothing)
+{
+    QList<Guest> guests{guest("Ann"), guest("Bob")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[0].tableID = tables[0].id;
+    startWith(guests, tables);
+    auto menu = menuOf("Ann");
+    store().change([](Event& e) { e.guests.removeFirst(); });
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+
+    item(menu.get(), "Arrived")->trigger();
+    item(menu.get(), "Lock to this seat")->trigger();
+    item(submenu(menu.get(), "Reply"), "Not coming")->trigger();
+    item(submenu(menu.get(), "Seat at"), "T (3 free)")->trigger();
+    item(menu.get(), "Not seated")->trigger();
+    item(menu.get(), "Delete")->trigger();
+    item(menu.get(), "Edit...")->trigger();
+
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(store().undoDepth(), depth);
+    EXPECT_EQ(panel().editor(), nullptr);
+}
+
+TEST_F(GuestMenuTest, LockFromAStaleMenuNeverLocksAnUnseatedGuest)
+{
+    QList<Guest> guests{guest("Ann")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[0].tableID = tables[0].id;
+    startWith(guests, tables);
+    auto menu = menuOf("Ann");
+    store().change([](Event& e) { e.guests[0].tableID.reset(); });
+    item(menu.get(), "Lock to this seat")->trigger();
+    EXPECT_FALSE(guestNamed("Ann").locked);
+}
+
+TEST_F(GuestMenuTest, RightClickOpensTheMenuAndEditOpensTheEditorInCheckIn)
+{
+    startWith({guest("Ann & Bo")});
+    panel().checkInSwitch()->setChecked(true);
+    const QRect r = list().visualRect(rowOf("Ann & Bo", Section::notSeated));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, r.center(),
+                            list().viewport()->mapToGlobal(r.center()));
+    QCoreApplication::sendEvent(list().viewport(), &click);
+    QMenu* menu = panel().openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    item(menu, "Edit...")->trigger();
+    menu->close();
+    ASSERT_NE(panel().editor(), nullptr);
+    EXPECT_EQ(panel().editor()->nameField()->text(), "Ann & Bo");
+    EXPECT_FALSE(guestNamed("Ann & Bo").arrived);
+}
+
+TEST_F(GuestMenuTest, AmpersandsInTableNamesStayVisible)
+{
+    startWith({guest("Ann")}, {seatTable("Bride & Groom", 2)});
+    auto menu = menuOf("Ann");
+    QMenu* seatAt = submenu(menu.get(), "Seat at");
+    ASSERT_EQ(seatAt->actions().size(), 1);
+    EXPECT_EQ(seatAt->actions()[0]->text(), "Bride && Groom (2 free)");
+}
+
+// --- import ----------------------------------------------------------------
+
+class GuestImportTest : public GuestPanelTest
+{
+protected:
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString file = path(name);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return file;
+    }
+
+    /// Chooses `file` in the import dialog and waits for the import.
+    void importThroughTheButton(const std::optional<QString>& file)
+    {
+        bool askedWhileImporting = false;
+        panel().setFileChooser([&](QWidget*) {
+            askedWhileImporting = panel().importing();
+            return file;
+        });
+        QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+        QTest::mouseClick(panel().importButton(), Qt::LeftButton);
+        EXPECT_TRUE(askedWhileImporting);
+        EXPECT_FALSE(panel().importing());
+        if (file)
+            EXPECT_TRUE(finished.wait(5000));
+        else
+            EXPECT_FALSE(panel().importBusy());
+    }
+};
+
+TEST_F(GuestImportTest, AddsTheGuestsInOneChangeAndSaysHowMany)
+{
+    startWith({guest("BOB")});
+    const QString file = writeFile("guests.csv", "Name;Group;Meal\r\nAnn;Smith;Fish\r\nbob;Jones;"
+                                                 "\r\nCleo;;Beef\r\n");
+    const qsizetype depth = store().undoDepth();
+    importThroughTheButton(file);
+
+    const Event e = event();
+    ASSERT_EQ(e.guests.size(), 3);
+    EXPECT_EQ(e.guests[1].name, "Ann");
+    EXPECT_EQ(e.guests[1].group, "Smith");
+    EXPECT_EQ(e.guests[1].meal, "Fish");
+    EXPECT_EQ(e.guests[2].name, "Cleo");
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(panel().note(), "Added 2 guests, skipped 1 already on the list.");
+    EXPECT_TRUE(panel().noteLine()->isVisible());
+    EXPECT_EQ(panel().noteLine()->text(), panel().note());
+    EXPECT_EQ(model().sectionCount(Section::notSeated), 3);
+}
+
+TEST_F(GuestImportTest, UnreadableFilesGiveTheNoteAndChangeNothing)
+{
+    startWith({guest("Ann")});
+    const QString files[] = {
+        path("missing.csv"),
+        dir_.path(), // a folder
+        // A byte-order mark decides alone, and these bytes are no UTF-8.
+        writeFile("broken.csv", QByteArray("\xEF\xBB\xBFName\n\xC3\x28\xFF", 10)),
+    };
+    for (const QString& file : files) {
+        const Event before = event();
+        const qsizetype depth = store().undoDepth();
+        importThroughTheButton(file);
+        EXPECT_EQ(panel().note(), "That file could not be read.") << file.toStdString();
+        EXPECT_EQ(event(), before);
+        EXPECT_EQ(store().undoDepth(), depth);
+    }
+}
+
+TEST_F(GuestImportTest, ACancelledDialogKeepsTheNote)
+{
+    startWith({});
+    importThroughTheButton(writeFile("none.csv", "\n\n ,\n"));
+    EXPECT_EQ(panel().note(), "No names were found in that file.");
+    const qsizetype depth = store().undoDepth();
+    importThroughTheButton(std::nullopt);
+    EXPECT_EQ(panel().note(), "No names were found in that file.");
+    EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(GuestImportTest, TheFileIsReadWithoutHoldingUpTheWindow)
+{
+    startWith({});
+    QByteArray big = "name,group\n";
+    for (int i = 0; i < 20000; ++i)
+        big += "Guest " + QByteArray::number(i) + ",Family " + QByteArray::number(i / 4) + "\n";
+    const QString file = writeFile("big.csv", big);
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    panel().importFile(file);
+    // The call returns at once; the plan changes only when the reading is done.
+    EXPECT_TRUE(panel().importBusy());
+    EXPECT_FALSE(panel().importButton()->isEnabled());
+    EXPECT_TRUE(event().guests.isEmpty());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(panel().importBusy());
+    EXPECT_TRUE(panel().importButton()->isEnabled());
+    EXPECT_EQ(event().guests.size(), 20000);
+    EXPECT_EQ(panel().note(), "Added 20000 guests.");
+}
+
+TEST_F(GuestImportTest, FilesTooLargeOrWithTooManyGuestsAreRefusedWithTheReason)
+{
+    startWith({guest("Ann")});
+    const QString huge = path("huge.csv");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name\nBob\n");
+        ASSERT_TRUE(f.resize(GuestPanel::kImportByteLimit + 1)); // sparse: no disk used
+    }
+    QByteArray many = "name\n";
+    for (qsizetype i = 0; i <= GuestPanel::kImportGuestLimit; ++i)
+        many += "G" + QByteArray::number(i) + "\n";
+    const std::pair<QString, QString> cases[] = {
+        {huge, "That file is too large to import (more than 256 MB)."},
+        {writeFile("many.csv", many), "That file lists 50001 guests; one import can add at "
+                                      "most 50000."},
+    };
+    for (const auto& [file, note] : cases) {
+        const Event before = event();
+        const qsizetype depth = store().undoDepth();
+        importThroughTheButton(file);
+        EXPECT_EQ(panel().note(), note);
+        EXPECT_EQ(event(), before);
+        EXPECT_EQ(store().undoDepth(), depth);
+    }
+}
+
+} // namespace
+} // namespace tovelin::testing
