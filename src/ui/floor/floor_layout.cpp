@@ -178,7 +178,8 @@ TableLines tableLines(const SeatTable& t, const QList<Guest>& guests)
 
 QString tableAccessibleName(const SeatTable& t, qsizetype guests, bool clash)
 {
-    QString name = QStringLiteral("%1, %2 of %3").arg(t.name).arg(guests).arg(t.seats);
+    QString name = QStringLiteral("%1, %2 of %3")
+                       .arg(t.name, QString::number(guests), QString::number(t.seats));
     if (clash)
         name += QStringLiteral(", keep-apart clash");
     if (t.isReserved())

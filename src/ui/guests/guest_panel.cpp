@@ -374,8 +374,9 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
     for (const SeatTable& t : e->tables) {
         const qint64 f = free(*e, t);
         const bool clash = conflicts(*e, id, t.id);
-        const QString text = clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name).arg(f)
-                                   : tr("%1 (%2 free)").arg(t.name).arg(f);
+        const QString text =
+            clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name, QString::number(f))
+                  : tr("%1 (%2 free)").arg(t.name, QString::number(f));
         const QUuid tableId = t.id;
         QAction* item = seatAt->addAction(menuText(text), this, [this, id, tableId] {
             store_.change([&](Event& ev) { seat(ev, id, tableId); });

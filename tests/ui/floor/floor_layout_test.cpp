@@ -429,6 +429,12 @@ TEST(AccessibleName, StartsWithTheNameThenHowFull)
     t.reserved = true;
     EXPECT_EQ(tableAccessibleName(t, 8, true),
               QStringLiteral("Table 3, 8 of 8, keep-apart clash, reserved"));
+    // A name that looks like a placeholder is read out as typed.
+    t.reserved = false;
+    for (const char* typed : {"Table %1", "%2 and %3", "%L1", "100%%"}) {
+        t.name = QString::fromUtf8(typed);
+        EXPECT_EQ(tableAccessibleName(t, 2, false), t.name + QStringLiteral(", 2 of 8"));
+    }
 }
 
 } // namespace

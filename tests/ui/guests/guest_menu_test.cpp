@@ -245,6 +245,17 @@ TEST_F(GuestMenuTest, AmpersandsInTableNamesStayVisible)
     EXPECT_EQ(seatAt->actions()[0]->text(), "Bride && Groom (2 free)");
 }
 
+TEST_F(GuestMenuTest, TableNamesThatLookLikePlaceholdersStayAsTyped)
+{
+    QList<Guest> guests{guest("Ann"), guest("Bo")};
+    const QList<SeatTable> tables{seatTable("Table %1", 3), seatTable("%2 %L1 %%", 2)};
+    guests[1].tableID = tables[1].id;
+    guests[1].seat = 1;
+    startWith(guests, tables, {Apart{guests[0].id, guests[1].id}});
+    EXPECT_EQ(texts(submenu(menuOf("Ann").get(), "Seat at")),
+              QStringList({"Table %1 (3 free)", "%2 %L1 %% (1 free, keep-apart clash)"}));
+}
+
 // --- import ----------------------------------------------------------------
 
 class GuestImportTest : public GuestPanelTest
