@@ -45,12 +45,8 @@ int importCommand(Context& ctx)
     AddedGuests result;
     store->change([&](Event& e) { result = addGuests(e, guests); });
 
-    // An unchanged plan is not written at all.
-    const bool saved = !store->canUndo() || currentReachedDisk(ctx, *store);
-    if (!saved) {
-        ctx.err << "The imported guests could not be saved to " << ctx.file << ".\n";
+    if (!savedOrSay(ctx, *store, QStringLiteral("The imported guests")))
         return 1;
-    }
     ctx.out << GuestCSV::importMessage(result.added, result.skipped) << "\n";
     return 0;
 }

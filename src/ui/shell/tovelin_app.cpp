@@ -3,6 +3,7 @@
 #include "rules/seat_everyone.h"
 #include "store/store.h"
 #include "ui/shell/load_problem_alert.h"
+#include "ui/shell/quit_question.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
 
@@ -33,6 +34,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
       arguments_(arguments)
 {
     addMenuCommands();
+    new QuitQuestion(*store_, window_.get());
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
     updateCommands();
