@@ -5,8 +5,10 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 namespace tovelin::GuestCSV {
 
@@ -139,15 +141,6 @@ bool isFieldSeparator(QChar c)
     return c == u',' || c == u';' || c == u'\t';
 }
 
-// The length of the line break at `i`: a carriage return followed by a line
-// feed is one break of two characters.
-qsizetype lineBreakLength(const QString& text, qsizetype i)
-{
-    if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed)
-        return 2;
-    return 1;
-}
-
 QString trimSpacesAndTabs(const QString& s)
 {
     qsizetype start = 0;
@@ -157,15 +150,6 @@ QString trimSpacesAndTabs(const QString& s)
     while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
         --end;
     return s.mid(start, end - start);
-}
-
-bool onlySpaces(const QString& s)
-{
-    for (const QChar c : s) {
-        if (c != u' ')
-            return false;
-    }
-    return true;
 }
 
 // ----------------------------------------------------------- normalising
@@ -414,34 +398,367 @@ std::optional<QString> decode(const QByteArray& data)
     return decodeMacRoman(bytes);
 }
 
+// ============================================================== tokenising
+
+namespace {
+
+// The first line that is not blank, as a part of `text`: headLine without
+// the copy, which for a file of one long line would be the whole file.
+QStringView headLineView(QStringView text)
+{
+    qsizetype lineStart = 0;
+    bool blank = true;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            blank = blank && (c == u' ' || c == u'\t');
+            if (c == kQuote) {
+                if (i + 1 < text.size() && text.at(i + 1) == kQuote)
+                    ++i;
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (isLineBreak(c)) {
+            if (!blank)
+                return text.sliced(lineStart, i - lineStart);
+            atFieldStart = true;
+            i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed) ? 1 : 0;
+            lineStart = i + 1;
+            continue;
+        }
+        blank = blank && (c == u' ' || c == u'\t');
+        if (c == kQuote) {
+            inQuotes = atFieldStart;
+            atFieldStart = false;
+        } else if (isFieldSeparator(c)) {
+            atFieldStart = true;
+        } else if (c != u' ') {
+            atFieldStart = false;
+        }
+    }
+    return text.sliced(lineStart);
+}
+
+// Splits the text into rows of fields, as `records` describes, without
+// keeping them: `onField(index, content)` gets each field, trimmed, as soon
+// as it ends, and `onRow(fieldCount)` each row. The content is a view that
+// lasts only for the call. A field is copied only when quoting changed it;
+// otherwise the view is into the text itself. Nothing is allocated per row
+// or per field, so blank lines and empty cells cost nothing.
+template <typename OnField, typename OnRow>
+void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onField,
+                 OnRow&& onRow)
+{
+    const qsizetype n = text.size();
+    const bool anySeparator = !separator;
+    const QChar sep = separator.value_or(QChar());
+
+    QString unquoted; // the field's content once quotes made it differ from the text
+    bool inUnquoted = false;
+    qsizetype fieldStart = 0;
+    bool onlySpacesSoFar = true;
+    bool inQuotes = false;
+    qsizetype fieldIndex = 0;
+
+    const auto finishField = [&](qsizetype end) {
+        const QStringView content =
+            inUnquoted ? QStringView(unquoted) : text.sliced(fieldStart, end - fieldStart);
+        onField(fieldIndex++, content.trimmed());
+        inUnquoted = false;
+        unquoted.resize(0);
+        onlySpacesSoFar = true;
+    };
+    const auto finishRow = [&] {
+        onRow(fieldIndex);
+        fieldIndex = 0;
+    };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c == kQuote) {
+                if (i + 1 < n && text.at(i + 1) == kQuote) {
+                    unquoted.append(kQuote);
+                    onlySpacesSoFar = false;
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else if (isLineBreak(c)) {
+                unquoted.append(kLineFeed);
+                onlySpacesSoFar = false;
+                if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+                    ++i;
+            } else {
+                unquoted.append(c);
+                onlySpacesSoFar = onlySpacesSoFar && c == u' ';
+            }
+            continue;
+        }
+        if (c == kQuote && onlySpacesSoFar) {
+            // Spaces before an opening quote are dropped.
+            inUnquoted = true;
+            unquoted.resize(0);
+            inQuotes = true;
+        } else if (isLineBreak(c)) {
+            finishField(i);
+            finishRow();
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+                ++i;
+            fieldStart = i + 1;
+        } else if (anySeparator ? isFieldSeparator(c) : c == sep) {
+            finishField(i);
+            fieldStart = i + 1;
+        } else {
+            if (inUnquoted)
+                unquoted.append(c);
+            onlySpacesSoFar = onlySpacesSoFar && c == u' ';
+        }
+    }
+    const bool pending = inUnquoted ? !unquoted.isEmpty() : fieldStart < n;
+    if (pending || fieldIndex > 0) {
+        finishField(n);
+        finishRow();
+    }
+}
+
+// The mapping of a header row, built one cell at a time so that a header of
+// any width costs only the cell at hand.
+class HeaderReader
+{
+public:
+    void add(qsizetype position, QStringView raw)
+    {
+        count_ = position + 1;
+        if (raw.isEmpty())
+            return;
+        QString cell = norm(raw.toString());
+        for (const HeaderSlot& s : headerSlots()) {
+            if (!s.words.contains(cell))
+                continue;
+            if (s.slot && !(c_.*s.slot))
+                c_.*s.slot = position;
+            break;
+        }
+        if (position >= 1 && position <= 3)
+            fallbackCells_[position - 1] = std::move(cell);
+    }
+
+    Columns finish()
+    {
+        Columns c = c_;
+        if (c.nameColumn) {
+            c.firstNameColumn.reset();
+            c.lastNameColumn.reset();
+        }
+        QSet<qsizetype> used;
+        for (const HeaderSlot& s : headerSlots()) {
+            if (s.slot && c.*s.slot)
+                used.insert(*(c.*s.slot));
+        }
+        if (!c.nameColumn && !c.firstNameColumn && !c.lastNameColumn)
+            c.nameColumn = 0;
+
+        // A "Name, Group, Meal, Note" layout with its own wording for the
+        // middle columns still lands in the classic places.
+        auto fallback = [&](Slot slot, qsizetype position) {
+            if (c.*slot || count_ <= position || used.contains(position))
+                return;
+            const QString& cell = fallbackCells_[position - 1];
+            if (cell == u"table" || cell == u"seat")
+                return;
+            c.*slot = position;
+        };
+        fallback(&Columns::groupColumn, 1);
+        fallback(&Columns::mealColumn, 2);
+        fallback(&Columns::noteColumn, 3);
+        return c;
+    }
+
+private:
+    Columns c_;
+    qsizetype count_ = 0;
+    QString fallbackCells_[3];
+};
+
+// What a guest takes from a row, slot by slot.
+enum Part { kName, kFirst, kLast, kGroup, kMeal, kNote, kSide, kDietary, kContact, kReply,
+            kChild, kParts };
+
+// Which field feeds which part, sorted by field position, so that a row is
+// served in one pass over its fields.
+class RowPlan
+{
+public:
+    explicit RowPlan(const Columns& c)
+    {
+        const std::pair<const std::optional<qsizetype>*, Part> all[] = {
+            {&c.nameColumn, kName},       {&c.firstNameColumn, kFirst},
+            {&c.lastNameColumn, kLast},   {&c.groupColumn, kGroup},
+            {&c.mealColumn, kMeal},       {&c.noteColumn, kNote},
+            {&c.sideColumn, kSide},       {&c.dietaryColumn, kDietary},
+            {&c.contactColumn, kContact}, {&c.rsvpColumn, kReply},
+            {&c.childColumn, kChild}};
+        for (const auto& [column, part] : all) {
+            if (*column && **column >= 0)
+                entries_.push_back({**column, part});
+        }
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        wholeName_ = c.nameColumn.has_value();
+    }
+
+    void startRow() { next_ = 0; }
+
+    void take(qsizetype position, QStringView content, std::array<QString, kParts>& parts)
+    {
+        while (next_ < entries_.size() && entries_[next_].position < position)
+            ++next_;
+        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
+            if (!content.isEmpty())
+                parts[entries_[next_].part] = content.toString();
+        }
+    }
+
+    bool wholeName() const { return wholeName_; }
+
+private:
+    struct Entry
+    {
+        qsizetype position;
+        Part part;
+    };
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;
+    bool wholeName_ = false;
+};
+
+QString nameOf(std::array<QString, kParts>& parts, bool wholeName)
+{
+    if (wholeName)
+        return std::move(parts[kName]);
+    if (parts[kFirst].isEmpty() || parts[kLast].isEmpty())
+        return std::move(parts[kFirst].isEmpty() ? parts[kLast] : parts[kFirst]);
+    return parts[kFirst] + u' ' + parts[kLast];
+}
+
+// The guest of a row, as Columns::guest makes it, from the parts the row
+// gave; the parts are moved into the guest.
+Guest guestFrom(QString name, std::array<QString, kParts>& parts)
+{
+    Guest g;
+    g.name = std::move(name);
+    g.group = std::move(parts[kGroup]);
+    g.meal = std::move(parts[kMeal]);
+    g.note = std::move(parts[kNote]);
+    g.side = std::move(parts[kSide]);
+    g.dietary = std::move(parts[kDietary]);
+    g.contact = std::move(parts[kContact]);
+    g.rsvp = replyFor(parts[kReply]);
+    g.child = Columns::isChild(parts[kChild]);
+    return g;
+}
+
+} // namespace
+
 // ==================================================================== parse
 
 QList<Guest> parse(const QString& input)
 {
-    const QString text = input.startsWith(QChar(0xFEFF)) ? input.sliced(1) : input;
-    const QList<QStringList> rows = records(text, separator(headLine(text)));
+    QStringView text(input);
+    if (text.startsWith(QChar(0xFEFF)))
+        text = text.sliced(1);
+    const std::optional<QChar> sep = separator(headLineView(text).toString());
 
     QList<Guest> guests;
-    // Growing a list of guests copies every guest, so make room once.
-    guests.reserve(rows.size());
-    Columns mapping = Columns::headerless();
-    bool seenFirst = false;
-    for (const QStringList& row : rows) {
-        const bool blank =
-            std::all_of(row.cbegin(), row.cend(), [](const QString& f) { return f.isEmpty(); });
-        if (blank)
-            continue;
-        if (!seenFirst) {
-            seenFirst = true;
-            if (isHeader(row)) {
-                mapping = columns(row);
-                continue;
-            }
+    std::array<QString, kParts> parts;
+    const auto clearParts = [&] {
+        for (QString& p : parts) {
+            if (!p.isNull())
+                p = QString();
         }
-        Guest g = mapping.guest(row);
-        if (!g.name.isEmpty())
-            guests.append(std::move(g));
-    }
+    };
+
+    // Until the first row with content, every row may be the header: its
+    // first three fields decide, and a header is read cell by cell.
+    bool seenFirst = false;
+    bool nonBlank = false;
+    QString firstCells[3];
+    std::optional<bool> header;
+    HeaderReader headerReader;
+    std::optional<RowPlan> plan;
+
+    const auto decideHeader = [&](qsizetype fields) {
+        const qsizetype n = std::min<qsizetype>(fields, 3);
+        bool any = false;
+        for (qsizetype i = 0; i < n; ++i)
+            any = any || !firstCells[i].isEmpty();
+        header = false;
+        if (any)
+            header = isHeader(QStringList(firstCells, firstCells + n));
+        if (*header) {
+            for (qsizetype i = 0; i < n; ++i)
+                headerReader.add(i, firstCells[i]);
+        }
+    };
+
+    const auto onField = [&](qsizetype position, QStringView content) {
+        if (seenFirst) {
+            plan->take(position, content, parts);
+            return;
+        }
+        nonBlank = nonBlank || !content.isEmpty();
+        if (position < 3) {
+            firstCells[position] = content.isEmpty() ? QString() : content.toString();
+        } else {
+            if (!header)
+                decideHeader(3);
+            if (*header)
+                headerReader.add(position, content);
+        }
+        // Rows before the header decision are read with the header-less
+        // mapping too, in case they turn out to be data.
+        if (position < 4 && !content.isEmpty())
+            parts[position == 0 ? kName : position == 1 ? kGroup : position == 2 ? kMeal : kNote] =
+                content.toString();
+    };
+
+    const auto onRow = [&](qsizetype fields) {
+        if (seenFirst) {
+            QString name = nameOf(parts, plan->wholeName());
+            if (!name.isEmpty())
+                guests.append(guestFrom(std::move(name), parts));
+            clearParts();
+            plan->startRow();
+            return;
+        }
+        if (!header)
+            decideHeader(fields);
+        if (nonBlank) {
+            seenFirst = true;
+            if (*header) {
+                plan.emplace(headerReader.finish());
+            } else {
+                plan.emplace(Columns::headerless());
+                QString name = std::move(parts[kName]);
+                if (!name.isEmpty())
+                    guests.append(guestFrom(std::move(name), parts));
+            }
+            plan->startRow();
+        }
+        clearParts();
+        for (QString& cell : firstCells)
+            cell = QString();
+        nonBlank = false;
+        header.reset();
+        headerReader = HeaderReader();
+    };
+
+    scanRecords(text, sep, onField, onRow);
     return guests;
 }
 
@@ -459,44 +776,9 @@ QString importMessage(qint64 added, qint64 skipped)
     return message;
 }
 
-// ============================================================== tokenising
-
 QString headLine(const QString& text)
 {
-    QString line;
-    bool inQuotes = false;
-    bool atFieldStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            line.append(c);
-            if (c == kQuote) {
-                if (i + 1 < text.size() && text.at(i + 1) == kQuote)
-                    line.append(text.at(++i));
-                else
-                    inQuotes = false;
-            }
-            continue;
-        }
-        if (isLineBreak(c)) {
-            if (!trimSpacesAndTabs(line).isEmpty())
-                return line;
-            line.clear();
-            atFieldStart = true;
-            i += lineBreakLength(text, i) - 1;
-            continue;
-        }
-        line.append(c);
-        if (c == kQuote) {
-            inQuotes = atFieldStart;
-            atFieldStart = false;
-        } else if (isFieldSeparator(c)) {
-            atFieldStart = true;
-        } else if (c != u' ') {
-            atFieldStart = false;
-        }
-    }
-    return line;
+    return headLineView(text).toString();
 }
 
 std::optional<QChar> separator(const QString& line)
@@ -543,51 +825,9 @@ QList<QStringList> records(const QString& text, std::optional<QChar> separator)
 {
     QList<QStringList> rows;
     QStringList row;
-    QString current;
-    bool inQuotes = false;
-
-    auto finishField = [&] {
-        row.append(trimText(current));
-        current.clear();
-    };
-    auto finishRow = [&] { rows.append(std::exchange(row, QStringList())); };
-    auto separates = [&](QChar c) { return separator ? c == *separator : isFieldSeparator(c); };
-
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == kQuote) {
-                if (i + 1 < text.size() && text.at(i + 1) == kQuote) {
-                    current.append(kQuote);
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else if (isLineBreak(c)) {
-                current.append(kLineFeed);
-                i += lineBreakLength(text, i) - 1;
-            } else {
-                current.append(c);
-            }
-            continue;
-        }
-        if (c == kQuote && onlySpaces(current)) {
-            current.clear();
-            inQuotes = true;
-        } else if (isLineBreak(c)) {
-            finishField();
-            finishRow();
-            i += lineBreakLength(text, i) - 1;
-        } else if (separates(c)) {
-            finishField();
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty() || !row.isEmpty()) {
-        finishField();
-        finishRow();
-    }
+    scanRecords(
+        text, separator, [&](qsizetype, QStringView field) { row.append(field.toString()); },
+        [&](qsizetype) { rows.append(std::exchange(row, QStringList())); });
     return rows;
 }
 
@@ -618,48 +858,10 @@ bool isHeader(const QStringList& row)
 
 Columns columns(const QStringList& headerRow)
 {
-    Columns c;
-    QStringList cells;
-    cells.reserve(headerRow.size());
-    for (const QString& cell : headerRow)
-        cells.append(norm(cell));
-
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        for (const HeaderSlot& s : headerSlots()) {
-            if (!s.words.contains(cells.at(i)))
-                continue;
-            if (s.slot && !(c.*s.slot))
-                c.*s.slot = i;
-            break;
-        }
-    }
-    if (c.nameColumn) {
-        c.firstNameColumn.reset();
-        c.lastNameColumn.reset();
-    }
-
-    QSet<qsizetype> used;
-    for (const HeaderSlot& s : headerSlots()) {
-        if (s.slot && c.*s.slot)
-            used.insert(*(c.*s.slot));
-    }
-    if (!c.nameColumn && !c.firstNameColumn && !c.lastNameColumn)
-        c.nameColumn = 0;
-
-    // A "Name, Group, Meal, Note" layout with its own wording for the middle
-    // columns still lands in the classic places.
-    auto fallback = [&](Slot slot, qsizetype position) {
-        if (c.*slot || cells.size() <= position || used.contains(position))
-            return;
-        const QString& cell = cells.at(position);
-        if (cell == u"table" || cell == u"seat")
-            return;
-        c.*slot = position;
-    };
-    fallback(&Columns::groupColumn, 1);
-    fallback(&Columns::mealColumn, 2);
-    fallback(&Columns::noteColumn, 3);
-    return c;
+    HeaderReader reader;
+    for (qsizetype i = 0; i < headerRow.size(); ++i)
+        reader.add(i, headerRow.at(i));
+    return reader.finish();
 }
 
 // ================================================================= Columns
