@@ -159,10 +159,40 @@ bool isHeaderPunctuation(QChar c)
     return c == u':' || c == u'*' || c == u'#' || c == u'.';
 }
 
+// Whether a cell is too long to be any word of the lists below (at most 20
+// characters), whatever the foldings do to it: case folding only lengthens,
+// marks are dropped, recomposition joins no more than a few characters into
+// one, and trimming and splitting take only white space, separators and
+// decoration. So a huge cell costs a glance at its start, not a normalisation
+// of the whole.
+bool tooLongForAWord(QStringView cell)
+{
+    constexpr qsizetype kLimit = 4 * 20 + 8;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < cell.size() && cell.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, cell.at(++i));
+        const auto category = QChar::category(code);
+        if (QChar::isSpace(code) || isHeaderPunctuation(c) || c == u'_' || c == u'-' ||
+            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        if (++count > kLimit)
+            return true;
+    }
+    return false;
+}
+
+// Stands for a cell too long to be a word: not empty, and in no list.
+const QString kNoWord = QStringLiteral("\uFFFF");
+
 // Header cells are compared in a form that ignores case, accents, padding
 // and decoration such as "Name:" or "*Meal".
 QString lightNorm(const QString& cell)
 {
+    if (tooLongForAWord(cell))
+        return kNoWord;
     const QString folded = stripDiacritics(foldCase(cell));
     qsizetype start = 0;
     qsizetype end = folded.size();
@@ -318,6 +348,8 @@ QString field(const QStringList& row, const std::optional<qsizetype>& column)
 
 QString replyFor(const QString& cell)
 {
+    if (tooLongForAWord(cell))
+        return QString();
     const QString key = trimSpacesAndTabs(stripDiacritics(foldCase(cell)));
     if (yesReplies().contains(key))
         return QStringLiteral("yes");
@@ -443,6 +475,47 @@ QStringView headLineView(QStringView text)
     return text.sliced(lineStart);
 }
 
+// separator, on a part of the text.
+std::optional<QChar> separatorOf(QStringView line)
+{
+    qsizetype tabs = 0;
+    qsizetype semicolons = 0;
+    qsizetype commas = 0;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (inQuotes) {
+            if (c == kQuote) {
+                if (i + 1 < line.size() && line.at(i + 1) == kQuote)
+                    ++i;
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (c == kQuote) {
+            inQuotes = atFieldStart;
+            atFieldStart = false;
+        } else if (isFieldSeparator(c)) {
+            atFieldStart = true;
+            tabs += c == u'\t';
+            semicolons += c == u';';
+            commas += c == u',';
+        } else if (c != u' ') {
+            atFieldStart = false;
+        }
+    }
+    const qsizetype most = std::max({tabs, semicolons, commas});
+    if (most == 0)
+        return std::nullopt;
+    if (tabs == most)
+        return QChar(u'\t');
+    if (semicolons == most)
+        return QChar(u';');
+    return QChar(u',');
+}
+
 // Splits the text into rows of fields, as `records` describes, without
 // keeping them: `onField(index, content)` gets each field, trimmed, as soon
 // as it ends, and `onRow(fieldCount)` each row. The content is a view that
@@ -450,8 +523,7 @@ QStringView headLineView(QStringView text)
 // otherwise the view is into the text itself. Nothing is allocated per row
 // or per field, so blank lines and empty cells cost nothing.
 template <typename OnField, typename OnRow>
-void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onField,
-                 OnRow&& onRow)
+void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onField, OnRow&& onRow)
 {
     const qsizetype n = text.size();
     const bool anySeparator = !separator;
@@ -534,7 +606,7 @@ public:
     void add(qsizetype position, QStringView raw)
     {
         count_ = position + 1;
-        if (raw.isEmpty())
+        if (raw.isEmpty() || tooLongForAWord(raw))
             return;
         QString cell = norm(raw.toString());
         for (const HeaderSlot& s : headerSlots()) {
@@ -586,8 +658,50 @@ private:
 };
 
 // What a guest takes from a row, slot by slot.
-enum Part { kName, kFirst, kLast, kGroup, kMeal, kNote, kSide, kDietary, kContact, kReply,
-            kChild, kParts };
+enum Part {
+    kName,
+    kFirst,
+    kLast,
+    kGroup,
+    kMeal,
+    kNote,
+    kSide,
+    kDietary,
+    kContact,
+    kReply,
+    kChild,
+    kParts
+};
+
+// Meals, sides, replies, households and first names come back row after
+// row; guests with the same value share one copy of it. A few recent values
+// per part are remembered, so a column of distinct values costs a few
+// length comparisons per row.
+class Interner
+{
+public:
+    QString text(Part part, QStringView content)
+    {
+        Recent& recent = recent_[part];
+        for (const QString& value : recent.values) {
+            if (value.size() == content.size() && QStringView(value) == content)
+                return value;
+        }
+        QString value = content.toString();
+        recent.values[recent.next] = value;
+        recent.next = (recent.next + 1) % kRemembered;
+        return value;
+    }
+
+private:
+    static constexpr std::size_t kRemembered = 8;
+    struct Recent
+    {
+        std::array<QString, kRemembered> values;
+        std::size_t next = 0;
+    };
+    std::array<Recent, kParts> recent_;
+};
 
 // Which field feeds which part, sorted by field position, so that a row is
 // served in one pass over its fields.
@@ -597,12 +711,10 @@ public:
     explicit RowPlan(const Columns& c)
     {
         const std::pair<const std::optional<qsizetype>*, Part> all[] = {
-            {&c.nameColumn, kName},       {&c.firstNameColumn, kFirst},
-            {&c.lastNameColumn, kLast},   {&c.groupColumn, kGroup},
-            {&c.mealColumn, kMeal},       {&c.noteColumn, kNote},
-            {&c.sideColumn, kSide},       {&c.dietaryColumn, kDietary},
-            {&c.contactColumn, kContact}, {&c.rsvpColumn, kReply},
-            {&c.childColumn, kChild}};
+            {&c.nameColumn, kName},   {&c.firstNameColumn, kFirst}, {&c.lastNameColumn, kLast},
+            {&c.groupColumn, kGroup}, {&c.mealColumn, kMeal},       {&c.noteColumn, kNote},
+            {&c.sideColumn, kSide},   {&c.dietaryColumn, kDietary}, {&c.contactColumn, kContact},
+            {&c.rsvpColumn, kReply},  {&c.childColumn, kChild}};
         for (const auto& [column, part] : all) {
             if (*column && **column >= 0)
                 entries_.push_back({**column, part});
@@ -614,13 +726,27 @@ public:
 
     void startRow() { next_ = 0; }
 
-    void take(qsizetype position, QStringView content, std::array<QString, kParts>& parts)
+    /// The parts a field fills, as bits, when only counting.
+    unsigned filled(qsizetype position, QStringView content)
+    {
+        unsigned bits = 0;
+        while (next_ < entries_.size() && entries_[next_].position < position)
+            ++next_;
+        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
+            if (!content.isEmpty())
+                bits |= 1u << entries_[next_].part;
+        }
+        return bits;
+    }
+
+    void take(qsizetype position, QStringView content, std::array<QString, kParts>& parts,
+              Interner& interner)
     {
         while (next_ < entries_.size() && entries_[next_].position < position)
             ++next_;
         for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
             if (!content.isEmpty())
-                parts[entries_[next_].part] = content.toString();
+                parts[entries_[next_].part] = interner.text(entries_[next_].part, content);
         }
     }
 
@@ -667,98 +793,156 @@ Guest guestFrom(QString name, std::array<QString, kParts>& parts)
 
 // ==================================================================== parse
 
+namespace {
+
+// One reading of the rows into guests. Run once to count the guests, and
+// once more to make them into a list sized exactly: a list grown while
+// reading copies every guest again and again and for a while holds two
+// arrays of them, which for a large file is most of the memory.
+class GuestReader
+{
+public:
+    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out)
+        : text_(text), separator_(separator), out_(out)
+    {
+    }
+
+    /// The number of guests the rows give; with a list, they are appended.
+    qsizetype read()
+    {
+        scanRecords(
+            text_, separator_, [this](qsizetype p, QStringView c) { onField(p, c); },
+            [this](qsizetype fields) { onRow(fields); });
+        return count_;
+    }
+
+private:
+    void keep(QString name)
+    {
+        ++count_;
+        if (out_)
+            out_->append(guestFrom(std::move(name), parts_));
+    }
+
+    void clearParts()
+    {
+        for (QString& p : parts_) {
+            if (!p.isNull())
+                p = QString();
+        }
+        filled_ = 0;
+    }
+
+    // Until the first row with content, every row may be the header: its
+    // first three fields decide, and a header is read cell by cell.
+    void decideHeader(qsizetype fields)
+    {
+        const qsizetype n = std::min<qsizetype>(fields, 3);
+        bool any = false;
+        for (qsizetype i = 0; i < n; ++i)
+            any = any || !firstCells_[i].isEmpty();
+        header_ = any && isHeader(QStringList(firstCells_, firstCells_ + n));
+        if (*header_) {
+            headerReader_.emplace();
+            for (qsizetype i = 0; i < n; ++i)
+                headerReader_->add(i, firstCells_[i]);
+        }
+    }
+
+    void onField(qsizetype position, QStringView content)
+    {
+        if (plan_) {
+            if (out_)
+                plan_->take(position, content, parts_, interner_);
+            else
+                filled_ |= plan_->filled(position, content);
+            return;
+        }
+        if (content.isEmpty() && position < 3)
+            return;
+        if (position < 3) {
+            nonBlank_ = true;
+            firstCells_[position] = content.toString();
+            // In case the row turns out to be data: the header-less mapping.
+            parts_[position == 0 ? kName : position == 1 ? kGroup : kMeal] = firstCells_[position];
+            return;
+        }
+        nonBlank_ = nonBlank_ || !content.isEmpty();
+        if (!header_)
+            decideHeader(3);
+        if (*header_)
+            headerReader_->add(position, content);
+        if (position == 3 && !content.isEmpty())
+            parts_[kNote] = content.toString();
+    }
+
+    void onRow(qsizetype fields)
+    {
+        if (plan_) {
+            if (out_) {
+                QString name = nameOf(parts_, plan_->wholeName());
+                if (!name.isEmpty())
+                    keep(std::move(name));
+                clearParts();
+            } else {
+                const unsigned named = plan_->wholeName()
+                                           ? filled_ & (1u << kName)
+                                           : filled_ & ((1u << kFirst) | (1u << kLast));
+                count_ += named != 0;
+                filled_ = 0;
+            }
+            plan_->startRow();
+            return;
+        }
+        if (!nonBlank_) {
+            header_.reset();
+            headerReader_.reset();
+            return;
+        }
+        if (!header_)
+            decideHeader(fields);
+        if (*header_) {
+            plan_.emplace(headerReader_->finish());
+        } else {
+            plan_.emplace(Columns::headerless());
+            QString name = std::move(parts_[kName]);
+            if (!name.isEmpty())
+                keep(std::move(name));
+        }
+        plan_->startRow();
+        clearParts();
+        for (QString& cell : firstCells_)
+            cell = QString();
+        headerReader_.reset();
+    }
+
+    QStringView text_;
+    std::optional<QChar> separator_;
+    QList<Guest>* out_;
+    qsizetype count_ = 0;
+
+    std::array<QString, kParts> parts_;
+    unsigned filled_ = 0;
+    Interner interner_;
+    bool nonBlank_ = false;
+    QString firstCells_[3];
+    std::optional<bool> header_;
+    std::optional<HeaderReader> headerReader_;
+    std::optional<RowPlan> plan_;
+};
+
+} // namespace
+
 QList<Guest> parse(const QString& input)
 {
     QStringView text(input);
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
-    const std::optional<QChar> sep = separator(headLineView(text).toString());
+    const std::optional<QChar> sep = separatorOf(headLineView(text));
 
     QList<Guest> guests;
-    std::array<QString, kParts> parts;
-    const auto clearParts = [&] {
-        for (QString& p : parts) {
-            if (!p.isNull())
-                p = QString();
-        }
-    };
-
-    // Until the first row with content, every row may be the header: its
-    // first three fields decide, and a header is read cell by cell.
-    bool seenFirst = false;
-    bool nonBlank = false;
-    QString firstCells[3];
-    std::optional<bool> header;
-    HeaderReader headerReader;
-    std::optional<RowPlan> plan;
-
-    const auto decideHeader = [&](qsizetype fields) {
-        const qsizetype n = std::min<qsizetype>(fields, 3);
-        bool any = false;
-        for (qsizetype i = 0; i < n; ++i)
-            any = any || !firstCells[i].isEmpty();
-        header = false;
-        if (any)
-            header = isHeader(QStringList(firstCells, firstCells + n));
-        if (*header) {
-            for (qsizetype i = 0; i < n; ++i)
-                headerReader.add(i, firstCells[i]);
-        }
-    };
-
-    const auto onField = [&](qsizetype position, QStringView content) {
-        if (seenFirst) {
-            plan->take(position, content, parts);
-            return;
-        }
-        nonBlank = nonBlank || !content.isEmpty();
-        if (position < 3) {
-            firstCells[position] = content.isEmpty() ? QString() : content.toString();
-        } else {
-            if (!header)
-                decideHeader(3);
-            if (*header)
-                headerReader.add(position, content);
-        }
-        // Rows before the header decision are read with the header-less
-        // mapping too, in case they turn out to be data.
-        if (position < 4 && !content.isEmpty())
-            parts[position == 0 ? kName : position == 1 ? kGroup : position == 2 ? kMeal : kNote] =
-                content.toString();
-    };
-
-    const auto onRow = [&](qsizetype fields) {
-        if (seenFirst) {
-            QString name = nameOf(parts, plan->wholeName());
-            if (!name.isEmpty())
-                guests.append(guestFrom(std::move(name), parts));
-            clearParts();
-            plan->startRow();
-            return;
-        }
-        if (!header)
-            decideHeader(fields);
-        if (nonBlank) {
-            seenFirst = true;
-            if (*header) {
-                plan.emplace(headerReader.finish());
-            } else {
-                plan.emplace(Columns::headerless());
-                QString name = std::move(parts[kName]);
-                if (!name.isEmpty())
-                    guests.append(guestFrom(std::move(name), parts));
-            }
-            plan->startRow();
-        }
-        clearParts();
-        for (QString& cell : firstCells)
-            cell = QString();
-        nonBlank = false;
-        header.reset();
-        headerReader = HeaderReader();
-    };
-
-    scanRecords(text, sep, onField, onRow);
+    guests.reserve(GuestReader(text, sep, nullptr).read());
+    GuestReader(text, sep, &guests).read();
     return guests;
 }
 
@@ -783,42 +967,7 @@ QString headLine(const QString& text)
 
 std::optional<QChar> separator(const QString& line)
 {
-    qsizetype tabs = 0;
-    qsizetype semicolons = 0;
-    qsizetype commas = 0;
-    bool inQuotes = false;
-    bool atFieldStart = true;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (inQuotes) {
-            if (c == kQuote) {
-                if (i + 1 < line.size() && line.at(i + 1) == kQuote)
-                    ++i;
-                else
-                    inQuotes = false;
-            }
-            continue;
-        }
-        if (c == kQuote) {
-            inQuotes = atFieldStart;
-            atFieldStart = false;
-        } else if (isFieldSeparator(c)) {
-            atFieldStart = true;
-            tabs += c == u'\t';
-            semicolons += c == u';';
-            commas += c == u',';
-        } else if (c != u' ') {
-            atFieldStart = false;
-        }
-    }
-    const qsizetype most = std::max({tabs, semicolons, commas});
-    if (most == 0)
-        return std::nullopt;
-    if (tabs == most)
-        return QChar(u'\t');
-    if (semicolons == most)
-        return QChar(u';');
-    return QChar(u',');
+    return separatorOf(line);
 }
 
 QList<QStringList> records(const QString& text, std::optional<QChar> separator)

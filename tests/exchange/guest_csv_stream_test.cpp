@@ -40,7 +40,9 @@ QList<QStringList> literalRecords(const QString& text, std::optional<QChar> sepa
         current.clear();
     };
     const auto finishRow = [&] { rows.append(std::exchange(row, QStringList())); };
-    const auto separates = [&](QChar c) { return separator ? c == *separator : isSeparatorChar(c); };
+    const auto separates = [&](QChar c) {
+        return separator ? c == *separator : isSeparatorChar(c);
+    };
 
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -106,9 +108,9 @@ QList<Guest> literalParse(const QString& input)
 
 QString describe(const Guest& g)
 {
-    return QStringList{g.name, g.group, g.meal,    g.note,
-                       g.rsvp, g.side,  g.dietary, g.contact,
-                       g.child ? u"child"_qs : u"adult"_qs}
+    return QStringList{g.name,    g.group,   g.meal,
+                       g.note,    g.rsvp,    g.side,
+                       g.dietary, g.contact, g.child ? u"child"_qs : u"adult"_qs}
         .join(u'|');
 }
 
@@ -123,15 +125,14 @@ QStringList describe(const QList<Guest>& guests)
 // Pieces from which files are put together at random: header words, values,
 // separators, quotes in every position, every kind of line break.
 const QStringList kPieces = {
-    u"Name"_qs,  u"Guest name"_qs, u"First Name"_qs, u"Last_Name"_qs, u"Household"_qs,
-    u"Meal"_qs,  u"RSVP"_qs,       u"Child"_qs,      u"E-Mail"_qs,    u"Table"_qs,
-    u"Seat"_qs,  u"side"_qs,       u"party"_qs,      u"Notes:"_qs,    u"Diet"_qs,
-    u"Ann"_qs,   u"Bo Lee"_qs,     u"Chloé"_qs,      u"yes"_qs,       u"Declined"_qs,
-    u"?"_qs,     u"7"_qs,          u"14"_qs,         u"kid"_qs,       u"Fish"_qs,
-    u" "_qs,     u"  "_qs,         u"\t"_qs,         u","_qs,         u","_qs,
-    u","_qs,     u";"_qs,          u";"_qs,          u"\""_qs,        u"\"\""_qs,
-    u" \""_qs,   u"\n"_qs,         u"\n"_qs,         u"\r\n"_qs,      u"\r"_qs,
-    u"\u2028"_qs, u"\u0085"_qs,    u"\n\n"_qs,       u"x\"y"_qs,      u"\u00A0"_qs};
+    u"Name"_qs,  u"Guest name"_qs, u"First Name"_qs, u"Last_Name"_qs, u"Household"_qs, u"Meal"_qs,
+    u"RSVP"_qs,  u"Child"_qs,      u"E-Mail"_qs,     u"Table"_qs,     u"Seat"_qs,      u"side"_qs,
+    u"party"_qs, u"Notes:"_qs,     u"Diet"_qs,       u"Ann"_qs,       u"Bo Lee"_qs,    u"Chloé"_qs,
+    u"yes"_qs,   u"Declined"_qs,   u"?"_qs,          u"7"_qs,         u"14"_qs,        u"kid"_qs,
+    u"Fish"_qs,  u" "_qs,          u"  "_qs,         u"\t"_qs,        u","_qs,         u","_qs,
+    u","_qs,     u";"_qs,          u";"_qs,          u"\""_qs,        u"\"\""_qs,      u" \""_qs,
+    u"\n"_qs,    u"\n"_qs,         u"\r\n"_qs,       u"\r"_qs,        u"\u2028"_qs,    u"\u0085"_qs,
+    u"\n\n"_qs,  u"x\"y"_qs,       u"\u00A0"_qs};
 
 TEST(GuestCsvStream, ReadsEveryGeneratedFileAsThePlainReadingDoes)
 {
@@ -145,8 +146,8 @@ TEST(GuestCsvStream, ReadsEveryGeneratedFileAsThePlainReadingDoes)
             text += kPieces.at(qsizetype(random() % kPieces.size()));
         const QList<Guest> expected = literalParse(text);
         const QList<Guest> got = parse(text);
-        ASSERT_EQ(describe(got), describe(expected)) << "round " << round << ": "
-                                                      << text.toStdString();
+        ASSERT_EQ(describe(got), describe(expected))
+            << "round " << round << ": " << text.toStdString();
         ASSERT_EQ(records(text, separator(headLine(text))),
                   literalRecords(text, separator(headLine(text))))
             << "round " << round << ": " << text.toStdString();
