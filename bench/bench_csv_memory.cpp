@@ -82,6 +82,7 @@ int importChild(const char* path)
         return 0;
 
     Event e;
+    e.guests.reserve(guests.size());
     const AddedGuests added = addGuests(e, guests);
     guests = {};
     const double seconds = timer.nsecsElapsed() / 1e9;
