@@ -81,6 +81,15 @@ int main(int argc, char** argv)
     }
 
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());
+    // A plans folder deleted while the app runs takes the lock file with it;
+    // once a save has made the folder again, the lock is taken again.
+    if (lock && lock->isLocked()) {
+        QObject::connect(store.get(), &Store::saveFailureChanged, store.get(),
+                         [&lock, s = store.get()] {
+                             if (!s->saveFailure())
+                                 lock->renew();
+                         });
+    }
     tovelin = std::make_unique<TovelinApp>(std::move(store), QApplication::arguments());
     tovelin->window().show();
     const int status = app.exec();

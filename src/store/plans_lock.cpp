@@ -4,11 +4,21 @@
 
 namespace tovelin {
 
-PlansLock::PlansLock(const QString& plansFile) : lock_(lockPath(plansFile))
+namespace {
+
+std::unique_ptr<QLockFile> makeLock(const QString& path)
 {
+    auto lock = std::make_unique<QLockFile>(path);
     // The app holds the lock for hours: only a holder that is gone makes a
     // lock stale, never its age.
-    lock_.setStaleLockTime(0);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+} // namespace
+
+PlansLock::PlansLock(const QString& plansFile) : path_(lockPath(plansFile)), lock_(makeLock(path_))
+{
 }
 
 QString PlansLock::lockPath(const QString& plansFile)
@@ -18,7 +28,7 @@ QString PlansLock::lockPath(const QString& plansFile)
 
 bool PlansLock::tryLock(int waitMs)
 {
-    return lock_.tryLock(waitMs);
+    return lock_->tryLock(waitMs);
 }
 
 PlansLock::Holder PlansLock::holder() const
@@ -26,11 +36,24 @@ PlansLock::Holder PlansLock::holder() const
     qint64 pid = 0;
     QString host;
     QString name;
-    if (!lock_.getLockInfo(&pid, &host, &name))
+    if (!lock_->getLockInfo(&pid, &host, &name))
         return Holder::nobody;
     // The lock file names the holder's executable.
     return QFileInfo(name).fileName() == QLatin1String(kCompanionName) ? Holder::companion
                                                                        : Holder::app;
+}
+
+bool PlansLock::renew()
+{
+    if (!lock_->isLocked())
+        return false;
+    if (QFileInfo::exists(path_))
+        return true;
+    // The old lock would delete whatever file is at its path when it lets
+    // go, so it goes first, while nothing is there.
+    lock_.reset();
+    lock_ = makeLock(path_);
+    return lock_->tryLock(0);
 }
 
 } // namespace tovelin

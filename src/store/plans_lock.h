@@ -8,6 +8,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <memory>
+
 namespace tovelin {
 
 class PlansLock
@@ -36,17 +38,23 @@ public:
     /// Takes the lock, waiting up to `waitMs` for its holder to let go. A lock
     /// left behind by a process that is gone is taken over at once.
     bool tryLock(int waitMs = 0);
-    bool isLocked() const { return lock_.isLocked(); }
+    bool isLocked() const { return lock_->isLocked(); }
 
     /// Whether the last tryLock failed because someone else holds the lock
     /// (rather than because no lock file can be made there, as in a folder
     /// that is missing or read-only, where no save can happen either).
-    bool heldElsewhere() const { return lock_.error() == QLockFile::LockFailedError; }
+    bool heldElsewhere() const { return lock_->error() == QLockFile::LockFailedError; }
     /// Who holds the lock, read from the lock file.
     Holder holder() const;
 
+    /// Takes the lock again when its file went away while held, as when the
+    /// whole plans folder was deleted and then made again by a save. True
+    /// when the lock is held, on the disk, afterwards.
+    bool renew();
+
 private:
-    QLockFile lock_;
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 } // namespace tovelin
