@@ -19,10 +19,9 @@ int demo(Context& ctx)
     const auto sample = store->current();
     if (!sample)
         return 1;
-    if (store->events().size() != before && !currentReachedDisk(ctx, *store)) {
-        ctx.err << "The sample wedding could not be saved to " << ctx.file << ".\n";
+    if (store->events().size() != before &&
+        !savedOrSay(ctx, *store, QStringLiteral("The sample wedding")))
         return 1;
-    }
     ctx.out << sample->name << "\n";
     return 0;
 }

@@ -44,7 +44,7 @@ QString proposedFileName(const Kind& kind, const Event& e)
     const QString name = QLatin1String(kind.extension) == QLatin1String("csv")
                              ? e.name + QStringLiteral(" plan")
                              : e.name + QStringLiteral(" - ") + document;
-    return ExportName::safe(name, document) + QLatin1Char('.') + QLatin1String(kind.extension);
+    return ExportName::fileName(name, document, QLatin1String(kind.extension));
 }
 
 QString kindNames()
@@ -78,6 +78,16 @@ bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
         if (!stdOut.open(stdout, QIODevice::WriteOnly))
             return false;
         return stdOut.write(bytes) == bytes.size() && stdOut.flush();
+    }
+    // A pipe, a terminal or a device is written to, never replaced: swapping
+    // a new regular file in its place would break whatever reads it (as
+    // root, even /dev/null). The link to one counts as one.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        return file.write(bytes) == bytes.size();
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

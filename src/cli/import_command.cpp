@@ -18,23 +18,31 @@ int importCommand(Context& ctx)
         return 2;
     }
     // The guest list is read before the plans are touched, so a file that
-    // cannot be used leaves them exactly as they were.
-    QFile file(ctx.args.at(1));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ctx.err << kUnreadable << "\n";
-        return 1;
+    // cannot be used leaves them exactly as they were. The bytes and then the
+    // text are let go as soon as the next form exists: a large list needs
+    // the memory for its guests.
+    QList<Guest> guests;
+    {
+        std::optional<QString> text;
+        {
+            QFile file(ctx.args.at(1));
+            if (!file.open(QIODevice::ReadOnly)) {
+                ctx.err << kUnreadable << "\n";
+                return 1;
+            }
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                ctx.err << kUnreadable << "\n";
+                return 1;
+            }
+            text = GuestCSV::decode(bytes);
+        }
+        if (!text) {
+            ctx.err << kUnreadable << "\n";
+            return 1;
+        }
+        guests = GuestCSV::parse(*text);
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ctx.err << kUnreadable << "\n";
-        return 1;
-    }
-    const auto text = GuestCSV::decode(bytes);
-    if (!text) {
-        ctx.err << kUnreadable << "\n";
-        return 1;
-    }
-    const QList<Guest> guests = GuestCSV::parse(*text);
 
     const auto store = openStore(ctx);
     if (!store)
@@ -43,14 +51,14 @@ int importCommand(Context& ctx)
         return 1;
 
     AddedGuests result;
-    store->change([&](Event& e) { result = addGuests(e, guests); });
+    store->change([&](Event& e) {
+        // Room for all at once rather than an array grown by doubling.
+        e.guests.reserve(e.guests.size() + guests.size());
+        result = addGuests(e, guests);
+    });
 
-    // An unchanged plan is not written at all.
-    const bool saved = !store->canUndo() || currentReachedDisk(ctx, *store);
-    if (!saved) {
-        ctx.err << "The imported guests could not be saved to " << ctx.file << ".\n";
+    if (!savedOrSay(ctx, *store, QStringLiteral("The imported guests")))
         return 1;
-    }
     ctx.out << GuestCSV::importMessage(result.added, result.skipped) << "\n";
     return 0;
 }

@@ -33,7 +33,8 @@ void printUsage(QTextStream& s)
          "       tovelin-cli --version\n\nCommands:\n";
     for (auto it = registry().cbegin(); it != registry().cend(); ++it)
         s << "  " << it->usage << "\n";
-    s << "\nWithout --file the app's own plans file is used.\n";
+    s << "\nWithout --file the app's own plans file is used. Commands that change the plans\n"
+         "wait for one another and refuse while the app is open with the same plans.\n";
 }
 
 } // namespace

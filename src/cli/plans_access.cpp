@@ -6,8 +6,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace tovelin::cli {
 
 namespace {
@@ -45,18 +43,37 @@ std::optional<QList<Event>> readPlans(Context& ctx)
     return std::move(*decoded.events);
 }
 
-std::unique_ptr<Store> openStore(Context& ctx)
+EditedPlans openStore(Context& ctx)
 {
-    if (!readPlans(ctx))
-        return nullptr;
-    auto store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>(),
-                                         std::make_shared<NoMoveFiles>());
-    // The file read a moment ago; if it changed in between, leave it be.
-    if (store->loadProblem() || store->savingBlocked()) {
-        ctx.err << "The plans file " << ctx.file << " changed while it was being opened.\n";
-        return nullptr;
+    EditedPlans plans;
+    plans.lock = std::make_unique<PlansLock>(ctx.file);
+    if (!plans.lock->tryLock(0) && plans.lock->heldElsewhere()) {
+        // The app keeps its lock until it quits: waiting would not help.
+        if (plans.lock->holder() == PlansLock::Holder::app || !plans.lock->tryLock(kLockWaitMs)) {
+            if (plans.lock->holder() == PlansLock::Holder::companion)
+                ctx.err << "Another tovelin-cli command is working on these plans; try again when "
+                           "it has finished, or work on a copy with --file.\n";
+            else
+                ctx.err << "Tovelin is open with these plans; close it first, or work on a copy "
+                           "with --file.\n";
+            return {};
+        }
     }
-    return store;
+    // Without a lock file (a missing or read-only folder) nothing can be
+    // saved there either; the save says so.
+    if (plans.lock->isLocked())
+        PlanFiles::removeLeftovers(ctx.file);
+
+    if (!readPlans(ctx))
+        return {};
+    plans.store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>(),
+                                          std::make_shared<NoMoveFiles>());
+    // The file read a moment ago; if it changed in between, leave it be.
+    if (plans.store->loadProblem() || plans.store->savingBlocked()) {
+        ctx.err << "The plans file " << ctx.file << " changed while it was being opened.\n";
+        return {};
+    }
+    return plans;
 }
 
 const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& nameOrId)
@@ -70,14 +87,13 @@ const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& 
     return nullptr;
 }
 
-bool currentReachedDisk(Context& ctx, const Store& store)
+bool savedOrSay(Context& ctx, const Store& store, const QString& what)
 {
-    const auto current = store.current();
-    if (!current)
-        return false;
-    const auto onDisk = readPlans(ctx);
-    return onDisk && std::any_of(onDisk->cbegin(), onDisk->cend(),
-                                 [&](const Event& e) { return e == *current; });
+    const auto& failure = store.saveFailure();
+    if (!failure)
+        return true;
+    ctx.err << what << " could not be saved to " << ctx.file << ": " << failure->reason() << ".\n";
+    return false;
 }
 
 std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId)

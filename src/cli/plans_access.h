@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "model/records.h"
+#include "store/plans_lock.h"
 #include "store/store.h"
 
 #include <memory>
@@ -19,19 +20,36 @@ namespace tovelin::cli {
 /// failure prints why to ctx.err and returns nullopt.
 std::optional<QList<Event>> readPlans(Context& ctx);
 
-/// A store on ctx.file for editing, or null after printing why the file
-/// cannot be used. The store keeps its selection in memory only, so the
-/// app's selected event is left alone.
-std::unique_ptr<Store> openStore(Context& ctx);
+/// The plans opened for editing: the lock on the file, held for as long as
+/// this lives, and a store on it.
+struct EditedPlans
+{
+    std::unique_ptr<PlansLock> lock;
+    std::unique_ptr<Store> store;
+
+    explicit operator bool() const { return bool(store); }
+    Store* operator->() const { return store.get(); }
+    Store& operator*() const { return *store; }
+};
+
+/// How long an editing command waits for another command to finish with the
+/// plans before giving up.
+constexpr int kLockWaitMs = 5000;
+
+/// Takes the plans lock (waiting a little for another command, not at all
+/// for the app), clears what killed saves left behind, and makes a store on
+/// ctx.file for editing; empty after printing why the file cannot be used.
+/// The store keeps its selection in memory only, so the app's selected event
+/// is left alone.
+EditedPlans openStore(Context& ctx);
 
 /// The first event with that id or (canonically) that name; prints an error
 /// and returns null when there is none.
 const Event* findEvent(Context& ctx, const QList<Event>& events, const QString& nameOrId);
 
-/// Whether the selected event, exactly as the store holds it, is in the
-/// plans file on disk. The store keeps quiet about failed writes; a command
-/// that someone waits for reads back what reached the disk.
-bool currentReachedDisk(Context& ctx, const Store& store);
+/// Whether the latest edit reached the disk; if not, prints
+/// "{what} could not be saved to {file}: {reason}." and returns false.
+bool savedOrSay(Context& ctx, const Store& store, const QString& what);
 
 /// findEvent on the store's events, then selects it.
 std::optional<QUuid> selectEvent(Context& ctx, Store& store, const QString& nameOrId);

@@ -22,12 +22,8 @@ int seatCommand(Context& ctx)
     qint64 left = 0;
     store->change([&](Event& e) { left = seatEveryone(e); });
 
-    // An unchanged plan is not written at all.
-    const bool saved = !store->canUndo() || currentReachedDisk(ctx, *store);
-    if (!saved) {
-        ctx.err << "The seating could not be saved to " << ctx.file << ".\n";
+    if (!savedOrSay(ctx, *store, QStringLiteral("The seating")))
         return 1;
-    }
     ctx.out << seatEveryoneMessage(left) << "\n";
     return 0;
 }

@@ -102,4 +102,49 @@ QString safe(const QString& name, const QString& fallback)
     return out.isEmpty() ? fallback : out;
 }
 
+namespace {
+
+/// The longest prefix of `text`, ending between user-perceived characters,
+/// whose UTF-8 form takes at most `bytes` bytes.
+QString fittingPrefix(const QString& text, qsizetype bytes)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    qsizetype used = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = graphemes.toNextBoundary();
+        if (end < 0)
+            break;
+        used += QStringView(text).mid(start, end - start).toUtf8().size();
+        if (used > bytes)
+            break;
+        kept = end;
+        start = end;
+    }
+    return text.left(kept);
+}
+
+} // namespace
+
+QString safe(const QString& name, const QString& fallback, const QString& extension)
+{
+    const qsizetype room = kMaxFileNameBytes - 1 - extension.toUtf8().size();
+    const QString whole = safe(name, fallback);
+    if (whole.toUtf8().size() <= room)
+        return whole;
+    QString cut = trimmed(fittingPrefix(whole, room), isBlank);
+    if (!cut.isEmpty())
+        return cut;
+    // Only when a single character is longer than a file name may be, a
+    // hostile name at best: the fallback, itself made to fit.
+    cut = trimmed(fittingPrefix(fallback, room), isBlank);
+    return cut;
+}
+
+QString fileName(const QString& name, const QString& fallback, const QString& extension)
+{
+    return safe(name, fallback, extension) + QLatin1Char('.') + extension;
+}
+
 } // namespace tovelin::ExportName

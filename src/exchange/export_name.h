@@ -13,4 +13,18 @@ namespace tovelin::ExportName {
 /// when nothing usable remains. The extension is not part of the result.
 QString safe(const QString& name, const QString& fallback);
 
+/// The longest name, in UTF-8 bytes, that Linux file systems take.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+/// `safe(name, fallback)`, then shortened, if need be, so that it followed
+/// by "." and `extension` fits in 255 bytes of UTF-8. The cut falls between
+/// user-perceived characters (never inside a surrogate pair or a combining
+/// sequence) and white space at the cut is trimmed, as at the 200-character
+/// cut. The extension is not part of the result.
+QString safe(const QString& name, const QString& fallback, const QString& extension);
+
+/// The whole proposed file name: `safe(name, fallback, extension)`, a full
+/// stop and `extension`, at most 255 bytes of UTF-8 with a short extension.
+QString fileName(const QString& name, const QString& fallback, const QString& extension);
+
 } // namespace tovelin::ExportName

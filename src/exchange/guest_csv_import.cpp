@@ -5,8 +5,10 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 namespace tovelin::GuestCSV {
 
@@ -139,15 +141,6 @@ bool isFieldSeparator(QChar c)
     return c == u',' || c == u';' || c == u'\t';
 }
 
-// The length of the line break at `i`: a carriage return followed by a line
-// feed is one break of two characters.
-qsizetype lineBreakLength(const QString& text, qsizetype i)
-{
-    if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed)
-        return 2;
-    return 1;
-}
-
 QString trimSpacesAndTabs(const QString& s)
 {
     qsizetype start = 0;
@@ -159,15 +152,6 @@ QString trimSpacesAndTabs(const QString& s)
     return s.mid(start, end - start);
 }
 
-bool onlySpaces(const QString& s)
-{
-    for (const QChar c : s) {
-        if (c != u' ')
-            return false;
-    }
-    return true;
-}
-
 // ----------------------------------------------------------- normalising
 
 bool isHeaderPunctuation(QChar c)
@@ -175,10 +159,40 @@ bool isHeaderPunctuation(QChar c)
     return c == u':' || c == u'*' || c == u'#' || c == u'.';
 }
 
+// Whether a cell is too long to be any word of the lists below (at most 20
+// characters), whatever the foldings do to it: case folding only lengthens,
+// marks are dropped, recomposition joins no more than a few characters into
+// one, and trimming and splitting take only white space, separators and
+// decoration. So a huge cell costs a glance at its start, not a normalisation
+// of the whole.
+bool tooLongForAWord(QStringView cell)
+{
+    constexpr qsizetype kLimit = 4 * 20 + 8;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < cell.size() && cell.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, cell.at(++i));
+        const auto category = QChar::category(code);
+        if (QChar::isSpace(code) || isHeaderPunctuation(c) || c == u'_' || c == u'-' ||
+            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        if (++count > kLimit)
+            return true;
+    }
+    return false;
+}
+
+// Stands for a cell too long to be a word: not empty, and in no list.
+const QString kNoWord = QStringLiteral("\uFFFF");
+
 // Header cells are compared in a form that ignores case, accents, padding
 // and decoration such as "Name:" or "*Meal".
 QString lightNorm(const QString& cell)
 {
+    if (tooLongForAWord(cell))
+        return kNoWord;
     const QString folded = stripDiacritics(foldCase(cell));
     qsizetype start = 0;
     qsizetype end = folded.size();
@@ -334,6 +348,8 @@ QString field(const QStringList& row, const std::optional<qsizetype>& column)
 
 QString replyFor(const QString& cell)
 {
+    if (tooLongForAWord(cell))
+        return QString();
     const QString key = trimSpacesAndTabs(stripDiacritics(foldCase(cell)));
     if (yesReplies().contains(key))
         return QStringLiteral("yes");
@@ -414,79 +430,39 @@ std::optional<QString> decode(const QByteArray& data)
     return decodeMacRoman(bytes);
 }
 
-// ==================================================================== parse
-
-QList<Guest> parse(const QString& input)
-{
-    const QString text = input.startsWith(QChar(0xFEFF)) ? input.sliced(1) : input;
-    const QList<QStringList> rows = records(text, separator(headLine(text)));
-
-    QList<Guest> guests;
-    // Growing a list of guests copies every guest, so make room once.
-    guests.reserve(rows.size());
-    Columns mapping = Columns::headerless();
-    bool seenFirst = false;
-    for (const QStringList& row : rows) {
-        const bool blank =
-            std::all_of(row.cbegin(), row.cend(), [](const QString& f) { return f.isEmpty(); });
-        if (blank)
-            continue;
-        if (!seenFirst) {
-            seenFirst = true;
-            if (isHeader(row)) {
-                mapping = columns(row);
-                continue;
-            }
-        }
-        Guest g = mapping.guest(row);
-        if (!g.name.isEmpty())
-            guests.append(std::move(g));
-    }
-    return guests;
-}
-
-QString importMessage(qint64 added, qint64 skipped)
-{
-    if (added == 0 && skipped == 0)
-        return QStringLiteral("No names were found in that file.");
-    QString message = QStringLiteral("Added %1 guest").arg(added);
-    if (added != 1)
-        message += u's';
-    if (skipped > 0)
-        message += QStringLiteral(", skipped %1 already on the list.").arg(skipped);
-    else
-        message += u'.';
-    return message;
-}
-
 // ============================================================== tokenising
 
-QString headLine(const QString& text)
+namespace {
+
+// The first line that is not blank, as a part of `text`: headLine without
+// the copy, which for a file of one long line would be the whole file.
+QStringView headLineView(QStringView text)
 {
-    QString line;
+    qsizetype lineStart = 0;
+    bool blank = true;
     bool inQuotes = false;
     bool atFieldStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (inQuotes) {
-            line.append(c);
+            blank = blank && (c == u' ' || c == u'\t');
             if (c == kQuote) {
                 if (i + 1 < text.size() && text.at(i + 1) == kQuote)
-                    line.append(text.at(++i));
+                    ++i;
                 else
                     inQuotes = false;
             }
             continue;
         }
         if (isLineBreak(c)) {
-            if (!trimSpacesAndTabs(line).isEmpty())
-                return line;
-            line.clear();
+            if (!blank)
+                return text.sliced(lineStart, i - lineStart);
             atFieldStart = true;
-            i += lineBreakLength(text, i) - 1;
+            i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed) ? 1 : 0;
+            lineStart = i + 1;
             continue;
         }
-        line.append(c);
+        blank = blank && (c == u' ' || c == u'\t');
         if (c == kQuote) {
             inQuotes = atFieldStart;
             atFieldStart = false;
@@ -496,10 +472,11 @@ QString headLine(const QString& text)
             atFieldStart = false;
         }
     }
-    return line;
+    return text.sliced(lineStart);
 }
 
-std::optional<QChar> separator(const QString& line)
+// separator, on a part of the text.
+std::optional<QChar> separatorOf(QStringView line)
 {
     qsizetype tabs = 0;
     qsizetype semicolons = 0;
@@ -539,55 +516,467 @@ std::optional<QChar> separator(const QString& line)
     return QChar(u',');
 }
 
-QList<QStringList> records(const QString& text, std::optional<QChar> separator)
+// Splits the text into rows of fields, as `records` describes, without
+// keeping them: `onField(index, content)` gets each field, trimmed, as soon
+// as it ends, and `onRow(fieldCount)` each row. The content is a view that
+// lasts only for the call. A field is copied only when quoting changed it;
+// otherwise the view is into the text itself. Nothing is allocated per row
+// or per field, so blank lines and empty cells cost nothing.
+template <typename OnField, typename OnRow>
+void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onField, OnRow&& onRow)
 {
-    QList<QStringList> rows;
-    QStringList row;
-    QString current;
+    const qsizetype n = text.size();
+    const bool anySeparator = !separator;
+    const QChar sep = separator.value_or(QChar());
+
+    QString unquoted; // the field's content once quotes made it differ from the text
+    bool inUnquoted = false;
+    qsizetype fieldStart = 0;
+    bool onlySpacesSoFar = true;
     bool inQuotes = false;
+    qsizetype fieldIndex = 0;
 
-    auto finishField = [&] {
-        row.append(trimText(current));
-        current.clear();
+    const auto finishField = [&](qsizetype end) {
+        const QStringView content =
+            inUnquoted ? QStringView(unquoted) : text.sliced(fieldStart, end - fieldStart);
+        onField(fieldIndex++, content.trimmed());
+        inUnquoted = false;
+        unquoted.resize(0);
+        onlySpacesSoFar = true;
     };
-    auto finishRow = [&] { rows.append(std::exchange(row, QStringList())); };
-    auto separates = [&](QChar c) { return separator ? c == *separator : isFieldSeparator(c); };
+    const auto finishRow = [&] {
+        onRow(fieldIndex);
+        fieldIndex = 0;
+    };
 
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (inQuotes) {
             if (c == kQuote) {
-                if (i + 1 < text.size() && text.at(i + 1) == kQuote) {
-                    current.append(kQuote);
+                if (i + 1 < n && text.at(i + 1) == kQuote) {
+                    unquoted.append(kQuote);
+                    onlySpacesSoFar = false;
                     ++i;
                 } else {
                     inQuotes = false;
                 }
             } else if (isLineBreak(c)) {
-                current.append(kLineFeed);
-                i += lineBreakLength(text, i) - 1;
+                unquoted.append(kLineFeed);
+                onlySpacesSoFar = false;
+                if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+                    ++i;
             } else {
-                current.append(c);
+                unquoted.append(c);
+                onlySpacesSoFar = onlySpacesSoFar && c == u' ';
             }
             continue;
         }
-        if (c == kQuote && onlySpaces(current)) {
-            current.clear();
+        if (c == kQuote && onlySpacesSoFar) {
+            // Spaces before an opening quote are dropped.
+            inUnquoted = true;
+            unquoted.resize(0);
             inQuotes = true;
         } else if (isLineBreak(c)) {
-            finishField();
+            finishField(i);
             finishRow();
-            i += lineBreakLength(text, i) - 1;
-        } else if (separates(c)) {
-            finishField();
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+                ++i;
+            fieldStart = i + 1;
+        } else if (anySeparator ? isFieldSeparator(c) : c == sep) {
+            finishField(i);
+            fieldStart = i + 1;
         } else {
-            current.append(c);
+            if (inUnquoted)
+                unquoted.append(c);
+            onlySpacesSoFar = onlySpacesSoFar && c == u' ';
         }
     }
-    if (!current.isEmpty() || !row.isEmpty()) {
-        finishField();
+    const bool pending = inUnquoted ? !unquoted.isEmpty() : fieldStart < n;
+    if (pending || fieldIndex > 0) {
+        finishField(n);
         finishRow();
     }
+}
+
+// The mapping of a header row, built one cell at a time so that a header of
+// any width costs only the cell at hand.
+class HeaderReader
+{
+public:
+    void add(qsizetype position, QStringView raw)
+    {
+        count_ = position + 1;
+        if (raw.isEmpty() || tooLongForAWord(raw))
+            return;
+        QString cell = norm(raw.toString());
+        for (const HeaderSlot& s : headerSlots()) {
+            if (!s.words.contains(cell))
+                continue;
+            if (s.slot && !(c_.*s.slot))
+                c_.*s.slot = position;
+            break;
+        }
+        if (position >= 1 && position <= 3)
+            fallbackCells_[position - 1] = std::move(cell);
+    }
+
+    Columns finish()
+    {
+        Columns c = c_;
+        if (c.nameColumn) {
+            c.firstNameColumn.reset();
+            c.lastNameColumn.reset();
+        }
+        QSet<qsizetype> used;
+        for (const HeaderSlot& s : headerSlots()) {
+            if (s.slot && c.*s.slot)
+                used.insert(*(c.*s.slot));
+        }
+        if (!c.nameColumn && !c.firstNameColumn && !c.lastNameColumn)
+            c.nameColumn = 0;
+
+        // A "Name, Group, Meal, Note" layout with its own wording for the
+        // middle columns still lands in the classic places.
+        auto fallback = [&](Slot slot, qsizetype position) {
+            if (c.*slot || count_ <= position || used.contains(position))
+                return;
+            const QString& cell = fallbackCells_[position - 1];
+            if (cell == u"table" || cell == u"seat")
+                return;
+            c.*slot = position;
+        };
+        fallback(&Columns::groupColumn, 1);
+        fallback(&Columns::mealColumn, 2);
+        fallback(&Columns::noteColumn, 3);
+        return c;
+    }
+
+private:
+    Columns c_;
+    qsizetype count_ = 0;
+    QString fallbackCells_[3];
+};
+
+// What a guest takes from a row, slot by slot.
+enum Part {
+    kName,
+    kFirst,
+    kLast,
+    kGroup,
+    kMeal,
+    kNote,
+    kSide,
+    kDietary,
+    kContact,
+    kReply,
+    kChild,
+    kParts
+};
+
+// Meals, sides, replies, households and first names come back row after
+// row; guests with the same value share one copy of it. A few recent values
+// per part are remembered, so a column of distinct values costs a few
+// length comparisons per row.
+class Interner
+{
+public:
+    QString text(Part part, QStringView content)
+    {
+        Recent& recent = recent_[part];
+        for (const QString& value : recent.values) {
+            if (value.size() == content.size() && QStringView(value) == content)
+                return value;
+        }
+        QString value = content.toString();
+        recent.values[recent.next] = value;
+        recent.next = (recent.next + 1) % kRemembered;
+        return value;
+    }
+
+private:
+    static constexpr std::size_t kRemembered = 8;
+    struct Recent
+    {
+        std::array<QString, kRemembered> values;
+        std::size_t next = 0;
+    };
+    std::array<Recent, kParts> recent_;
+};
+
+// Which field feeds which part, sorted by field position, so that a row is
+// served in one pass over its fields.
+class RowPlan
+{
+public:
+    explicit RowPlan(const Columns& c)
+    {
+        const std::pair<const std::optional<qsizetype>*, Part> all[] = {
+            {&c.nameColumn, kName},   {&c.firstNameColumn, kFirst}, {&c.lastNameColumn, kLast},
+            {&c.groupColumn, kGroup}, {&c.mealColumn, kMeal},       {&c.noteColumn, kNote},
+            {&c.sideColumn, kSide},   {&c.dietaryColumn, kDietary}, {&c.contactColumn, kContact},
+            {&c.rsvpColumn, kReply},  {&c.childColumn, kChild}};
+        for (const auto& [column, part] : all) {
+            if (*column && **column >= 0)
+                entries_.push_back({**column, part});
+        }
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        wholeName_ = c.nameColumn.has_value();
+    }
+
+    void startRow() { next_ = 0; }
+
+    /// The parts a field fills, as bits, when only counting.
+    unsigned filled(qsizetype position, QStringView content)
+    {
+        unsigned bits = 0;
+        while (next_ < entries_.size() && entries_[next_].position < position)
+            ++next_;
+        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
+            if (!content.isEmpty())
+                bits |= 1u << entries_[next_].part;
+        }
+        return bits;
+    }
+
+    void take(qsizetype position, QStringView content, std::array<QString, kParts>& parts,
+              Interner& interner)
+    {
+        while (next_ < entries_.size() && entries_[next_].position < position)
+            ++next_;
+        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
+            if (!content.isEmpty())
+                parts[entries_[next_].part] = interner.text(entries_[next_].part, content);
+        }
+    }
+
+    bool wholeName() const { return wholeName_; }
+
+private:
+    struct Entry
+    {
+        qsizetype position;
+        Part part;
+    };
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;
+    bool wholeName_ = false;
+};
+
+QString nameOf(std::array<QString, kParts>& parts, bool wholeName)
+{
+    if (wholeName)
+        return std::move(parts[kName]);
+    if (parts[kFirst].isEmpty() || parts[kLast].isEmpty())
+        return std::move(parts[kFirst].isEmpty() ? parts[kLast] : parts[kFirst]);
+    return parts[kFirst] + u' ' + parts[kLast];
+}
+
+// The guest of a row, as Columns::guest makes it, from the parts the row
+// gave; the parts are moved into the guest.
+Guest guestFrom(QString name, std::array<QString, kParts>& parts)
+{
+    Guest g;
+    g.name = std::move(name);
+    g.group = std::move(parts[kGroup]);
+    g.meal = std::move(parts[kMeal]);
+    g.note = std::move(parts[kNote]);
+    g.side = std::move(parts[kSide]);
+    g.dietary = std::move(parts[kDietary]);
+    g.contact = std::move(parts[kContact]);
+    g.rsvp = replyFor(parts[kReply]);
+    g.child = Columns::isChild(parts[kChild]);
+    return g;
+}
+
+} // namespace
+
+// ==================================================================== parse
+
+namespace {
+
+// One reading of the rows into guests. Run once to count the guests, and
+// once more to make them into a list sized exactly: a list grown while
+// reading copies every guest again and again and for a while holds two
+// arrays of them, which for a large file is most of the memory.
+class GuestReader
+{
+public:
+    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out)
+        : text_(text), separator_(separator), out_(out)
+    {
+    }
+
+    /// The number of guests the rows give; with a list, they are appended.
+    qsizetype read()
+    {
+        scanRecords(
+            text_, separator_, [this](qsizetype p, QStringView c) { onField(p, c); },
+            [this](qsizetype fields) { onRow(fields); });
+        return count_;
+    }
+
+private:
+    void keep(QString name)
+    {
+        ++count_;
+        if (out_)
+            out_->append(guestFrom(std::move(name), parts_));
+    }
+
+    void clearParts()
+    {
+        for (QString& p : parts_) {
+            if (!p.isNull())
+                p = QString();
+        }
+        filled_ = 0;
+    }
+
+    // Until the first row with content, every row may be the header: its
+    // first three fields decide, and a header is read cell by cell.
+    void decideHeader(qsizetype fields)
+    {
+        const qsizetype n = std::min<qsizetype>(fields, 3);
+        bool any = false;
+        for (qsizetype i = 0; i < n; ++i)
+            any = any || !firstCells_[i].isEmpty();
+        header_ = any && isHeader(QStringList(firstCells_, firstCells_ + n));
+        if (*header_) {
+            headerReader_.emplace();
+            for (qsizetype i = 0; i < n; ++i)
+                headerReader_->add(i, firstCells_[i]);
+        }
+    }
+
+    void onField(qsizetype position, QStringView content)
+    {
+        if (plan_) {
+            if (out_)
+                plan_->take(position, content, parts_, interner_);
+            else
+                filled_ |= plan_->filled(position, content);
+            return;
+        }
+        if (content.isEmpty() && position < 3)
+            return;
+        if (position < 3) {
+            nonBlank_ = true;
+            firstCells_[position] = content.toString();
+            // In case the row turns out to be data: the header-less mapping.
+            parts_[position == 0 ? kName : position == 1 ? kGroup : kMeal] = firstCells_[position];
+            return;
+        }
+        nonBlank_ = nonBlank_ || !content.isEmpty();
+        if (!header_)
+            decideHeader(3);
+        if (*header_)
+            headerReader_->add(position, content);
+        if (position == 3 && !content.isEmpty())
+            parts_[kNote] = content.toString();
+    }
+
+    void onRow(qsizetype fields)
+    {
+        if (plan_) {
+            if (out_) {
+                QString name = nameOf(parts_, plan_->wholeName());
+                if (!name.isEmpty())
+                    keep(std::move(name));
+                clearParts();
+            } else {
+                const unsigned named = plan_->wholeName()
+                                           ? filled_ & (1u << kName)
+                                           : filled_ & ((1u << kFirst) | (1u << kLast));
+                count_ += named != 0;
+                filled_ = 0;
+            }
+            plan_->startRow();
+            return;
+        }
+        if (!nonBlank_) {
+            header_.reset();
+            headerReader_.reset();
+            return;
+        }
+        if (!header_)
+            decideHeader(fields);
+        if (*header_) {
+            plan_.emplace(headerReader_->finish());
+        } else {
+            plan_.emplace(Columns::headerless());
+            QString name = std::move(parts_[kName]);
+            if (!name.isEmpty())
+                keep(std::move(name));
+        }
+        plan_->startRow();
+        clearParts();
+        for (QString& cell : firstCells_)
+            cell = QString();
+        headerReader_.reset();
+    }
+
+    QStringView text_;
+    std::optional<QChar> separator_;
+    QList<Guest>* out_;
+    qsizetype count_ = 0;
+
+    std::array<QString, kParts> parts_;
+    unsigned filled_ = 0;
+    Interner interner_;
+    bool nonBlank_ = false;
+    QString firstCells_[3];
+    std::optional<bool> header_;
+    std::optional<HeaderReader> headerReader_;
+    std::optional<RowPlan> plan_;
+};
+
+} // namespace
+
+QList<Guest> parse(const QString& input)
+{
+    QStringView text(input);
+    if (text.startsWith(QChar(0xFEFF)))
+        text = text.sliced(1);
+    const std::optional<QChar> sep = separatorOf(headLineView(text));
+
+    QList<Guest> guests;
+    guests.reserve(GuestReader(text, sep, nullptr).read());
+    GuestReader(text, sep, &guests).read();
+    return guests;
+}
+
+QString importMessage(qint64 added, qint64 skipped)
+{
+    if (added == 0 && skipped == 0)
+        return QStringLiteral("No names were found in that file.");
+    QString message = QStringLiteral("Added %1 guest").arg(added);
+    if (added != 1)
+        message += u's';
+    if (skipped > 0)
+        message += QStringLiteral(", skipped %1 already on the list.").arg(skipped);
+    else
+        message += u'.';
+    return message;
+}
+
+QString headLine(const QString& text)
+{
+    return headLineView(text).toString();
+}
+
+std::optional<QChar> separator(const QString& line)
+{
+    return separatorOf(line);
+}
+
+QList<QStringList> records(const QString& text, std::optional<QChar> separator)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    scanRecords(
+        text, separator, [&](qsizetype, QStringView field) { row.append(field.toString()); },
+        [&](qsizetype) { rows.append(std::exchange(row, QStringList())); });
     return rows;
 }
 
@@ -618,48 +1007,10 @@ bool isHeader(const QStringList& row)
 
 Columns columns(const QStringList& headerRow)
 {
-    Columns c;
-    QStringList cells;
-    cells.reserve(headerRow.size());
-    for (const QString& cell : headerRow)
-        cells.append(norm(cell));
-
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        for (const HeaderSlot& s : headerSlots()) {
-            if (!s.words.contains(cells.at(i)))
-                continue;
-            if (s.slot && !(c.*s.slot))
-                c.*s.slot = i;
-            break;
-        }
-    }
-    if (c.nameColumn) {
-        c.firstNameColumn.reset();
-        c.lastNameColumn.reset();
-    }
-
-    QSet<qsizetype> used;
-    for (const HeaderSlot& s : headerSlots()) {
-        if (s.slot && c.*s.slot)
-            used.insert(*(c.*s.slot));
-    }
-    if (!c.nameColumn && !c.firstNameColumn && !c.lastNameColumn)
-        c.nameColumn = 0;
-
-    // A "Name, Group, Meal, Note" layout with its own wording for the middle
-    // columns still lands in the classic places.
-    auto fallback = [&](Slot slot, qsizetype position) {
-        if (c.*slot || cells.size() <= position || used.contains(position))
-            return;
-        const QString& cell = cells.at(position);
-        if (cell == u"table" || cell == u"seat")
-            return;
-        c.*slot = position;
-    };
-    fallback(&Columns::groupColumn, 1);
-    fallback(&Columns::mealColumn, 2);
-    fallback(&Columns::noteColumn, 3);
-    return c;
+    HeaderReader reader;
+    for (qsizetype i = 0; i < headerRow.size(); ++i)
+        reader.add(i, headerRow.at(i));
+    return reader.finish();
 }
 
 // ================================================================= Columns

@@ -1,13 +1,16 @@
 #include "store/plan_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovelin {
@@ -30,7 +33,79 @@ bool syncFolderOf(const QString& path)
     return rc == 0;
 }
 
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+QString displayed(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
+// The suffix that a write gives its temporary file: six letters or digits,
+// as mkstemp makes them (and as earlier versions' writes made them too).
+const QRegularExpression& leftoverSuffix()
+{
+    static const QRegularExpression re(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    return re;
+}
+
 } // namespace
+
+WriteOutcome WriteOutcome::fromErrno(int error, const QString& folder)
+{
+    WriteOutcome o;
+    o.folder = folder;
+    o.systemError = error;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        o.problem = Problem::noSpace;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        o.problem = Problem::noPermission;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        o.problem = Problem::folderMissing;
+        break;
+    default:
+        o.problem = Problem::failed;
+        break;
+    }
+    return o;
+}
+
+QString WriteOutcome::reason() const
+{
+    switch (problem) {
+    case Problem::none:
+        return {};
+    case Problem::noSpace:
+        return QCoreApplication::translate("WriteOutcome", "no space left on the disk");
+    case Problem::noPermission:
+        return QCoreApplication::translate("WriteOutcome", "no permission to write to %1")
+            .arg(displayed(folder));
+    case Problem::folderMissing:
+        return QCoreApplication::translate("WriteOutcome", "the folder %1 no longer exists")
+            .arg(displayed(folder));
+    case Problem::tooLarge:
+        return QCoreApplication::translate(
+            "WriteOutcome", "the plans have grown larger than a plans file may be (1 GiB)");
+    case Problem::notEncodable:
+        return QCoreApplication::translate("WriteOutcome",
+                                           "the plans could not be put into the file's format");
+    case Problem::failed:
+        return QCoreApplication::translate("WriteOutcome", "the disk reported a problem (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(systemError)));
+    }
+    return {};
+}
 
 bool PlanFiles::exists(const QString& path) const
 {
@@ -44,15 +119,13 @@ std::optional<QByteArray> PlanFiles::read(const QString& path) const
     const QFileInfo info(path);
     if (!info.isFile())
         return std::nullopt;
-    // Far beyond any real plan; reading it whole could exhaust memory.
-    constexpr qint64 kMaxBytes = qint64(1) << 30;
-    if (info.size() > kMaxBytes)
+    if (info.size() > sizeLimit_)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError || bytes.size() > sizeLimit_)
         return std::nullopt;
     return bytes;
 }
@@ -77,29 +150,104 @@ bool PlanFiles::rename(const QString& from, const QString& to)
     return true;
 }
 
-bool PlanFiles::writeAtomically(const QString& path, const QByteArray& bytes)
+WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    // Through a symbolic link the file it points at is replaced, in its own
+    // folder, and the link stays a link.
+    QString target = path;
+    if (const QFileInfo link(path); link.isSymLink() && !link.symLinkTarget().isEmpty())
+        target = link.symLinkTarget();
+    const QString folder = QFileInfo(target).absolutePath();
+
+    // A file the reader would refuse is never written: the old one, which
+    // still reads, is worth more.
+    if (bytes.size() > sizeLimit_)
+        return {WriteOutcome::Problem::tooLarge, folder, 0};
+
+    // Written by hand rather than with QSaveFile, which keeps the system's
+    // error to itself: the user is told why a save failed.
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray temporary = targetName + QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return WriteOutcome::fromErrno(errno, folder);
+
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return WriteOutcome::fromErrno(error, folder);
+    };
+
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old;
+    const mode_t mode = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode)
+                            ? (old.st_mode & 07777)
+                            : newFileMode();
+    ::fchmod(fd, mode);
+
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const qint64 n = writeSome(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        data += n;
+        left -= n;
     }
     // The data must be on the disk before the rename makes it the plans
     // file, or a power cut could leave a complete name over empty content.
-    if (::fdatasync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
+    // A full disk can also first show here, on delayed allocation.
+    if (::fdatasync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return WriteOutcome::fromErrno(error, folder);
     }
-    if (!file.commit())
-        return false;
+    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return WriteOutcome::fromErrno(error, folder);
+    }
     // The new content is in place; a failed folder sync only weakens the
     // guarantee against a power cut, so it does not turn into a failure.
-    // Through a symbolic link the rename happened in the target's folder.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    syncFolderOf(target.isEmpty() ? path : target);
-    return true;
+    syncFolderOf(target);
+    return WriteOutcome::success();
+}
+
+qint64 PlanFiles::writeSome(int fd, const char* data, qint64 size)
+{
+    return ::write(fd, data, size_t(size));
+}
+
+QStringList PlanFiles::leftovers(const QString& path)
+{
+    const QFileInfo plans(path);
+    const QDir folder = plans.absoluteDir();
+    const QString name = plans.fileName();
+    QStringList found;
+    const QStringList candidates = folder.entryList(
+        {name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& candidate : candidates) {
+        if (!leftoverSuffix().match(QStringView(candidate).mid(name.size())).hasMatch())
+            continue;
+        const QFileInfo info(folder.filePath(candidate));
+        // Only plain files that a write could have made; a link of that
+        // name points somewhere else and is not ours to delete.
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        found.append(info.filePath());
+    }
+    return found;
+}
+
+void PlanFiles::removeLeftovers(const QString& path)
+{
+    for (const QString& leftover : leftovers(path))
+        QFile::remove(leftover);
 }
 
 } // namespace tovelin

@@ -5,24 +5,85 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace tovelin {
 
+/// What became of one attempt to write the plans file.
+struct WriteOutcome
+{
+    enum class Problem {
+        none,
+        noSpace,
+        noPermission,
+        /// The plans file's folder is gone; the next attempt creates it again.
+        folderMissing,
+        /// The file would be larger than a reader accepts.
+        tooLarge,
+        /// The plans could not be put into the file's format.
+        notEncodable,
+        /// Anything else the system reported; `systemError` says what.
+        failed,
+    };
+
+    Problem problem = Problem::none;
+    /// The folder that could not be written to, for the words of the reason.
+    QString folder;
+    /// errno of a `failed` write.
+    int systemError = 0;
+
+    bool ok() const { return problem == Problem::none; }
+    /// Why the write failed, in words for the user, without a full stop:
+    /// "no space left on the disk". Empty for a good write.
+    QString reason() const;
+
+    static WriteOutcome success() { return {}; }
+    /// The outcome for a system error number while writing into `folder`.
+    static WriteOutcome fromErrno(int error, const QString& folder);
+
+    friend bool operator==(const WriteOutcome&, const WriteOutcome&) = default;
+};
+
 class PlanFiles
 {
 public:
+    /// Far beyond any real plan; reading a larger file whole could exhaust
+    /// memory, so it is refused, and so nothing larger is ever written.
+    static constexpr qint64 kDefaultSizeLimit = qint64(1) << 30;
+
     virtual ~PlanFiles() = default;
     virtual bool exists(const QString& path) const;
     /// The whole file, or nullopt when it cannot be read (a folder in its
-    /// place, no permission, an input error).
+    /// place, no permission, an input error, larger than the size limit).
     virtual std::optional<QByteArray> read(const QString& path) const;
     /// Renames within one folder; never overwrites.
     virtual bool rename(const QString& from, const QString& to);
     /// Replaces the file's content atomically and makes it durable: after a
     /// crash or power cut the file holds either the old or the new bytes.
-    virtual bool writeAtomically(const QString& path, const QByteArray& bytes);
+    /// Content over the size limit is refused and the old file stays.
+    virtual WriteOutcome writeAtomically(const QString& path, const QByteArray& bytes);
+
+    /// The largest file read or written, in bytes.
+    qint64 sizeLimit() const { return sizeLimit_; }
+    /// Tests lower it to try the refusal without gigabytes of plans.
+    void setSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
+
+    /// The temporary files that writes to `path` leave behind when the
+    /// process dies in the middle: "{name}.XXXXXX" beside it.
+    static QStringList leftovers(const QString& path);
+    /// Deletes those leftovers. Only safe while holding the plans lock: a
+    /// running save of another process owns its temporary file.
+    static void removeLeftovers(const QString& path);
+
+protected:
+    /// One write(2) of the atomic write: the seam where tests make the disk
+    /// run full or fail. Returns the bytes written, or -1 with errno set.
+    virtual qint64 writeSome(int fd, const char* data, qint64 size);
+
+private:
+    qint64 sizeLimit_ = kDefaultSizeLimit;
 };
 
 } // namespace tovelin

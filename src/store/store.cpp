@@ -332,15 +332,26 @@ void Store::loadDemo()
     setCurrentID(id);
 }
 
-void Store::save()
+bool Store::save()
 {
     if (!file_ || savingBlocked_)
-        return;
+        return false;
+    // A folder that went away is made again, but only after the user was
+    // told once: deleting it may have been meant for the app's data.
+    if (saveFailure_ && saveFailure_->problem == WriteOutcome::Problem::folderMissing)
+        QDir().mkpath(saveFailure_->folder);
     const auto bytes = PlanFile::encode(events_);
-    if (!bytes)
-        return;
-    // A failed write leaves the old file complete; there is nobody to tell.
-    files_->writeAtomically(*file_, *bytes);
+    WriteOutcome outcome = bytes ? files_->writeAtomically(*file_, *bytes)
+                                 : WriteOutcome{WriteOutcome::Problem::notEncodable,
+                                                QFileInfo(*file_).absolutePath(), 0};
+    std::optional<WriteOutcome> failure;
+    if (!outcome.ok())
+        failure = std::move(outcome);
+    const bool news = failure != saveFailure_;
+    saveFailure_ = std::move(failure);
+    if (news)
+        Q_EMIT saveFailureChanged();
+    return !saveFailure_;
 }
 
 void Store::saveSelection()

@@ -70,14 +70,25 @@ public:
     /// Selects the sample wedding, adding it first when there is none.
     void loadDemo();
 
-    /// Writes every event to the file, atomically; reports nothing.
-    void save();
+    /// Writes every event to the file, atomically. True when the file now
+    /// holds them; false when nothing was written (no file, saving off) or
+    /// the write failed, which `saveFailure` then tells.
+    bool save();
+    /// Why the latest save failed; absent once a save succeeds again. A
+    /// store whose saving is off never tries, so it never fails.
+    const std::optional<WriteOutcome>& saveFailure() const { return saveFailure_; }
+    /// Whether edits shown on screen have not reached the disk because a
+    /// save failed. Saving that is switched off on purpose does not count.
+    bool hasUnsavedChanges() const { return saveFailure_.has_value(); }
     /// Writes the selection to the settings key "currentEvent".
     void saveSelection();
 
 Q_SIGNALS:
     /// Any published state changed: events, selection, load problem.
     void changed();
+    /// A save failed where the one before had not, failed for another
+    /// reason, or succeeded after failing: `saveFailure` changed.
+    void saveFailureChanged();
 
 private:
     class Notify;
@@ -98,6 +109,7 @@ private:
     std::shared_ptr<SettingsStore> defaults_;
     std::shared_ptr<PlanFiles> files_;
     bool savingBlocked_ = false;
+    std::optional<WriteOutcome> saveFailure_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
 };

@@ -225,7 +225,10 @@ TEST_F(CliTest, DemoSaysSoWhenTheFileCannotBeWritten)
     path = dir.filePath(QStringLiteral("no such folder/Tovelin.json"));
     const CliRun r = run({"demo"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("could not be saved"))) << r.err.toStdString();
+    // The reason in the same words as the app's banner.
+    EXPECT_EQ(r.err, QStringLiteral("The sample wedding could not be saved to %1: the folder %2 "
+                                    "no longer exists.\n")
+                         .arg(path, dir.filePath(QStringLiteral("no such folder"))));
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -10,6 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace tovelin {
 namespace {
 
@@ -281,6 +289,116 @@ TEST_F(ExportCommand, AnUnreadablePlansFileIsLeftAlone)
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(bytes(), QByteArray("[{\"name\": 12}"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tovelin.json"});
+}
+
+// An export into a pipe feeds whatever reads it, and the pipe stays a pipe:
+// replacing it with a regular file would leave the reader waiting forever.
+TEST_F(ExportCommand, IntoAPipeWritesThroughItAndKeepsIt)
+{
+    const QString fifo = out("feed");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = out("feed-link");
+    ASSERT_TRUE(QFile::link(fifo, link));
+
+    for (const QString& target : {fifo, link}) {
+        // Opened before the export and read without blocking, so that a
+        // fault (a file put in the pipe's place) fails the test, not hangs it.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        QByteArray received;
+        std::thread reader([&] {
+            char buffer[4096];
+            for (int idle = 0; idle < 3000; ++idle) {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    received.append(buffer, n);
+                    idle = 0;
+                } else if (n == 0 && !received.isEmpty()) {
+                    break; // the writer has finished
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+            ::close(fd);
+        });
+        const CliRun r =
+            exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), target});
+        reader.join();
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(received.startsWith("\xEF\xBB\xBFName,Group,Meal,Note,Table"))
+            << received.left(80).toStdString();
+        EXPECT_EQ(received.count("\r\n"), 75);
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"feed*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+              (QStringList{"feed", "feed-link"}));
+}
+
+// As root an export onto a device replaced the device with a regular file.
+// A device node of our own (the null device's numbers) stands in for
+// /dev/null, so a fault cannot harm the machine.
+TEST_F(ExportCommand, OntoADeviceWritesToItAndKeepsIt)
+{
+    const QString device = out("null");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device nodes may be made here";
+    const CliRun r =
+        exportAs({QStringLiteral("Sample wedding"), QStringLiteral("list-by-table"), device});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(st.st_rdev, makedev(1, 3));
+    EXPECT_EQ(QDir(dir.path()).entryList({"null*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+              QStringList{"null"});
+}
+
+TEST_F(ExportCommand, ToStandardOutputFeedsAPipeline)
+{
+    const CliRun r =
+        exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), QStringLiteral("-")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Only the document: no report line mixed into it.
+    EXPECT_TRUE(r.outBytes.startsWith("\xEF\xBB\xBFName,Group"));
+    EXPECT_TRUE(r.outBytes.endsWith("\r\n"));
+    EXPECT_FALSE(r.outBytes.contains("Wrote"));
+    EXPECT_FALSE(QFileInfo::exists(out("-")));
+}
+
+// Names within the 200-character rule can still be longer than the 255
+// bytes a Linux file name may take; the proposed name is shortened to fit.
+TEST_F(ExportCommand, IntoAFolderWithAVeryLongEventName)
+{
+    struct Case
+    {
+        const char* label;
+        QString name;
+    };
+    const Case cases[] = {
+        {"accented", QString(150, QChar(0x00E9))},
+        {"emoji", QStringLiteral("\U0001F389").repeated(80)},
+    };
+    const QString folder = out("exports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Case& c : cases) {
+        Event e;
+        e.name = c.name;
+        write({e});
+        for (const char* kind : {"csv", "guests-a-z"}) {
+            const CliRun r = exportAs({c.name, QString::fromLatin1(kind), folder});
+            ASSERT_EQ(r.exitCode, 0) << c.label << " " << kind << ": " << r.err.toStdString();
+        }
+    }
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 4) << written.join(' ').toStdString();
+    for (const QString& name : written) {
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_GT(QFile::encodeName(name).size(), 240);
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".csv")) || name.endsWith(QStringLiteral(".pdf")));
+    }
 }
 
 } // namespace

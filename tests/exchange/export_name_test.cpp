@@ -77,4 +77,65 @@ TEST(Safe, ReturnsTheFallbackAsGiven)
     EXPECT_EQ(ExportName::safe(u"///"_qs, u""_qs), u""_qs);
 }
 
+// Linux takes at most 255 bytes of UTF-8 for a file name, extension
+// included; the 200-character rule alone lets names through that are longer.
+struct FitCase
+{
+    const char* what;
+    QString name;
+    QString extension;
+    QString expected; // without the extension
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class Fit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(Fit, ShortensAtACharacterBoundaryToFitWithTheExtension)
+{
+    const FitCase& c = GetParam();
+    const QString base = ExportName::safe(c.name, u"Fallback"_qs, c.extension);
+    EXPECT_EQ(base, c.expected);
+    const QString file = ExportName::fileName(c.name, u"Fallback"_qs, c.extension);
+    EXPECT_EQ(file, base + u'.' + c.extension);
+    EXPECT_LE(file.toUtf8().size(), 255);
+    // Whatever was cut, the rest is whole text: it survives a round trip.
+    EXPECT_EQ(QString::fromUtf8(file.toUtf8()), file);
+}
+
+const QString kWave = u"\U0001F44B\U0001F3FD"_qs; // a hand with a skin tone: 8 bytes
+const QString kFlag = u"\U0001F1EB\U0001F1F7"_qs; // 8 bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Fit,
+    ::testing::Values(
+        FitCase{"short names are left alone", u"Summer Wedding plan"_qs, u"csv"_qs,
+                u"Summer Wedding plan"_qs},
+        FitCase{"exactly 255 bytes with the extension", QString(251, u'a').left(200), u"csv"_qs,
+                QString(200, u'a')},
+        FitCase{"150 accented letters: two bytes each", QString(150, QChar(0x00E9)), u"csv"_qs,
+                QString(125, QChar(0x00E9))},
+        FitCase{"a combining accent stays with its letter", u"e\u0301"_qs.repeated(100), u"csv"_qs,
+                u"e\u0301"_qs.repeated(83)},
+        FitCase{"80 emoji: a surrogate pair is never split", u"\U0001F389"_qs.repeated(80),
+                u"pdf"_qs, u"\U0001F389"_qs.repeated(62)},
+        FitCase{"an emoji with its modifier stays whole", kWave.repeated(40), u"pdf"_qs,
+                kWave.repeated(31)},
+        FitCase{"flags stay whole", kFlag.repeated(40), u"pdf"_qs, kFlag.repeated(31)},
+        FitCase{"the 200-character rule comes first", QString(250, QChar(0x00E9)), u"csv"_qs,
+                QString(125, QChar(0x00E9))},
+        FitCase{"white space at the cut is trimmed",
+                QString(125, QChar(0x00E9)) + u" "_qs + QString(10, QChar(0x00E9)), u"csv"_qs,
+                QString(125, QChar(0x00E9))},
+        FitCase{"a longer extension leaves less room", QString(150, QChar(0x00E9)),
+                QString(41, u'x'), QString(106, QChar(0x00E9))},
+        FitCase{"nothing usable gives the fallback", u" /:*?. "_qs, u"csv"_qs, u"Fallback"_qs},
+        FitCase{"one character longer than a file name gives the fallback",
+                u"e"_qs + QString(300, QChar(0x0301)), u"csv"_qs, u"Fallback"_qs}));
+
 } // namespace

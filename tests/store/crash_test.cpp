@@ -84,6 +84,12 @@ TEST_F(StoreTest, AKilledSaveAlwaysLeavesAReadableFile)
         EXPECT_GT(count, lastCount) << "round " << round;
         lastCount = count;
     }
+
+    // Whatever temporary files the kills left are recognised as such and
+    // cleared, leaving the plans file alone.
+    PlanFiles::removeLeftovers(path);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tovelin.json")});
+    EXPECT_TRUE(PlanFile::decode(fileBytes()).ok());
 }
 
 } // namespace

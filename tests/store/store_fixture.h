@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace tovelin::testing {
 
@@ -28,17 +31,38 @@ public:
         return PlanFiles::rename(from, to);
     }
 
-    bool writeAtomically(const QString& path, const QByteArray& bytes) override
+    WriteOutcome writeAtomically(const QString& path, const QByteArray& bytes) override
     {
         ++writes;
+        taken = 0;
         if (toMemory) {
             written = bytes;
-            return true;
+            return WriteOutcome::success();
         }
         return PlanFiles::writeAtomically(path, bytes);
     }
 
+    /// With `failWith` set, the disk takes `bytesBeforeFailure` bytes of each
+    /// write and then fails with that errno, as a full disk does.
+    qint64 writeSome(int fd, const char* data, qint64 size) override
+    {
+        if (!failWith)
+            return PlanFiles::writeSome(fd, data, size);
+        const qint64 room = bytesBeforeFailure - taken;
+        if (room <= 0) {
+            errno = *failWith;
+            return -1;
+        }
+        const qint64 n = PlanFiles::writeSome(fd, data, std::min(size, room));
+        if (n > 0)
+            taken += n;
+        return n;
+    }
+
     bool failRename = false;
+    std::optional<int> failWith;
+    qint64 bytesBeforeFailure = 0;
+    qint64 taken = 0;
     /// For tests of many steps: keep what would be written instead of
     /// syncing every step to the disk.
     bool toMemory = false;

@@ -38,7 +38,7 @@ bool DataFile::write(const QString& path) const
         return false;
     // The plans file's own writer: it notices a write cut short by a full
     // disk, which a plain QSaveFile commit lets through as a short file.
-    return PlanFiles().writeAtomically(path, data);
+    return PlanFiles().writeAtomically(path, data).ok();
 }
 
 } // namespace tovelin

@@ -5,7 +5,6 @@
 #include "printouts/charts.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -23,18 +22,9 @@ constexpr double kBelowLowestTable = 230;
 constexpr double kItemTopmost = 150;
 constexpr double kItemYWithoutTables = 230;
 
-// A name longer than this many bytes is refused by ext4, XFS, Btrfs and
-// the rest of the usual file systems.
-constexpr qsizetype kFileNameBytes = 255;
-
 QByteArray spreadsheet(const Event& e, const QRectF&)
 {
     return GuestCSV::exportText(e).toUtf8();
-}
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
 } // namespace
@@ -107,21 +97,10 @@ QString exportBaseName(const ExportKind& kind, const QString& eventName)
 
 QString proposedFileName(const ExportKind& kind, const QString& eventName)
 {
-    QString base = exportBaseName(kind, eventName);
-    const QString suffix = QLatin1Char('.') + fileExtension(kind.type);
-    // Whole user-perceived characters come off the end until the name fits,
-    // so an accent never loses its letter.
-    while (!base.isEmpty() && (base + suffix).toUtf8().size() > kFileNameBytes) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, base);
-        finder.toEnd();
-        const qsizetype cut = finder.toPreviousBoundary();
-        base.truncate(cut > 0 ? cut : 0);
-        while (!base.isEmpty() && isBlank(base.back()))
-            base.chop(1);
-    }
-    if (base.isEmpty())
-        base = kind.document;
-    return base + suffix;
+    const QString name = kind.type == FileType::csv
+                             ? eventName + QStringLiteral(" plan")
+                             : eventName + QStringLiteral(" - ") + kind.document;
+    return ExportName::fileName(name, kind.document, fileExtension(kind.type));
 }
 
 QByteArray buildExport(const ExportKind& kind, const Event& e)

@@ -6,6 +6,7 @@
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/look.h"
 #include "ui/shell/no_event_view.h"
+#include "ui/shell/save_problem_banner.h"
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
 
@@ -146,6 +147,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     auto* central = new QWidget(this);
     alert_ = new LoadProblemAlert(store_, this);
     alert_->banner()->setParent(central);
+    saveProblemBanner_ = new SaveProblemBanner(store_, central);
 
     eventsList_ = new EventsList(store_, central);
     eventsList_->setMinimumWidth(kSidebarMinimum);
@@ -192,6 +194,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(alert_->banner());
+    column->addWidget(saveProblemBanner_);
     column->addWidget(sidebarSplit_, 1);
     setCentralWidget(central);
 

@@ -19,6 +19,7 @@ namespace tovelin {
 class EventsList;
 class LoadProblemAlert;
 class NoEventView;
+class SaveProblemBanner;
 class Store;
 class SummaryBar;
 
@@ -62,6 +63,8 @@ public:
     QSplitter* sidebarSplit() const { return sidebarSplit_; }
     QSplitter* planSplit() const { return planSplit_; }
     LoadProblemAlert* loadProblemAlert() const { return alert_; }
+    /// Shown while the latest changes could not be saved.
+    SaveProblemBanner* saveProblemBanner() const { return saveProblemBanner_; }
 
     /// Opens the settings sheet (modal to this window).
     void showSettings();
@@ -92,6 +95,7 @@ private:
     QWidget* guestPanel_;
     QWidget* floorPlan_;
     LoadProblemAlert* alert_;
+    SaveProblemBanner* saveProblemBanner_;
     QPointer<SettingsPanel> settings_;
     bool shownOnce_ = false;
 };

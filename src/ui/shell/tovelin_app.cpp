@@ -6,6 +6,7 @@
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/load_problem_alert.h"
+#include "ui/shell/quit_question.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
 
@@ -39,6 +40,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
     window_->setFloorPlan(new FloorPlan(*store_));
     planActions_ = new PlanActions(*store_, *window_, window_.get());
     addMenuCommands();
+    new QuitQuestion(*store_, window_.get());
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
     updateCommands();

@@ -1,0 +1,44 @@
+#pragma once
+
+// One app per plans file. The first app on a file listens on a local socket
+// named after the file; a second app that finds the plans locked asks it to
+// come to the front instead of opening a window of its own.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+namespace tovelin {
+
+/// The socket of the app working on `plansFile`, in the user's runtime
+/// folder, named from a hash of the file's absolute path.
+QString instanceSocketPath(const QString& plansFile);
+
+/// Asks the app working on `plansFile` to raise its window; true once it
+/// answered that it did. Keeps trying for `waitMs`, since that app may have
+/// taken the lock a moment ago and not be listening yet.
+bool raiseRunningInstance(const QString& plansFile, int waitMs);
+
+class InstanceServer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Listens for a second app on the same file. Call only while holding
+    /// the plans lock: a socket left by an app that died is replaced.
+    InstanceServer(const QString& plansFile, std::function<void()> raise,
+                   QObject* parent = nullptr);
+
+    bool isListening() const;
+
+private:
+    void answer();
+
+    QLocalServer* server_;
+    std::function<void()> raise_;
+};
+
+} // namespace tovelin
