@@ -195,7 +195,12 @@ class Session:
 
     @staticmethod
     def extents(node):
-        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        """(x, y, width, height) on the screen; (0, 0, 0, 0) for a node
+        without a place of its own (the application)."""
+        try:
+            e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return (0, 0, 0, 0)
         return (e.x, e.y, e.width, e.height)
 
     def center(self, node):
