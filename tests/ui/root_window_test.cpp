@@ -229,7 +229,7 @@ TEST_P(WindowTitle, ShowsTheEventNameExactly)
 
 INSTANTIATE_TEST_SUITE_P(Names, WindowTitle,
                          ::testing::Values("Gala dinner", "Dinner [*] for two", "[*][*]",
-                                           "Tom & Jerry"));
+                                           "Tom & Jerry", "Table %1 (%2 of %L3) 100%%"));
 
 TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)
 {

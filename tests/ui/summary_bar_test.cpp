@@ -93,6 +93,28 @@ TEST(SummaryBar, SampleWeddingAsOpened)
     EXPECT_EQ(bar.itemColour(Item::seated), bar.palette().color(QPalette::WindowText));
 }
 
+// Meal names are the user's text: one that looks like a placeholder must not
+// take the count meant for the placeholder of the line.
+TEST(SummaryBar, MealNamesThatLookLikePlaceholdersStayAsTyped)
+{
+    Event e;
+    const QStringList names{"Menu %1", "%2", "%L1", "100%% veg"};
+    for (const QString& meal : names) {
+        Guest g = guestAt(QStringLiteral("Guest ") + meal, std::nullopt, 0);
+        g.meal = meal;
+        e.guests << g;
+    }
+    SummaryBar bar;
+    bar.setEvent(e);
+    QStringList expected;
+    for (const MealCount& m : meals(e))
+        expected << m.meal + QStringLiteral(" 1");
+    EXPECT_EQ(bar.itemText(Item::meals), expected.join(QString::fromUtf8(" \u00B7 ")));
+    for (const QString& meal : names)
+        EXPECT_TRUE(bar.itemText(Item::meals).contains(meal + QStringLiteral(" 1")))
+            << bar.itemText(Item::meals).toStdString();
+}
+
 TEST(SummaryBar, OneReplyBringsTheReplyItem)
 {
     Event e = Demo::event();

@@ -99,7 +99,7 @@ void SummaryBar::setEvent(const Event& e)
     const qint64 split = splitPairs(e).size();
     QStringList mealParts;
     for (const MealCount& m : meals(e))
-        mealParts << QStringLiteral("%1 %2").arg(m.meal).arg(m.count);
+        mealParts << m.meal + u' ' + QString::number(m.count);
 
     setItem(Item::seated, true, tr("%1 seated").arg(seated), {});
     setItem(Item::notSeated, true, tr("%1 not seated").arg(notSeated),
