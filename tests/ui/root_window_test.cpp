@@ -9,6 +9,7 @@
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
+#include "ui/shell/summary_bar.h"
 
 #include <QAction>
 #include <QDir>
@@ -415,6 +416,35 @@ TEST_F(ShellStart, WindowSizesAndSplits)
     settle();
     EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
     EXPECT_EQ(w.planSplit()->sizes().first(), 340);
+}
+
+// The plan below the figures bar must not jump when another event, with
+// other items in the bar, is selected; nor after the first frame.
+TEST_F(ShellStart, FiguresBarKeepsOneHeightFromTheFirstFrame)
+{
+    {
+        Store seed(plansFile(), settings_);
+        seed.addEvent(QStringLiteral("Empty"));
+        seed.loadDemo();
+        seed.change([](Event& e) {
+            e.guests[0].rsvp = QStringLiteral("maybe");
+            e.guests[1].child = true;
+            e.guests[2].arrived = true;
+        });
+    }
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    const int first = w.summaryBar()->height();
+    const int planTop = w.planSplit()->y();
+    EXPECT_GT(first, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const Event& e : app.store().events()) {
+            app.store().setCurrentID(e.id);
+            settle();
+            EXPECT_EQ(w.summaryBar()->height(), first) << e.name.toStdString();
+            EXPECT_EQ(w.planSplit()->y(), planTop) << e.name.toStdString();
+        }
+    }
 }
 
 TEST_F(ShellStart, LaterPanelsAndActionsTakeTheirPlaces)

@@ -271,6 +271,26 @@ QPainterPath twoPeopleSlashed()
     return unite(subtract(people, outline(slash, 4.8)), outline(slash, kLine));
 }
 
+QPainterPath trash()
+{
+    QPainterPath lines;
+    lines.moveTo(3.5, 6.2);
+    lines.lineTo(20.5, 6.2);
+    lines.moveTo(9.2, 6.2);
+    lines.lineTo(9.2, 3.4);
+    lines.lineTo(14.8, 3.4);
+    lines.lineTo(14.8, 6.2);
+    lines.moveTo(5.8, 6.2);
+    lines.lineTo(7.0, 20.6);
+    lines.lineTo(17.0, 20.6);
+    lines.lineTo(18.2, 6.2);
+    lines.moveTo(10.0, 10.0);
+    lines.lineTo(10.0, 16.8);
+    lines.moveTo(14.0, 10.0);
+    lines.lineTo(14.0, 16.8);
+    return outline(lines, 2.0);
+}
+
 QPainterPath shape(Symbol s)
 {
     switch (s) {
@@ -298,6 +318,8 @@ QPainterPath shape(Symbol s)
         return doorOpen();
     case Symbol::twoPeopleSlashed:
         return twoPeopleSlashed();
+    case Symbol::trash:
+        return trash();
     }
     return {};
 }
@@ -382,6 +404,8 @@ QString themeIconName(Symbol s)
         return QStringLiteral("emblem-ok");
     case Symbol::envelopeOpen:
         return QStringLiteral("mail-read");
+    case Symbol::trash:
+        return QStringLiteral("edit-delete");
     case Symbol::personQuestion:
     case Symbol::circleGrid:
     case Symbol::adultAndChild:

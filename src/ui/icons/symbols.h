@@ -25,12 +25,14 @@ enum class Symbol {
     adultAndChild,    // children
     doorOpen,         // arrivals
     twoPeopleSlashed, // sit-together pairs apart
+    trash,            // delete
 };
 
 inline constexpr Symbol kAllSymbols[] = {
     Symbol::gear,          Symbol::threePeople,   Symbol::plusCircle,     Symbol::heart,
     Symbol::warningFilled, Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
-    Symbol::envelopeOpen,  Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed};
+    Symbol::envelopeOpen,  Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed,
+    Symbol::trash};
 
 /// The freedesktop icon name of the same meaning, or empty when the naming
 /// scheme has none (then only our drawing is used).
