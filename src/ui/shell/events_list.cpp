@@ -35,10 +35,12 @@ constexpr int kRowIndent = 8;
 // Marks a menu command that destroys something.
 constexpr char kDestructive[] = "tovelinDestructive";
 
-// A row is one line high: line breaks and tabs in a name are shown as blanks.
+// A row is one line high: each line break or tab in a name is shown as a
+// blank.
 QString oneLine(const QString& name)
 {
     QString line = name;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar& c : line) {
         if (isLineBreak(c) || c == u'\t')
             c = u' ';
@@ -190,6 +192,9 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
     // Like a sidebar list, the rows and the add section scroll as one.
     auto* scroll = new QScrollArea(this);
     scroll_ = scroll;
+    // The window settles its size after the first frame; keep the selected
+    // row in sight while it does.
+    scroll->viewport()->installEventFilter(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -319,12 +324,21 @@ void EventsList::revealSelection()
     QListWidgetItem* item = rows_->currentItem();
     if (!item || !item->isSelected() || !isVisible())
         return;
+    // The rows' new height must have reached the scrolled content first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect r = rows_->visualItemRect(item);
     const QPoint topLeft = rows_->mapTo(scroll_->widget(), r.topLeft());
     // The section header stays in view above the first row.
     const int margin = item == rows_->item(0) ? topLeft.y() : 0;
-    scroll_->ensureVisible(topLeft.x(), topLeft.y() + r.height() / 2, 0,
-                           std::max(r.height() / 2, margin));
+    const int half = r.height() - r.height() / 2;
+    scroll_->ensureVisible(topLeft.x(), topLeft.y() + r.height() / 2, 0, std::max(half, margin));
+}
+
+bool EventsList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &EventsList::revealSelection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void EventsList::showEvent(QShowEvent* event)
