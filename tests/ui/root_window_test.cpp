@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -312,6 +313,7 @@ TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
     for (QAction* a : app.window().menuBar()->actions())
         menus << a->text();
     EXPECT_TRUE(menus.contains("Plan"));
+    EXPECT_TRUE(menus.contains("View"));
     EXPECT_TRUE(menus.contains("Help"));
     auto* help = app.window().menuBar()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
@@ -445,6 +447,50 @@ TEST_F(ShellStart, FiguresBarKeepsOneHeightFromTheFirstFrame)
             EXPECT_EQ(w.planSplit()->y(), planTop) << e.name.toStdString();
         }
     }
+}
+
+// A sidebar folded away by its handle can come back from the View menu or
+// the keyboard, at the width it had.
+TEST_F(ShellStart, SidebarHidesAndComesBackFromTheViewMenu)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    app.store().addEvent(QString());
+    settle();
+    auto* view = w.menuBar()->findChild<QMenu*>("viewMenu");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->actions().size(), 1);
+    QAction* toggle = view->actions().first();
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F9));
+
+    toggle->trigger();
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 0);
+    EXPECT_EQ(toggle->text(), "Show Sidebar");
+
+    QTest::keyClick(&w, Qt::Key_F9);
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_TRUE(w.eventsList()->isVisible());
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
+
+    // Dragged past its minimum, the sidebar folds; the command brings it back.
+    QSplitterHandle* handle = w.sidebarSplit()->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip.x() - 228, grip.y()),
+                     handle->mapToGlobal(QPointF(grip.x() - 228, grip.y())), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(grip.x() - 228, grip.y()));
+    settle();
+    ASSERT_EQ(w.sidebarSplit()->sizes().first(), 0);
+    EXPECT_EQ(toggle->text(), "Show Sidebar");
+    toggle->trigger();
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
 }
 
 TEST_F(ShellStart, LaterPanelsAndActionsTakeTheirPlaces)

@@ -17,6 +17,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace tovelin {
 
 namespace {
@@ -72,7 +75,16 @@ public:
     {
         setObjectName(name);
         setHandleWidth(3);
-        connect(this, &QSplitter::splitterMoved, this, [this] { firstWidth_ = sizes().value(0); });
+        connect(this, &QSplitter::splitterMoved, this, [this] {
+            const int first = sizes().value(0);
+            // A fold by dragging keeps the width to come back to.
+            if (first > 0)
+                firstWidth_ = first;
+            if ((first == 0) != folded_) {
+                folded_ = first == 0;
+                foldChanged();
+            }
+        });
     }
 
     /// The first pane's width from now on. Applied once the splitter is on
@@ -82,6 +94,28 @@ public:
         firstWidth_ = width;
         keepFirstWidth();
     }
+
+    bool firstFolded() const { return folded_; }
+
+    /// Folds the first pane away, or brings it back at the width it had.
+    void setFirstFolded(bool fold)
+    {
+        if (fold == folded_)
+            return;
+        folded_ = fold;
+        const int total = std::max(width() - handleWidth(), 0);
+        if (fold) {
+            setSizes({0, total});
+        } else {
+            const int restored = std::max(firstWidth_, widget(0)->minimumWidth());
+            setSizes({restored, std::max(total - restored, 0)});
+        }
+        foldChanged();
+    }
+
+    /// Lets others know when the first pane folds away or comes back, by
+    /// dragging or by `setFirstFolded`.
+    std::function<void()> foldChanged = [] {};
 
 protected:
     QSplitterHandle* createHandle() override { return new LineHandle(orientation(), this); }
@@ -113,6 +147,7 @@ private:
     }
 
     int firstWidth_ = -1;
+    bool folded_ = false;
 };
 
 QWidget* emptyArea(const QString& name, QWidget* parent)
@@ -188,6 +223,18 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     sidebarSplit_->setStretchFactor(1, 1);
     static_cast<LineSplitter*>(sidebarSplit_)->setFirstWidth(kSidebarStart);
 
+    // The split handle can fold the sidebar away; this command brings it
+    // back (and folds it) from the menu or the keyboard.
+    sidebarAction_ = new QAction(this);
+    sidebarAction_->setObjectName(QStringLiteral("toggleSidebar"));
+    // F9 shows and hides the side pane in the desktop's own programs.
+    sidebarAction_->setShortcut(QKeySequence(Qt::Key_F9));
+    addAction(sidebarAction_);
+    connect(sidebarAction_, &QAction::triggered, this,
+            [this] { setSidebarShown(!sidebarShown()); });
+    static_cast<LineSplitter*>(sidebarSplit_)->foldChanged = [this] { updateSidebarAction(); };
+    updateSidebarAction();
+
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -197,6 +244,21 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
 
     connect(&store_, &Store::changed, this, &RootWindow::refresh);
     refresh();
+}
+
+bool RootWindow::sidebarShown() const
+{
+    return !static_cast<LineSplitter*>(sidebarSplit_)->firstFolded();
+}
+
+void RootWindow::setSidebarShown(bool shown)
+{
+    static_cast<LineSplitter*>(sidebarSplit_)->setFirstFolded(!shown);
+}
+
+void RootWindow::updateSidebarAction()
+{
+    sidebarAction_->setText(sidebarShown() ? tr("Hide Sidebar") : tr("Show Sidebar"));
 }
 
 void RootWindow::addPlanAction(QAction* action)

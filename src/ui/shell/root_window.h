@@ -51,6 +51,11 @@ public:
     void setGuestPanel(QWidget* panel);
     void setFloorPlan(QWidget* plan);
 
+    /// "Hide Sidebar" / "Show Sidebar", for the View menu.
+    QAction* sidebarAction() const { return sidebarAction_; }
+    bool sidebarShown() const;
+    void setSidebarShown(bool shown);
+
     QToolBar* planToolBar() const { return toolBar_; }
     QAction* settingsAction() const { return settingsAction_; }
     EventsList* eventsList() const { return eventsList_; }
@@ -78,10 +83,12 @@ protected:
 private:
     void refresh();
     void replaceInPlanSplit(int index, QWidget*& slot, QWidget* widget);
+    void updateSidebarAction();
 
     Store& store_;
     QToolBar* toolBar_;
     QAction* settingsAction_;
+    QAction* sidebarAction_;
     EventsList* eventsList_;
     QStackedWidget* detail_;
     NoEventView* noEventView_;

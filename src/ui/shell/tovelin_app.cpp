@@ -62,6 +62,10 @@ void TovelinApp::addMenuCommands()
     redo_->setObjectName(QStringLiteral("redoPlanChange"));
     redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
 
+    QMenu* view = bar->addMenu(tr("View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(window_->sidebarAction());
+
     QMenu* help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     requestFeature_ =
