@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -405,6 +406,7 @@ TEST_F(ShellStart, WindowSizesAndSplits)
     app.store().addEvent(QString());
     settle();
 
+    ASSERT_GE(w.screen()->availableGeometry().width(), 1100);
     EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
     EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
     EXPECT_EQ(w.eventsList()->minimumWidth(), 200);
@@ -447,6 +449,51 @@ TEST_F(ShellStart, FiguresBarKeepsOneHeightFromTheFirstFrame)
             EXPECT_EQ(w.planSplit()->y(), planTop) << e.name.toStdString();
         }
     }
+}
+
+TEST(WindowMinimum, NeverExceedsTheRoomTheScreenHas)
+{
+    const struct
+    {
+        QSize available, minimum;
+    } cases[] = {
+        {{1920, 1168}, {1100, 700}}, {{1100, 700}, {1100, 700}},
+        {{1066, 666}, {1066, 666}}, // 1600 by 1000 at 150 %
+        {{1280, 640}, {1100, 640}},  {{0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RootWindow::minimumFor(c.available), c.minimum) << c.available.width();
+}
+
+// Moved to the laptop screen, the window lowers its minimum to what that
+// screen can show and fits on it; back on the large one, the minimum is the
+// full one again.
+TEST_F(ShellStart, WindowFitsOnASmallScreen)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().width() < 1100)
+            laptop = s;
+    }
+    ASSERT_NE(laptop, nullptr) << "the test screens are not configured";
+    QScreen* desktop = w.screen();
+    ASSERT_NE(desktop, laptop);
+
+    w.windowHandle()->setScreen(laptop);
+    w.move(laptop->availableGeometry().topLeft());
+    settle();
+    const QRect room = laptop->availableGeometry();
+    EXPECT_LE(w.minimumWidth(), room.width());
+    EXPECT_LE(w.minimumHeight(), room.height());
+    EXPECT_LE(w.frameGeometry().width(), room.width());
+    EXPECT_LE(w.frameGeometry().height(), room.height());
+
+    w.windowHandle()->setScreen(desktop);
+    w.move(desktop->availableGeometry().topLeft());
+    settle();
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
 }
 
 // A sidebar folded away by its handle can come back from the View menu or

@@ -11,11 +11,13 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -163,7 +165,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
 {
     setObjectName(QStringLiteral("rootWindow"));
     setWindowTitle(tr("Tovelin"));
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    fitToScreen();
     resize(1280, 800);
 
     toolBar_ = new QToolBar(tr("Plan"), this);
@@ -321,12 +323,47 @@ void RootWindow::refresh()
     }
 }
 
+QSize RootWindow::minimumFor(const QSize& available)
+{
+    return QSize(std::clamp(available.width(), 1, int(kMinimumWidth)),
+                 std::clamp(available.height(), 1, int(kMinimumHeight)));
+}
+
+void RootWindow::fitToScreen()
+{
+    const QScreen* where = screen();
+    if (!where) {
+        setMinimumSize(kMinimumWidth, kMinimumHeight);
+        return;
+    }
+    // A minimum larger than the screen would push the window past its
+    // edges (1100 by 700 does not fit a small laptop screen at 150 %).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = where->availableGeometry().size() - frame;
+    setMinimumSize(minimumFor(available));
+    if (width() > available.width() || height() > available.height())
+        resize(width() > available.width() ? minimumWidth() : width(),
+               height() > available.height() ? minimumHeight() : height());
+}
+
 void RootWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    fitToScreen();
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* now) {
+            if (now)
+                connect(now, &QScreen::availableGeometryChanged, this, &RootWindow::fitToScreen,
+                        Qt::UniqueConnection);
+            fitToScreen();
+        });
+        if (handle->screen())
+            connect(handle->screen(), &QScreen::availableGeometryChanged, this,
+                    &RootWindow::fitToScreen, Qt::UniqueConnection);
+    }
     // Queued, so that whatever answers it finds the window on screen.
     QTimer::singleShot(0, this, &RootWindow::firstShown);
 }

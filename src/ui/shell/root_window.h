@@ -38,6 +38,10 @@ public:
 
     explicit RootWindow(Store& store, QWidget* parent = nullptr);
 
+    /// The window's minimum on a screen with `available` room: 1100 by 700,
+    /// but never more than the screen can show.
+    static QSize minimumFor(const QSize& available);
+
     Store& store() const { return store_; }
 
     /// Places a plan action in the toolbar, after the ones already there and
@@ -84,6 +88,7 @@ private:
     void refresh();
     void replaceInPlanSplit(int index, QWidget*& slot, QWidget* widget);
     void updateSidebarAction();
+    void fitToScreen();
 
     Store& store_;
     QToolBar* toolBar_;
