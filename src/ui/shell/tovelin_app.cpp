@@ -68,8 +68,8 @@ void TovelinApp::addMenuCommands()
 
     QMenu* help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    requestFeature_ =
-        help->addAction(tr("Request a feature"), this, [] { Support::openFeatureRequest(); });
+    requestFeature_ = help->addAction(tr("Request a feature"), this,
+                                      [this] { Support::requestFeature(window_.get()); });
     requestFeature_->setObjectName(QStringLiteral("requestFeature"));
 }
 
