@@ -41,11 +41,6 @@ QPainterPath subtract(const QPainterPath& a, const QPainterPath& b)
     return down(up(a).subtracted(up(b)));
 }
 
-QPainterPath intersect(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).intersected(up(b)));
-}
-
 QPainterPath simplify(const QPainterPath& a)
 {
     return down(up(a).simplified());
@@ -170,12 +165,16 @@ QPainterPath questionMark(qreal cx, qreal cy, qreal h)
 
 QPainterPath personQuestion()
 {
-    QPainterPath ring = outline(circle(10.5, 10.5, 8.6));
-    QPainterPath inside = intersect(person(10.5, 4.6, 10.5), circle(10.5, 10.5, 8.0));
-    QPainterPath figure = unite(ring, inside);
-    QPainterPath badge = circle(18.2, 18.2, 5.4);
-    figure = subtract(figure, circle(18.2, 18.2, 6.8));
-    return unite(figure, subtract(badge, questionMark(18.2, 18.4, 8.2)));
+    // Drawn for the figures bar, where it is as small as a line of footnote
+    // text: a plain figure and a large question mark side by side, with no
+    // ring or badge whose details would run together at that size.
+    QPainterPath figure = person(8.2, 3.6, 13.0);
+    QPainterPath ground;
+    ground.addRect(QRectF(0, 20.6, kGrid, 4));
+    figure = subtract(figure, ground);
+    const QPainterPath mark = questionMark(18.3, 11.4, 15.0);
+    figure = subtract(figure, unite(mark, outline(mark, 2.6)));
+    return unite(figure, mark);
 }
 
 QPainterPath circleGrid()
