@@ -1,5 +1,8 @@
 #include "model/text.h"
 
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
+
 namespace tovelin {
 
 namespace {
@@ -51,10 +54,30 @@ QString trimBlanks(const QString& s)
 
 QString foldCase(const QString& s)
 {
-    // Qt folds one character to one; the sharp s is the full folding that
-    // names meet in practice (Strauß and STRAUSS are one household).
-    QString folded = s.toCaseFolded();
-    folded.replace(QChar(0x00DF), QStringLiteral("ss"));
+    // Most names are plain ASCII, where folding is lower-casing.
+    bool ascii = true;
+    for (QChar c : s) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return s.toLower();
+
+    // Qt folds one character to one; ICU applies the full folding, which
+    // also spells out ligatures and the sharp s ("ﬁ" is "fi", "ß" is "ss").
+    // One UTF-16 unit never folds to more than three.
+    static_assert(sizeof(UChar) == sizeof(QChar));
+    const auto* source = reinterpret_cast<const UChar*>(s.utf16());
+    QString folded(s.size() * 3, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), int32_t(folded.size()), source,
+                      int32_t(s.size()), U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status))
+        return s.toCaseFolded();
+    folded.truncate(length);
     return folded;
 }
 

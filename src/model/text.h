@@ -21,7 +21,8 @@ QString trimBlanks(const QString& s);
 /// form feed, carriage return, U+0085, U+2028, U+2029.
 bool isLineBreak(QChar c);
 
-/// Unicode case folding without locale rules.
+/// Full Unicode case folding without locale rules: a character may fold to
+/// several ("ﬁ" to "fi", "ß" to "ss").
 QString foldCase(const QString& s);
 
 /// Removes every diacritic: decomposes and drops the combining marks.

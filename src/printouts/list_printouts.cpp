@@ -124,8 +124,10 @@ QList<ListRow> listByTableRows(const Event& e)
     QList<ListRow> rows;
     for (const SeatTable& t : e.tables) {
         const QList<Guest> seated = guestsAt(e, t.id);
-        rows.append(
-            heading(QStringLiteral("%1 (%2 of %3)").arg(t.name).arg(seated.size()).arg(t.seats)));
+        // Joined, not filled in: a placeholder in the name stays as typed.
+        rows.append(heading(t.name + QStringLiteral(" (") + QString::number(seated.size()) +
+                            QStringLiteral(" of ") + QString::number(t.seats) +
+                            QStringLiteral(")")));
         for (const Guest& g : seated) {
             QString text = kIndent;
             if (g.seat)

@@ -187,7 +187,7 @@ QByteArray render(const Document& document)
         if (!painter.end())
             return {};
     }
-    return buffer.data();
+    return withSpacesInTextMaps(buffer.data());
 }
 
 } // namespace tovelin::Charts

@@ -20,4 +20,12 @@ double printoutFontScale(double size);
 /// Builders ask before laying out, since measuring text needs fonts too.
 bool canRender(const QRectF& paper);
 
+/// The PDF with every text map entry that reads a glyph as a control
+/// character reading it as a space instead. The writer reads each glyph as
+/// the lowest character the font maps to it, and fonts map tab and space to
+/// one glyph, so every space would be copied out of the PDF as a tab. No
+/// printout draws a control character, so such an entry always means a
+/// blank. Entries keep their length, so no offset in the file moves.
+QByteArray withSpacesInTextMaps(QByteArray pdf);
+
 } // namespace tovelin::Charts

@@ -76,12 +76,11 @@ void removeGuest(Event& e, const QUuid& guestId)
     e.together.removeIf(names);
 }
 
-QString nameKey(const QString& name)
+namespace {
+
+// Blanks collapsed to single spaces between the words of a folded text.
+QString joinWords(const QString& folded)
 {
-    // Width first, so that half-width sound marks become combining marks
-    // that the diacritic pass removes; case last, because removing a mark
-    // can leave a capital behind (U+0130 becomes "I").
-    const QString folded = foldCase(stripDiacritics(foldWidth(name)));
     QString key;
     key.reserve(folded.size());
     bool inWord = false;
@@ -96,6 +95,29 @@ QString nameKey(const QString& name)
         key.append(c);
     }
     return key;
+}
+
+bool plainAscii(const QString& s)
+{
+    for (QChar c : s) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString nameKey(const QString& name)
+{
+    // An ASCII name has no marks and no width variants, and folds by
+    // lower-casing; most imported lists are mostly such names.
+    if (plainAscii(name))
+        return joinWords(name.toLower());
+    // Width first, so that half-width sound marks become combining marks
+    // that the diacritic pass removes; case last, because removing a mark
+    // can leave a capital behind (U+0130 becomes "I").
+    return joinWords(foldCase(stripDiacritics(foldWidth(name))));
 }
 
 AddedGuests addGuests(Event& e, const QList<Guest>& guests)

@@ -38,6 +38,13 @@ TEST(Text, TrimmingKeepsOrDropsLineBreaksAsAsked)
 TEST(Text, FoldingsRemoveCaseDiacriticsAndWidth)
 {
     EXPECT_EQ(foldCase(QStringLiteral("STRASSE Straße")), QStringLiteral("strasse strasse"));
+    // Full folding: one character may become several.
+    EXPECT_EQ(foldCase(QStringLiteral("\uFB01nn \uFB00 \u1E9E \u0390")),
+              QStringLiteral("finn ff ss \u03B9\u0308\u0301"));
+    // A lone surrogate passes through unchanged, as does text already folded.
+    EXPECT_EQ(foldCase(QString(QChar(0xD800)) + QStringLiteral("É")),
+              QString(QChar(0xD800)) + QStringLiteral("é"));
+    EXPECT_EQ(foldCase(QStringLiteral("anna")), QStringLiteral("anna"));
     EXPECT_EQ(stripDiacritics(QStringLiteral("Smíth Zoë Łódź ñ")),
               QStringLiteral("Smith Zoe Łodz n"));
     EXPECT_EQ(foldWidth(QStringLiteral("ＡＢＣ１２３　ｶ")), QStringLiteral("ABC123 カ"));

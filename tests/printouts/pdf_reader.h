@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -117,6 +118,135 @@ public:
             words.append(Word{m.captured(5), QRectF(topLeft, bottomRight)});
         }
         return words;
+    }
+
+    /// The lines a reader copies out of the document: every text object
+    /// (one drawn line) decoded through the fonts' own text maps, read from
+    /// the file that qpdf writes out uncompressed. Unlike pdftotext, this
+    /// shows exactly which character each glyph is copied as.
+    QStringList copiedLines() const
+    {
+        const QString expanded = dir_.filePath(QStringLiteral("expanded.pdf"));
+        runTool(
+            QStringLiteral("qpdf"),
+            {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path_, expanded});
+        QFile file(expanded);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString pdf = QString::fromLatin1(file.readAll());
+
+        QMap<int, QString> objects;
+        static const QRegularExpression objectRe(QStringLiteral("\\n(\\d+) 0 obj\\n"));
+        for (auto it = objectRe.globalMatch(pdf); it.hasNext();) {
+            const auto m = it.next();
+            const qsizetype end = pdf.indexOf(QStringLiteral("\nendobj"), m.capturedEnd());
+            objects.insert(m.captured(1).toInt(), pdf.mid(m.capturedEnd(), end - m.capturedEnd()));
+        }
+        const auto streamOf = [&](int number) {
+            const QString& body = objects.value(number);
+            const qsizetype start = body.indexOf(QStringLiteral("stream\n"));
+            const qsizetype end = body.lastIndexOf(QStringLiteral("endstream"));
+            return start < 0 || end < 0 ? QString() : body.mid(start + 7, end - start - 7);
+        };
+        const auto decode = [](const QString& hex) {
+            QString text;
+            for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                text.append(QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16))));
+            return text;
+        };
+
+        // Font resource name -> the font's map from glyph code to text.
+        QMap<QString, QMap<int, QString>> maps;
+        static const QRegularExpression fontsRe(QStringLiteral("/Font\\s*<<([^>]*)>>"));
+        static const QRegularExpression entryRe(QStringLiteral("/(\\w+)\\s+(\\d+) 0 R"));
+        static const QRegularExpression toUnicodeRe(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+        static const QRegularExpression rangeRe(QStringLiteral(
+            "<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
+        static const QRegularExpression charRe(
+            QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+        static const QRegularExpression hexRe(QStringLiteral("<([0-9A-Fa-f]*)>"));
+        const auto section = [](const QString& cmap, const QString& open, const QString& close) {
+            QString all;
+            for (qsizetype at = cmap.indexOf(open); at >= 0; at = cmap.indexOf(open, at + 1))
+                all += cmap.mid(at + open.size(), cmap.indexOf(close, at) - at - open.size());
+            return all;
+        };
+        for (const QString& body : objects) {
+            for (auto fonts = fontsRe.globalMatch(body); fonts.hasNext();) {
+                for (auto e = entryRe.globalMatch(fonts.next().captured(1)); e.hasNext();) {
+                    const auto entry = e.next();
+                    const auto tu = toUnicodeRe.match(objects.value(entry.captured(2).toInt()));
+                    if (!tu.hasMatch())
+                        continue;
+                    const QString cmap = streamOf(tu.captured(1).toInt());
+                    QMap<int, QString> map;
+                    const QString ranges =
+                        section(cmap, QStringLiteral("beginbfrange"), QStringLiteral("endbfrange"));
+                    for (auto r = rangeRe.globalMatch(ranges); r.hasNext();) {
+                        const auto m = r.next();
+                        const int lo = m.captured(1).toInt(nullptr, 16);
+                        const int hi = m.captured(2).toInt(nullptr, 16);
+                        if (m.captured(3).startsWith(u'[')) {
+                            int code = lo;
+                            for (auto d = hexRe.globalMatch(m.captured(3)); d.hasNext();)
+                                map.insert(code++, decode(d.next().captured(1)));
+                        } else {
+                            const QString first = decode(m.captured(3).mid(1).chopped(1));
+                            for (int code = lo; code <= hi; ++code) {
+                                QString text = first;
+                                text.back() = QChar(char16_t(text.back().unicode() + code - lo));
+                                map.insert(code, text);
+                            }
+                        }
+                    }
+                    const QString chars =
+                        section(cmap, QStringLiteral("beginbfchar"), QStringLiteral("endbfchar"));
+                    for (auto c = charRe.globalMatch(chars); c.hasNext();) {
+                        const auto m = c.next();
+                        map.insert(m.captured(1).toInt(nullptr, 16), decode(m.captured(2)));
+                    }
+                    maps.insert(entry.captured(1), map);
+                }
+            }
+        }
+
+        // Pages in document order (qpdf numbers them so), then their text.
+        static const QRegularExpression contentsRe(QStringLiteral("/Contents (\\d+) 0 R"));
+        static const QRegularExpression opRe(
+            QStringLiteral("/(\\w+)\\s+[-\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj|\\[([^\\]]*)\\]\\s*TJ|"
+                           "\\bBT\\b|\\bET\\b"));
+        QStringList lines;
+        for (const QString& body : objects) {
+            if (!body.contains(QStringLiteral("/Type /Page\n")))
+                continue;
+            const auto contents = contentsRe.match(body);
+            if (!contents.hasMatch())
+                continue;
+            const QString content = streamOf(contents.captured(1).toInt());
+            QString font;
+            QString line;
+            const auto show = [&](const QString& hex) {
+                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                    line += maps.value(font).value(hex.mid(i, 4).toInt(nullptr, 16),
+                                                   QStringLiteral("\uFFFD"));
+            };
+            for (auto it = opRe.globalMatch(content); it.hasNext();) {
+                const auto m = it.next();
+                if (m.captured(0) == QLatin1String("BT")) {
+                    line.clear();
+                } else if (m.captured(0) == QLatin1String("ET")) {
+                    lines.append(line);
+                } else if (m.hasCaptured(1) && !m.captured(1).isEmpty()) {
+                    font = m.captured(1);
+                } else if (m.hasCaptured(2) && m.capturedLength(2) > 0) {
+                    show(m.captured(2));
+                } else if (m.hasCaptured(3)) {
+                    for (auto h = hexRe.globalMatch(m.captured(3)); h.hasNext();)
+                        show(h.next().captured(1));
+                }
+            }
+        }
+        return lines;
     }
 
     QString allText() const

@@ -312,7 +312,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"tabsAndNewlines", u"\tAnna\n\nBerg \r\n", u"anna berg"},
                       KeyCase{"unicodeSpaces", u"Anna\u00A0\u2028Berg\u2003", u"anna berg"},
                       KeyCase{"onlyBlanks", u" \t\n ", u""}, KeyCase{"empty", u"", u""},
-                      KeyCase{"greek", u"ΣΟΦΙΑ", u"σοφια"}),
+                      KeyCase{"greek", u"ΣΟΦΙΑ", u"σοφια"},
+                      KeyCase{"finalSigma", u"Οδυσσεας", u"οδυσσεασ"},
+                      KeyCase{"ligatureFi", u"\uFB01nn Berg", u"finn berg"},
+                      KeyCase{"ligatureFfl", u"Ra\uFB04es", u"raffles"},
+                      KeyCase{"sharpSLower", u"Straße", u"strasse"},
+                      KeyCase{"capitalSharpS", u"STRA\u1E9EE", u"strasse"},
+                      KeyCase{"apostropheN", u"\u0149", u"\u02BCn"},
+                      KeyCase{"armenianLigature", u"\u0587", u"\u0565\u0582"},
+                      KeyCase{"titlecaseDigraph", u"\u01C5ukic", u"\u01C6ukic"},
+                      KeyCase{"deseret", u"\U00010400", u"\U00010428"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(NameKeyEquivalence, NamesThatDifferOnlyInFoldedWaysShareAKey)
@@ -327,6 +336,17 @@ TEST(NameKeyEquivalence, NamesThatDifferOnlyInFoldedWaysShareAKey)
 }
 
 // --- addGuests --------------------------------------------------------------
+
+TEST(AddGuests, SkipsANameThatDiffersOnlyByALigatureOrASharpS)
+{
+    Event e;
+    e.guests = {guestNamed("Finn Berg"), guestNamed("Anna Strasse")};
+    const QList<Guest> incoming = {guestNamed("\uFB01nn Berg"), guestNamed("ANNA STRA\u1E9EE"),
+                                   guestNamed("Anna Stra\u00DFe"), guestNamed("Fin Berg")};
+    EXPECT_EQ(addGuests(e, incoming), (AddedGuests{1, 3}));
+    ASSERT_EQ(e.guests.size(), 3);
+    EXPECT_EQ(e.guests[2].name, QStringLiteral("Fin Berg"));
+}
 
 TEST(AddGuests, SkipsNamesAlreadyListedUpToFoldingAndAppendsTheRestUnchanged)
 {

@@ -46,6 +46,7 @@ TEST(GroupKey, FoldsCaseDiacriticsAndOuterBlanks)
         {"Smíth", "smith"},
         {"SMÍTH", "smith"},
         {"Straße", "strasse"},
+        {"\xEF\xAC\x81nn", "finn"}, // the "fi" ligature
         {"Zoë", "zoe"},
         // The dotted capital I has no one-letter folding; without its dot it
         // is a plain capital I, which must fold too.

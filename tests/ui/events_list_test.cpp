@@ -7,12 +7,15 @@
 #include "ui/shell/events_list.h"
 #include "ui/shell/no_event_view.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QToolTip>
 
 namespace tovelin::testing {
 namespace {
@@ -251,6 +254,147 @@ TEST_F(EventsListTest, SampleButtonAddsOneSampleAndThenOnlySelectsIt)
     EXPECT_EQ(store().events().size(), 2);
     EXPECT_EQ(store().current()->name, Demo::kName);
     EXPECT_EQ(selectedName(), Demo::kName);
+}
+
+// A right click opens the menu of the row under the pointer without moving
+// the selection; deleting that other event leaves the plan on screen alone.
+TEST_F(EventsListTest, RightClickActsOnTheRowUnderThePointerAndKeepsTheSelection)
+{
+    start();
+    for (const char* name : {"A", "B", "C"})
+        store().addEvent(QString::fromLatin1(name));
+    store().setCurrentID(store().events().first().id);
+    settle();
+    ASSERT_EQ(selectedName(), "A");
+
+    QListWidget* rows = list().rows();
+    const QPoint atB = rows->visualItemRect(rows->item(rowOf("B"))).center();
+    // What a desktop sends for a right click: press, the menu request, release.
+    QTest::mousePress(rows->viewport(), Qt::RightButton, {}, atB);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, atB, rows->viewport()->mapToGlobal(atB));
+    QApplication::sendEvent(rows->viewport(), &request);
+    QTest::mouseRelease(rows->viewport(), Qt::RightButton, {}, atB);
+    EXPECT_EQ(selectedName(), "A");
+    EXPECT_EQ(store().current()->name, "A");
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu opened";
+    QAction* remove = menu->findChild<QAction*>(QStringLiteral("deleteEvent"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    menu->close();
+    settle();
+    EXPECT_EQ(store().events().size(), 2);
+    EXPECT_EQ(rowOf("B"), -1);
+    EXPECT_EQ(store().current()->name, "A");
+    EXPECT_EQ(selectedName(), "A");
+
+    // A left click still selects.
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualItemRect(rows->item(rowOf("C"))).center());
+    EXPECT_EQ(store().current()->name, "C");
+}
+
+// "Delete" is drawn in red (its text and, without a theme icon, its icon);
+// "Rename..." in the menu's ordinary colour.
+TEST_F(EventsListTest, DeleteLooksDestructive)
+{
+    start();
+    store().addEvent(QStringLiteral("Dinner"));
+    QMenu* menu = list().contextMenuFor(0, &list());
+    menu->popup(list().mapToGlobal(QPoint(10, 10)));
+    settle();
+    const QImage image = menu->grab().toImage();
+    const auto reddish = [&](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x * image.width() / menu->width(),
+                                                  y * image.height() / menu->height());
+                if (c.red() > 120 && c.red() > 2 * c.green() && c.red() > 2 * c.blue())
+                    ++count;
+            }
+        }
+        return count;
+    };
+    QAction* rename = menu->actions().value(0);
+    QAction* remove = menu->actions().value(1);
+    ASSERT_EQ(remove->text(), "Delete");
+    EXPECT_GT(reddish(menu->actionGeometry(remove)), 20);
+    EXPECT_EQ(reddish(menu->actionGeometry(rename)), 0);
+    EXPECT_FALSE(remove->icon().isNull());
+    menu->close();
+    delete menu;
+}
+
+// Many events: the selected one is scrolled into view at start and when the
+// keyboard moves the selection.
+TEST_F(EventsListTest, SelectedRowIsScrolledIntoView)
+{
+    {
+        Store seed(plansFile(), settings_);
+        for (int i = 1; i <= 60; ++i)
+            seed.addEvent(QStringLiteral("Event %1").arg(i));
+    }
+    start();
+    settle();
+    QListWidget* rows = list().rows();
+    auto* scroll = list().findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const auto inView = [&](const QString& name) {
+        QListWidgetItem* item = rows->item(rowOf(name));
+        const QRect r = rows->visualItemRect(item);
+        const QRect onViewport(rows->mapTo(scroll->viewport(), r.topLeft()), r.size());
+        return scroll->viewport()->rect().contains(onViewport);
+    };
+    ASSERT_EQ(selectedName(), "Event 60");
+    EXPECT_TRUE(inView("Event 60"));
+    EXPECT_FALSE(inView("Event 1"));
+
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Home);
+    settle();
+    EXPECT_EQ(store().current()->name, "Event 1");
+    EXPECT_TRUE(inView("Event 1"));
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(rows, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(store().current()->name, "Event 41");
+    EXPECT_TRUE(inView("Event 41"));
+}
+
+// A row is one line: a name with line breaks looks like the same name with
+// blanks, and a name too long for the row shows in full as a tooltip.
+TEST_F(EventsListTest, NamesAreDrawnOnOneLineAndLongOnesHaveTheirTooltip)
+{
+    start();
+    const QString longName = QStringLiteral("The very long name of a summer party in the garden "
+                                            "of the old house by the lake");
+    for (const QString& name :
+         {QStringLiteral("Ann\nand\r\nLee"), QStringLiteral("Ann and Lee"), longName})
+        store().addEvent(name);
+    settle();
+    QListWidget* rows = list().rows();
+    const auto rowImage = [&](int row) {
+        const QRect r = rows->visualItemRect(rows->item(row));
+        return rows->viewport()->grab(r).toImage();
+    };
+    rows->clearSelection();
+    rows->setCurrentItem(nullptr);
+    list().rows()->blockSignals(true);
+    EXPECT_EQ(rowImage(0), rowImage(1));
+    list().rows()->blockSignals(false);
+
+    const auto tooltipAt = [&](int row) {
+        QToolTip::hideText();
+        settle();
+        const QPoint at = rows->visualItemRect(rows->item(row)).center();
+        QHelpEvent help(QEvent::ToolTip, at, rows->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(rows->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_TRUE(tooltipAt(1).isEmpty());
+    EXPECT_TRUE(tooltipAt(2).contains(longName)) << tooltipAt(2).toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
+#include "ui/shell/summary_bar.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -229,7 +232,7 @@ TEST_P(WindowTitle, ShowsTheEventNameExactly)
 
 INSTANTIATE_TEST_SUITE_P(Names, WindowTitle,
                          ::testing::Values("Gala dinner", "Dinner [*] for two", "[*][*]",
-                                           "Tom & Jerry"));
+                                           "Tom & Jerry", "Table %1 (%2 of %L3) 100%%"));
 
 TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)
 {
@@ -311,6 +314,7 @@ TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
     for (QAction* a : app.window().menuBar()->actions())
         menus << a->text();
     EXPECT_TRUE(menus.contains("Plan"));
+    EXPECT_TRUE(menus.contains("View"));
     EXPECT_TRUE(menus.contains("Help"));
     auto* help = app.window().menuBar()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
@@ -402,6 +406,7 @@ TEST_F(ShellStart, WindowSizesAndSplits)
     app.store().addEvent(QString());
     settle();
 
+    ASSERT_GE(w.screen()->availableGeometry().width(), 1100);
     EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
     EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
     EXPECT_EQ(w.eventsList()->minimumWidth(), 200);
@@ -415,6 +420,124 @@ TEST_F(ShellStart, WindowSizesAndSplits)
     settle();
     EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
     EXPECT_EQ(w.planSplit()->sizes().first(), 340);
+}
+
+// The plan below the figures bar must not jump when another event, with
+// other items in the bar, is selected; nor after the first frame.
+TEST_F(ShellStart, FiguresBarKeepsOneHeightFromTheFirstFrame)
+{
+    {
+        Store seed(plansFile(), settings_);
+        seed.addEvent(QStringLiteral("Empty"));
+        seed.loadDemo();
+        seed.change([](Event& e) {
+            e.guests[0].rsvp = QStringLiteral("maybe");
+            e.guests[1].child = true;
+            e.guests[2].arrived = true;
+        });
+    }
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    const int first = w.summaryBar()->height();
+    const int planTop = w.planSplit()->y();
+    EXPECT_GT(first, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const Event& e : app.store().events()) {
+            app.store().setCurrentID(e.id);
+            settle();
+            EXPECT_EQ(w.summaryBar()->height(), first) << e.name.toStdString();
+            EXPECT_EQ(w.planSplit()->y(), planTop) << e.name.toStdString();
+        }
+    }
+}
+
+TEST(WindowMinimum, NeverExceedsTheRoomTheScreenHas)
+{
+    const struct
+    {
+        QSize available, minimum;
+    } cases[] = {
+        {{1920, 1168}, {1100, 700}}, {{1100, 700}, {1100, 700}},
+        {{1066, 666}, {1066, 666}}, // 1600 by 1000 at 150 %
+        {{1280, 640}, {1100, 640}},  {{0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RootWindow::minimumFor(c.available), c.minimum) << c.available.width();
+}
+
+// Moved to the laptop screen, the window lowers its minimum to what that
+// screen can show and fits on it; back on the large one, the minimum is the
+// full one again.
+TEST_F(ShellStart, WindowFitsOnASmallScreen)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    QScreen* laptop = nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().width() < 1100)
+            laptop = s;
+    }
+    ASSERT_NE(laptop, nullptr) << "the test screens are not configured";
+    QScreen* desktop = w.screen();
+    ASSERT_NE(desktop, laptop);
+
+    w.windowHandle()->setScreen(laptop);
+    w.move(laptop->availableGeometry().topLeft());
+    settle();
+    const QRect room = laptop->availableGeometry();
+    EXPECT_LE(w.minimumWidth(), room.width());
+    EXPECT_LE(w.minimumHeight(), room.height());
+    EXPECT_LE(w.frameGeometry().width(), room.width());
+    EXPECT_LE(w.frameGeometry().height(), room.height());
+
+    w.windowHandle()->setScreen(desktop);
+    w.move(desktop->availableGeometry().topLeft());
+    settle();
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
+}
+
+// A sidebar folded away by its handle can come back from the View menu or
+// the keyboard, at the width it had.
+TEST_F(ShellStart, SidebarHidesAndComesBackFromTheViewMenu)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    app.store().addEvent(QString());
+    settle();
+    auto* view = w.menuBar()->findChild<QMenu*>("viewMenu");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->actions().size(), 1);
+    QAction* toggle = view->actions().first();
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F9));
+
+    toggle->trigger();
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 0);
+    EXPECT_EQ(toggle->text(), "Show Sidebar");
+
+    QTest::keyClick(&w, Qt::Key_F9);
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_TRUE(w.eventsList()->isVisible());
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
+
+    // Dragged past its minimum, the sidebar folds; the command brings it back.
+    QSplitterHandle* handle = w.sidebarSplit()->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip.x() - 228, grip.y()),
+                     handle->mapToGlobal(QPointF(grip.x() - 228, grip.y())), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(grip.x() - 228, grip.y()));
+    settle();
+    ASSERT_EQ(w.sidebarSplit()->sizes().first(), 0);
+    EXPECT_EQ(toggle->text(), "Show Sidebar");
+    toggle->trigger();
+    settle();
+    EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
+    EXPECT_EQ(toggle->text(), "Hide Sidebar");
 }
 
 TEST_F(ShellStart, LaterPanelsAndActionsTakeTheirPlaces)

@@ -12,13 +12,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tovelin {
 namespace {
 
 using Item = SummaryBar::Item;
 
-const QColor kOrange(255, 149, 0);
-const QColor kRed(255, 59, 48);
+// Small text needs 4.5:1 against what is behind it (the usual guideline).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A colour that a reader still calls orange (or red), readable on the bar.
+::testing::AssertionResult readableHue(const SummaryBar& bar, Item item, int fromHue, int toHue)
+{
+    const QColor c = bar.itemColour(item);
+    const QColor background = bar.palette().color(QPalette::Window);
+    int hue = c.toHsv().hue();
+    if (hue >= 300)
+        hue -= 360;
+    if (hue < fromHue || hue > toHue || c.toHsl().hslSaturation() < 150)
+        return ::testing::AssertionFailure() << c.name().toStdString() << " has hue " << hue;
+    if (contrast(c, background) < 4.5)
+        return ::testing::AssertionFailure()
+               << c.name().toStdString() << " on " << background.name().toStdString()
+               << " has contrast " << contrast(c, background);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult orange(const SummaryBar& bar, Item item)
+{
+    return readableHue(bar, item, 20, 40);
+}
+
+::testing::AssertionResult red(const SummaryBar& bar, Item item)
+{
+    return readableHue(bar, item, -10, 8);
+}
 
 Guest guestAt(const QString& name, const std::optional<QUuid>& table, qint64 seat)
 {
@@ -89,8 +129,30 @@ TEST(SummaryBar, SampleWeddingAsOpened)
               {Item::seats, "80 seats at 10 tables"},
               {Item::meals, QString::fromUtf8(
                                 "Chicken 30 \u00B7 Fish 22 \u00B7 Vegetarian 16 \u00B7 Vegan 6")}});
-    EXPECT_EQ(bar.itemColour(Item::notSeated), kOrange);
+    EXPECT_TRUE(orange(bar, Item::notSeated));
     EXPECT_EQ(bar.itemColour(Item::seated), bar.palette().color(QPalette::WindowText));
+}
+
+// Meal names are the user's text: one that looks like a placeholder must not
+// take the count meant for the placeholder of the line.
+TEST(SummaryBar, MealNamesThatLookLikePlaceholdersStayAsTyped)
+{
+    Event e;
+    const QStringList names{"Menu %1", "%2", "%L1", "100%% veg"};
+    for (const QString& meal : names) {
+        Guest g = guestAt(QStringLiteral("Guest ") + meal, std::nullopt, 0);
+        g.meal = meal;
+        e.guests << g;
+    }
+    SummaryBar bar;
+    bar.setEvent(e);
+    QStringList expected;
+    for (const MealCount& m : meals(e))
+        expected << m.meal + QStringLiteral(" 1");
+    EXPECT_EQ(bar.itemText(Item::meals), expected.join(QString::fromUtf8(" \u00B7 ")));
+    for (const QString& meal : names)
+        EXPECT_TRUE(bar.itemText(Item::meals).contains(meal + QStringLiteral(" 1")))
+            << bar.itemText(Item::meals).toStdString();
 }
 
 TEST(SummaryBar, OneReplyBringsTheReplyItem)
@@ -135,7 +197,7 @@ TEST_P(SummaryBarCounts, KeepApartClashesAreRed)
     bar.setEvent(e);
     EXPECT_TRUE(bar.itemShown(Item::clashes));
     EXPECT_EQ(bar.itemText(Item::clashes), GetParam().clashText);
-    EXPECT_EQ(bar.itemColour(Item::clashes), kRed);
+    EXPECT_TRUE(red(bar, Item::clashes));
     EXPECT_FALSE(bar.itemShown(Item::splitPairs));
 }
 
@@ -150,7 +212,7 @@ TEST_P(SummaryBarCounts, SplitSitTogetherPairsAreOrange)
     bar.setEvent(e);
     EXPECT_TRUE(bar.itemShown(Item::splitPairs));
     EXPECT_EQ(bar.itemText(Item::splitPairs), GetParam().splitText);
-    EXPECT_EQ(bar.itemColour(Item::splitPairs), kOrange);
+    EXPECT_TRUE(orange(bar, Item::splitPairs));
     EXPECT_FALSE(bar.itemShown(Item::clashes));
 
     // Brought back together, the pairs leave the bar.
@@ -209,8 +271,27 @@ TEST(SummaryBar, ItemsHaveIconsExceptTheMeals)
     for (int y = 0; y < icon.height() && !orange; ++y)
         for (int x = 0; x < icon.width() && !orange; ++x)
             orange = icon.pixelColor(x, y).alpha() == 255 &&
-                     icon.pixelColor(x, y).rgb() == kOrange.rgb();
+                     icon.pixelColor(x, y).rgb() == bar.itemColour(Item::notSeated).rgb();
     EXPECT_TRUE(orange);
+}
+
+// On a dark theme the same items turn lighter instead, still orange and red.
+TEST(SummaryBar, WarningColoursStayReadableOnLightAndDarkPanels)
+{
+    Event e = pairsAtOneTable(1);
+    e.apart << Apart{e.guests[0].id, e.guests[1].id};
+    e.guests << guestAt(QStringLiteral("Alone"), std::nullopt, 0);
+    for (const QColor& window : {QColor(239, 239, 239), QColor(Qt::white), QColor(53, 53, 53),
+                                 QColor(30, 30, 30), QColor(200, 200, 200)}) {
+        SummaryBar bar;
+        QPalette pal = bar.palette();
+        pal.setColor(QPalette::Window, window);
+        pal.setColor(QPalette::WindowText, window.lightness() > 128 ? Qt::black : Qt::white);
+        bar.setPalette(pal);
+        bar.setEvent(e);
+        EXPECT_TRUE(orange(bar, Item::notSeated)) << window.name().toStdString();
+        EXPECT_TRUE(red(bar, Item::clashes)) << window.name().toStdString();
+    }
 }
 
 TEST(SummaryBar, UsesTheFootnoteSizeAndScrollsSidewaysWithoutBars)

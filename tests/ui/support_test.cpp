@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
@@ -89,12 +90,20 @@ public Q_SLOTS:
 class FeatureRequestCommands : public ShellTest
 {
 protected:
-    void SetUp() override { QDesktopServices::setUrlHandler("mailto", &catcher_, "open"); }
+    void SetUp() override
+    {
+        Support::setMailOpener([this](const QUrl& url) {
+            catcher_.open(url);
+            return mailProgram_;
+        });
+    }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler("mailto");
+        Support::setMailOpener({});
         ShellTest::TearDown();
     }
+
+    bool mailProgram_ = true;
 
     MailCatcher catcher_;
 };
@@ -111,6 +120,43 @@ TEST_F(FeatureRequestCommands, HelpMenuAndSettingsSheetOpenTheLink)
     QTest::mouseClick(app.window().settingsPanel()->requestButton(), Qt::LeftButton);
     ASSERT_EQ(catcher_.opened.size(), 2);
     EXPECT_EQ(catcher_.opened[1], Support::featureRequestURL());
+}
+
+// Without a mail program the request cannot silently vanish: a message
+// gives the address to write to, from the menu and from the settings sheet.
+TEST_F(FeatureRequestCommands, WithoutAMailProgramTheAddressIsShown)
+{
+    mailProgram_ = false;
+    TovelinApp& app = start();
+    app.requestFeatureAction()->trigger();
+    settle();
+    auto* box = app.window().findChild<QMessageBox*>("noMailProgram");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains(Support::address())) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    box->accept();
+    settle();
+    EXPECT_EQ(app.window().findChild<QMessageBox*>("noMailProgram"), nullptr);
+
+    app.window().showSettings();
+    QTest::mouseClick(app.window().settingsPanel()->requestButton(), Qt::LeftButton);
+    settle();
+    box = app.window().settingsPanel()->findChild<QMessageBox*>("noMailProgram");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(Support::address()));
+    EXPECT_EQ(catcher_.opened.size(), 2);
+    box->accept();
+}
+
+// With a mail program there is no message.
+TEST_F(FeatureRequestCommands, WithAMailProgramNoMessageAppears)
+{
+    TovelinApp& app = start();
+    app.requestFeatureAction()->trigger();
+    settle();
+    EXPECT_EQ(app.window().findChild<QMessageBox*>("noMailProgram"), nullptr);
+    EXPECT_EQ(catcher_.opened.size(), 1);
 }
 
 class Symbols : public ::testing::TestWithParam<Symbol>

@@ -41,11 +41,6 @@ QPainterPath subtract(const QPainterPath& a, const QPainterPath& b)
     return down(up(a).subtracted(up(b)));
 }
 
-QPainterPath intersect(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).intersected(up(b)));
-}
-
 QPainterPath simplify(const QPainterPath& a)
 {
     return down(up(a).simplified());
@@ -170,12 +165,16 @@ QPainterPath questionMark(qreal cx, qreal cy, qreal h)
 
 QPainterPath personQuestion()
 {
-    QPainterPath ring = outline(circle(10.5, 10.5, 8.6));
-    QPainterPath inside = intersect(person(10.5, 4.6, 10.5), circle(10.5, 10.5, 8.0));
-    QPainterPath figure = unite(ring, inside);
-    QPainterPath badge = circle(18.2, 18.2, 5.4);
-    figure = subtract(figure, circle(18.2, 18.2, 6.8));
-    return unite(figure, subtract(badge, questionMark(18.2, 18.4, 8.2)));
+    // Drawn for the figures bar, where it is as small as a line of footnote
+    // text: a plain figure and a large question mark side by side, with no
+    // ring or badge whose details would run together at that size.
+    QPainterPath figure = person(8.2, 3.6, 13.0);
+    QPainterPath ground;
+    ground.addRect(QRectF(0, 20.6, kGrid, 4));
+    figure = subtract(figure, ground);
+    const QPainterPath mark = questionMark(18.3, 11.4, 15.0);
+    figure = subtract(figure, unite(mark, outline(mark, 2.6)));
+    return unite(figure, mark);
 }
 
 QPainterPath circleGrid()
@@ -358,6 +357,26 @@ QPainterPath boxArrowUp()
     return unite(outline(box), outline(arrow));
 }
 
+QPainterPath trash()
+{
+    QPainterPath lines;
+    lines.moveTo(3.5, 6.2);
+    lines.lineTo(20.5, 6.2);
+    lines.moveTo(9.2, 6.2);
+    lines.lineTo(9.2, 3.4);
+    lines.lineTo(14.8, 3.4);
+    lines.lineTo(14.8, 6.2);
+    lines.moveTo(5.8, 6.2);
+    lines.lineTo(7.0, 20.6);
+    lines.lineTo(17.0, 20.6);
+    lines.lineTo(18.2, 6.2);
+    lines.moveTo(10.0, 10.0);
+    lines.lineTo(10.0, 16.8);
+    lines.moveTo(14.0, 10.0);
+    lines.lineTo(14.0, 16.8);
+    return outline(lines, 2.0);
+}
+
 QPainterPath shape(Symbol s)
 {
     switch (s) {
@@ -397,6 +416,8 @@ QPainterPath shape(Symbol s)
         return uturn(true);
     case Symbol::boxArrowUp:
         return boxArrowUp();
+    case Symbol::trash:
+        return trash();
     }
     return {};
 }
@@ -493,6 +514,8 @@ QString themeIconName(Symbol s)
         return QStringLiteral("edit-redo");
     case Symbol::boxArrowUp:
         return QStringLiteral("document-export");
+    case Symbol::trash:
+        return QStringLiteral("edit-delete");
     case Symbol::personQuestion:
     case Symbol::circleGrid:
     case Symbol::adultAndChild:

@@ -31,6 +31,7 @@ enum class Symbol {
     uturnBackward,    // undo
     uturnForward,     // redo
     boxArrowUp,       // export
+    trash,            // delete
 };
 
 inline constexpr Symbol kAllSymbols[] = {
@@ -38,7 +39,7 @@ inline constexpr Symbol kAllSymbols[] = {
     Symbol::warningFilled,  Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
     Symbol::envelopeOpen,   Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed,
     Symbol::squareOnCircle, Symbol::magicWand,     Symbol::grid3x3,        Symbol::uturnBackward,
-    Symbol::uturnForward,   Symbol::boxArrowUp};
+    Symbol::uturnForward,   Symbol::boxArrowUp,    Symbol::trash};
 
 /// The freedesktop icon name of the same meaning, or empty when the naming
 /// scheme has none (then only our drawing is used).

@@ -2,21 +2,28 @@
 
 #include "model/text.h"
 #include "store/store.h"
+#include "ui/icons/symbols.h"
 #include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tovelin {
 
@@ -24,6 +31,22 @@ namespace {
 
 constexpr int kRowPadding = 5;
 constexpr int kRowIndent = 8;
+
+// Marks a menu command that destroys something.
+constexpr char kDestructive[] = "tovelinDestructive";
+
+// A row is one line high: each line break or tab in a name is shown as a
+// blank.
+QString oneLine(const QString& name)
+{
+    QString line = name;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : line) {
+        if (isLineBreak(c) || c == u'\t')
+            c = u' ';
+    }
+    return line;
+}
 
 // Two left-aligned lines: the name, and the counts in the caption size.
 class EventRowDelegate final : public QStyledItemDelegate
@@ -57,7 +80,7 @@ public:
         painter->save();
         painter->setFont(nameFont);
         painter->setPen(text);
-        const QString name = index.data(Qt::DisplayRole).toString();
+        const QString name = oneLine(index.data(Qt::DisplayRole).toString());
         painter->drawText(QRect(area.left(), area.top(), area.width(), nameMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           nameMetrics.elidedText(name, Qt::ElideRight, area.width()));
@@ -71,11 +94,77 @@ public:
         painter->restore();
     }
 
+    // The full name as a tooltip, for a name the row has to cut short.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString name = index.data(Qt::DisplayRole).toString();
+        const int room = option.rect.width() - 2 * kRowIndent;
+        if (QFontMetrics(option.font).horizontalAdvance(oneLine(name)) > room) {
+            QToolTip::showText(event->globalPos(),
+                               Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal), view,
+                               option.rect);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         const QFontMetrics nameMetrics(option.font);
         const QFontMetrics captionMetrics(styledFont(option.font, TextStyle::caption));
         return {120, kRowPadding + nameMetrics.height() + captionMetrics.height() + kRowPadding};
+    }
+};
+
+// A right click opens the context menu of the row under the pointer and
+// leaves the selection where it is: renaming or deleting another event must
+// not switch the plan on screen.
+class EventRows final : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        QListWidget::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        QListWidget::mouseReleaseEvent(event);
+    }
+};
+
+// Draws a destructive command's text in red, as desktop menus mark such
+// commands; highlighted, it takes the highlight's text colour like the rest.
+class CommandMenu final : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenu::initStyleOption(option, action);
+        if (!action || !action->property(kDestructive).toBool() || !action->isEnabled())
+            return;
+        const QColor red = readableOn(kRedText, option->palette.color(QPalette::Window));
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            option->palette.setColor(role, red);
     }
 };
 
@@ -102,6 +191,10 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
 
     // Like a sidebar list, the rows and the add section scroll as one.
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    // The window settles its size after the first frame; keep the selected
+    // row in sight while it does.
+    scroll->viewport()->installEventFilter(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,7 +208,7 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
 
     header_ = sectionHeader(tr("Events"), content);
 
-    rows_ = new QListWidget(content);
+    rows_ = new EventRows(content);
     rows_->setObjectName(QStringLiteral("eventRows"));
     rows_->setItemDelegate(new EventRowDelegate(rows_));
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -205,7 +298,7 @@ void EventsList::refresh()
         item->setText(e.name);
         item->setData(kDetailRole, detail);
         item->setData(kIdRole, idText(e.id));
-        item->setData(Qt::AccessibleTextRole, e.name + QStringLiteral(", ") + detail);
+        item->setData(Qt::AccessibleTextRole, oneLine(e.name) + QStringLiteral(", ") + detail);
         if (selectedRow < 0 && current && e.id == *current)
             selectedRow = int(i);
     }
@@ -222,6 +315,36 @@ void EventsList::refresh()
     const int rowHeight = any ? rows_->sizeHintForRow(0) : 0;
     rows_->setFixedHeight(rowHeight * int(events.size()) + 2 * rows_->frameWidth());
     syncing_ = false;
+    // Once the new height is laid out.
+    QTimer::singleShot(0, this, &EventsList::revealSelection);
+}
+
+void EventsList::revealSelection()
+{
+    QListWidgetItem* item = rows_->currentItem();
+    if (!item || !item->isSelected() || !isVisible())
+        return;
+    // The rows' new height must have reached the scrolled content first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect r = rows_->visualItemRect(item);
+    const QPoint topLeft = rows_->mapTo(scroll_->widget(), r.topLeft());
+    // The section header stays in view above the first row.
+    const int margin = item == rows_->item(0) ? topLeft.y() : 0;
+    const int half = r.height() - r.height() / 2;
+    scroll_->ensureVisible(topLeft.x(), topLeft.y() + r.height() / 2, 0, std::max(half, margin));
+}
+
+bool EventsList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &EventsList::revealSelection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void EventsList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, &EventsList::revealSelection);
 }
 
 void EventsList::selectionMoved()
@@ -242,7 +365,7 @@ void EventsList::selectionMoved()
 
 QMenu* EventsList::contextMenuFor(int row, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
+    auto* menu = new CommandMenu(parent);
     QListWidgetItem* item = rows_->item(row);
     if (!item)
         return menu;
@@ -253,9 +376,14 @@ QMenu* EventsList::contextMenuFor(int row, QWidget* parent)
     menu->addAction(tr("Rename..."), this, [this, eventId] { startRename(eventId); });
     QAction* remove =
         menu->addAction(tr("Delete"), this, [this, eventId] { store_.deleteEvent(eventId); });
-    // Linux menus mark a destructive command with the theme's delete icon.
-    if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
-        remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
+    remove->setObjectName(QStringLiteral("deleteEvent"));
+    remove->setProperty(kDestructive, true);
+    // The theme's delete icon, or our bin in red where the theme has none.
+    const QString themed = themeIconName(Symbol::trash);
+    remove->setIcon(QIcon::hasThemeIcon(themed)
+                        ? QIcon::fromTheme(themed)
+                        : drawnSymbol(Symbol::trash, readableOn(kRedText, menu->palette().color(
+                                                                              QPalette::Window))));
     return menu;
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace tovelin {
 
@@ -46,12 +47,19 @@ public:
     /// The rename box while it is open, otherwise null.
     QDialog* renameBox() const { return renameBox_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
+    /// Scrolls the selected row into view.
+    void revealSelection();
     void selectionMoved();
     void addNewEvent();
 
     Store& store_;
+    QScrollArea* scroll_;
     QLabel* header_;
     QListWidget* rows_;
     QLineEdit* newName_;

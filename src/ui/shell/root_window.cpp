@@ -12,11 +12,16 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace tovelin {
 
@@ -73,7 +78,16 @@ public:
     {
         setObjectName(name);
         setHandleWidth(3);
-        connect(this, &QSplitter::splitterMoved, this, [this] { firstWidth_ = sizes().value(0); });
+        connect(this, &QSplitter::splitterMoved, this, [this] {
+            const int first = sizes().value(0);
+            // A fold by dragging keeps the width to come back to.
+            if (first > 0)
+                firstWidth_ = first;
+            if ((first == 0) != folded_) {
+                folded_ = first == 0;
+                foldChanged();
+            }
+        });
     }
 
     /// The first pane's width from now on. Applied once the splitter is on
@@ -83,6 +97,28 @@ public:
         firstWidth_ = width;
         keepFirstWidth();
     }
+
+    bool firstFolded() const { return folded_; }
+
+    /// Folds the first pane away, or brings it back at the width it had.
+    void setFirstFolded(bool fold)
+    {
+        if (fold == folded_)
+            return;
+        folded_ = fold;
+        const int total = std::max(width() - handleWidth(), 0);
+        if (fold) {
+            setSizes({0, total});
+        } else {
+            const int restored = std::max(firstWidth_, widget(0)->minimumWidth());
+            setSizes({restored, std::max(total - restored, 0)});
+        }
+        foldChanged();
+    }
+
+    /// Lets others know when the first pane folds away or comes back, by
+    /// dragging or by `setFirstFolded`.
+    std::function<void()> foldChanged = [] {};
 
 protected:
     QSplitterHandle* createHandle() override { return new LineHandle(orientation(), this); }
@@ -114,6 +150,7 @@ private:
     }
 
     int firstWidth_ = -1;
+    bool folded_ = false;
 };
 
 QWidget* emptyArea(const QString& name, QWidget* parent)
@@ -129,7 +166,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
 {
     setObjectName(QStringLiteral("rootWindow"));
     setWindowTitle(tr("Tovelin"));
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    fitToScreen();
     resize(1280, 800);
 
     toolBar_ = new QToolBar(tr("Plan"), this);
@@ -190,6 +227,18 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     sidebarSplit_->setStretchFactor(1, 1);
     static_cast<LineSplitter*>(sidebarSplit_)->setFirstWidth(kSidebarStart);
 
+    // The split handle can fold the sidebar away; this command brings it
+    // back (and folds it) from the menu or the keyboard.
+    sidebarAction_ = new QAction(this);
+    sidebarAction_->setObjectName(QStringLiteral("toggleSidebar"));
+    // F9 shows and hides the side pane in the desktop's own programs.
+    sidebarAction_->setShortcut(QKeySequence(Qt::Key_F9));
+    addAction(sidebarAction_);
+    connect(sidebarAction_, &QAction::triggered, this,
+            [this] { setSidebarShown(!sidebarShown()); });
+    static_cast<LineSplitter*>(sidebarSplit_)->foldChanged = [this] { updateSidebarAction(); };
+    updateSidebarAction();
+
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -200,6 +249,21 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
 
     connect(&store_, &Store::changed, this, &RootWindow::refresh);
     refresh();
+}
+
+bool RootWindow::sidebarShown() const
+{
+    return !static_cast<LineSplitter*>(sidebarSplit_)->firstFolded();
+}
+
+void RootWindow::setSidebarShown(bool shown)
+{
+    static_cast<LineSplitter*>(sidebarSplit_)->setFirstFolded(!shown);
+}
+
+void RootWindow::updateSidebarAction()
+{
+    sidebarAction_->setText(sidebarShown() ? tr("Hide Sidebar") : tr("Show Sidebar"));
 }
 
 void RootWindow::addPlanAction(QAction* action)
@@ -262,12 +326,47 @@ void RootWindow::refresh()
     }
 }
 
+QSize RootWindow::minimumFor(const QSize& available)
+{
+    return QSize(std::clamp(available.width(), 1, int(kMinimumWidth)),
+                 std::clamp(available.height(), 1, int(kMinimumHeight)));
+}
+
+void RootWindow::fitToScreen()
+{
+    const QScreen* where = screen();
+    if (!where) {
+        setMinimumSize(kMinimumWidth, kMinimumHeight);
+        return;
+    }
+    // A minimum larger than the screen would push the window past its
+    // edges (1100 by 700 does not fit a small laptop screen at 150 %).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = where->availableGeometry().size() - frame;
+    setMinimumSize(minimumFor(available));
+    if (width() > available.width() || height() > available.height())
+        resize(width() > available.width() ? minimumWidth() : width(),
+               height() > available.height() ? minimumHeight() : height());
+}
+
 void RootWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    fitToScreen();
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* now) {
+            if (now)
+                connect(now, &QScreen::availableGeometryChanged, this, &RootWindow::fitToScreen,
+                        Qt::UniqueConnection);
+            fitToScreen();
+        });
+        if (handle->screen())
+            connect(handle->screen(), &QScreen::availableGeometryChanged, this,
+                    &RootWindow::fitToScreen, Qt::UniqueConnection);
+    }
     // Queued, so that whatever answers it finds the window on screen.
     QTimer::singleShot(0, this, &RootWindow::firstShown);
 }

@@ -39,6 +39,10 @@ public:
 
     explicit RootWindow(Store& store, QWidget* parent = nullptr);
 
+    /// The window's minimum on a screen with `available` room: 1100 by 700,
+    /// but never more than the screen can show.
+    static QSize minimumFor(const QSize& available);
+
     Store& store() const { return store_; }
 
     /// Places a plan action in the toolbar, after the ones already there and
@@ -51,6 +55,11 @@ public:
     /// The window takes ownership and applies the width limits.
     void setGuestPanel(QWidget* panel);
     void setFloorPlan(QWidget* plan);
+
+    /// "Hide Sidebar" / "Show Sidebar", for the View menu.
+    QAction* sidebarAction() const { return sidebarAction_; }
+    bool sidebarShown() const;
+    void setSidebarShown(bool shown);
 
     QToolBar* planToolBar() const { return toolBar_; }
     QAction* settingsAction() const { return settingsAction_; }
@@ -81,10 +90,13 @@ protected:
 private:
     void refresh();
     void replaceInPlanSplit(int index, QWidget*& slot, QWidget* widget);
+    void updateSidebarAction();
+    void fitToScreen();
 
     Store& store_;
     QToolBar* toolBar_;
     QAction* settingsAction_;
+    QAction* sidebarAction_;
     EventsList* eventsList_;
     QStackedWidget* detail_;
     NoEventView* noEventView_;

@@ -33,7 +33,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QDialog(parent)
     layout->addStretch(1);
     layout->addWidget(buttons);
 
-    connect(request_, &QPushButton::clicked, this, [] { Support::openFeatureRequest(); });
+    connect(request_, &QPushButton::clicked, this, [this] { Support::requestFeature(this); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     // Escape rejects a dialog, which closes the sheet just as "Done" does.
 }

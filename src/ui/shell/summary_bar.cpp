@@ -82,6 +82,7 @@ SummaryBar::SummaryBar(QWidget* parent) : QScrollArea(parent)
     setWidget(row_);
     updateFonts();
     setEvent(Event{});
+    fixHeight();
 }
 
 void SummaryBar::setEvent(const Event& e)
@@ -99,13 +100,13 @@ void SummaryBar::setEvent(const Event& e)
     const qint64 split = splitPairs(e).size();
     QStringList mealParts;
     for (const MealCount& m : meals(e))
-        mealParts << QStringLiteral("%1 %2").arg(m.meal).arg(m.count);
+        mealParts << m.meal + u' ' + QString::number(m.count);
 
     setItem(Item::seated, true, tr("%1 seated").arg(seated), {});
     setItem(Item::notSeated, true, tr("%1 not seated").arg(notSeated),
-            notSeated > 0 ? kOrange : QColor());
+            notSeated > 0 ? kOrangeText : QColor());
     setItem(Item::clashes, clashCount >= 1,
-            plural(clashCount, tr("%1 keep-apart clash"), tr("%1 keep-apart clashes")), kRed);
+            plural(clashCount, tr("%1 keep-apart clash"), tr("%1 keep-apart clashes")), kRedText);
     setItem(Item::seats, true,
             tr("%1 at %2")
                 .arg(plural(seats, tr("%1 seat"), tr("%1 seats")),
@@ -119,11 +120,23 @@ void SummaryBar::setEvent(const Event& e)
     setItem(Item::arrived, arrived >= 1, tr("%1 arrived").arg(arrived), {});
     setItem(Item::splitPairs, split >= 1,
             plural(split, tr("%1 sit-together pair apart"), tr("%1 sit-together pairs apart")),
-            kOrange);
+            kOrangeText);
     setItem(Item::meals, true, mealParts.join(kDot), {});
 
     row_->adjustSize();
-    setFixedHeight(row_->sizeHint().height());
+}
+
+void SummaryBar::fixHeight()
+{
+    // One height for every event, whichever items it shows, from the first
+    // frame on: the plan below must not move when the selection changes.
+    // Measured on the first item, which is always shown and never empty (an
+    // empty label measures the default font's height, not its own).
+    const Entry& seated = entries_[int(Item::seated)];
+    if (seated.text->text().isEmpty())
+        return;
+    const int line = std::max(seated.text->sizeHint().height(), seated.icon->sizeHint().height());
+    setFixedHeight(line + 2 * kTopBottom);
 }
 
 void SummaryBar::setItem(Item item, bool shown, const QString& text, const QColor& colour)
@@ -132,18 +145,31 @@ void SummaryBar::setItem(Item item, bool shown, const QString& text, const QColo
     entry.text->setText(text);
     if (entry.colour != colour) {
         entry.colour = colour;
-        if (colour.isValid()) {
-            QPalette pal = entry.text->palette();
-            pal.setColor(QPalette::WindowText, colour);
-            entry.text->setPalette(pal);
-        } else {
-            // An empty palette inherits the bar's, so theme changes reach it.
-            entry.text->setPalette(QPalette());
-        }
-        paintIcon(entry);
+        applyColour(entry);
     }
     entry.box->setVisible(shown);
     entry.box->setAccessibleName(text);
+}
+
+QColor SummaryBar::shownColour(const Entry& entry) const
+{
+    // Footnote-sized text needs the contrast of body text against the bar.
+    if (!entry.colour.isValid())
+        return palette().color(QPalette::WindowText);
+    return readableOn(entry.colour, palette().color(QPalette::Window));
+}
+
+void SummaryBar::applyColour(Entry& entry)
+{
+    if (entry.colour.isValid()) {
+        QPalette pal = entry.text->palette();
+        pal.setColor(QPalette::WindowText, shownColour(entry));
+        entry.text->setPalette(pal);
+    } else {
+        // An empty palette inherits the bar's, so theme changes reach it.
+        entry.text->setPalette(QPalette());
+    }
+    paintIcon(entry);
 }
 
 void SummaryBar::paintIcon(Entry& entry)
@@ -151,9 +177,9 @@ void SummaryBar::paintIcon(Entry& entry)
     if (!entry.icon)
         return;
     const int size = QFontMetrics(entry.text->font()).height();
-    const QColor c = entry.colour.isValid() ? entry.colour : palette().color(QPalette::WindowText);
     entry.icon->setFixedSize(size, size);
-    entry.icon->setPixmap(tintedSymbol(Symbol(entry.symbol), c, size, devicePixelRatioF()));
+    entry.icon->setPixmap(
+        tintedSymbol(Symbol(entry.symbol), shownColour(entry), size, devicePixelRatioF()));
 }
 
 void SummaryBar::updateFonts()
@@ -161,8 +187,9 @@ void SummaryBar::updateFonts()
     const QFont footnote = styledFont(QApplication::font(this), TextStyle::footnote);
     for (Entry& entry : entries_) {
         entry.text->setFont(footnote);
-        paintIcon(entry);
+        applyColour(entry);
     }
+    fixHeight();
 }
 
 QString SummaryBar::itemText(Item item) const

@@ -55,8 +55,11 @@ private:
     };
 
     void setItem(Item item, bool shown, const QString& text, const QColor& colour);
+    QColor shownColour(const Entry& entry) const;
+    void applyColour(Entry& entry);
     void paintIcon(Entry& entry);
     void updateFonts();
+    void fixHeight();
 
     QWidget* row_;
     Entry entries_[kItemCount];

@@ -71,10 +71,14 @@ void TovelinApp::addMenuCommands()
     redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
     planActions_->addToMenu(plan, undo_, redo_);
 
+    QMenu* view = bar->addMenu(tr("View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(window_->sidebarAction());
+
     QMenu* help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    requestFeature_ =
-        help->addAction(tr("Request a feature"), this, [] { Support::openFeatureRequest(); });
+    requestFeature_ = help->addAction(tr("Request a feature"), this,
+                                      [this] { Support::requestFeature(window_.get()); });
     requestFeature_->setObjectName(QStringLiteral("requestFeature"));
 }
 

@@ -1,0 +1,23 @@
+// The window tests run on the screens of a desk: a large monitor, and
+// beside it a laptop of 1600 by 1000 pixels at 150 % (1066 by 666 points).
+// The offscreen platform's own screen (800 by 800) is smaller than the
+// window's minimum, which the window must respect as it would any screen.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <filesystem>
+
+namespace {
+
+// Runs before main(), so before the application object reads the platform.
+const bool screensConfigured = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return false;
+    const auto config = std::filesystem::path(__FILE__).parent_path() / "desktop_screens.json";
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray(config.string().c_str()));
+    return true;
+}();
+
+} // namespace
