@@ -13,6 +13,7 @@
 // guests, rows_per_s (rows of the file per second over the whole import) and
 // the manual time (the child's whole import, adding to the event included).
 
+#include "bench_support.h"
 #include "exchange/guest_csv_import.h"
 #include "rules/edits.h"
 
@@ -291,11 +292,5 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--import-child") == 0)
         return importChild(argv[2]);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runBenchmarks(argc, argv);
 }

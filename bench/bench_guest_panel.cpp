@@ -3,6 +3,7 @@
 // measures the panel's own work (model rebuild and list layout); the
 // store's part of a change is left out of the timing.
 
+#include "bench_support.h"
 #include "store/settings_store.h"
 #include "store/store.h"
 #include "ui/guests/guest_list_model.h"
@@ -200,14 +201,5 @@ BENCHMARK(BM_TypeNarrowingSearchCharacter)->Arg(10000)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    // Real widgets, drawn nowhere.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runWindowBenchmarks(argc, argv);
 }

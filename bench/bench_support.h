@@ -4,22 +4,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace tovelin::bench {
 
 /// The body of a benchmark program's main(). Name order and the plans files
 /// need no application object, but Qt's text services behave as they do in
-/// the app only when one exists.
-inline int runBenchmarks(int argc, char** argv)
+/// the app only when one exists. Programs that time widgets pass
+/// QApplication.
+template <class Application = QCoreApplication> int runBenchmarks(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+/// For programs that time the real window: its widgets, drawn nowhere.
+inline int runWindowBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv);
 }
 
 } // namespace tovelin::bench

@@ -3,18 +3,18 @@
 // Tells the user when the saved plans could not be read: a banner across the
 // window while saving is off, and a one-time message naming what happened.
 
+#include "ui/shell/warning_strip.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 namespace tovelin {
 
 class Store;
 
-/// The "changes are not being saved" strip. It paints its icon and text
-/// itself so that assistive technologies meet it as one element.
-class SavingOffBanner final : public QWidget
+/// The "changes are not being saved" strip.
+class SavingOffBanner final : public WarningStrip
 {
     Q_OBJECT
 
@@ -22,18 +22,6 @@ public:
     explicit SavingOffBanner(QWidget* parent = nullptr);
 
     static QString message();
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QRect textRect(int width) const;
 };
 
 class LoadProblemAlert final : public QObject
