@@ -272,6 +272,28 @@ TEST_F(ExportFlow, DiskFullHalfWayKeepsTheOldFileWhole)
     EXPECT_EQ(scratchFiles(), QStringList({"chart.pdf"}));
 }
 
+// The proposal for a very long event name takes up nearly all of the 255
+// bytes a file name may have; saving under it as proposed must still work,
+// fresh or over an older copy.
+TEST_F(ExportFlow, SavesUnderTheLongestProposedName)
+{
+    startScripted();
+    store().loadDemo();
+    store().change([](Event& e) { e.name = QString(300, u'\u00e9'); });
+    sheets_->answer = [this](const SaveRequest& r) { return std::optional(path(r.fileName)); };
+    QString proposed;
+    const QByteArray csv = GuestCSV::exportText(*store().current()).toUtf8();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+        proposed = sheets_->requests.back().fileName;
+        EXPECT_GT(proposed.toUtf8().size(), 250);
+        EXPECT_TRUE(sheets_->messages.isEmpty());
+        EXPECT_EQ(readFile(path(proposed)), csv);
+    }
+    EXPECT_EQ(scratchFiles(), QStringList({proposed}));
+}
+
 TEST_F(ExportFlow, OverwritesAnExistingFileWhole)
 {
     startScripted();
