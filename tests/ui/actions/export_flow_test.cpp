@@ -222,25 +222,35 @@ TEST_P(FailedSave, ShowsTheMessageAndLeavesNoFileBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    ::testing::Values(FailureCase{"FolderDoesNotExist",
-                                  [](const QString& dir, const QString&) {
-                                      return dir + "/no such folder/chart.pdf";
-                                  }},
-                      FailureCase{"FolderInPlaceOfTheFile",
-                                  [](const QString& dir, const QString&) {
-                                      QDir(dir).mkdir("chart.pdf");
-                                      return dir + "/chart.pdf";
-                                  }},
-                      // An export must never take the place of the saved plans.
-                      FailureCase{"ThePlansFileItself",
-                                  [](const QString&, const QString& plans) { return plans; }},
-                      FailureCase{"ThePlansFileByAnotherPath",
-                                  [](const QString& dir, const QString&) {
-                                      QDir(dir).mkdir("sub");
-                                      return dir + "/sub/../Tovelin.json";
-                                  }},
-                      FailureCase{"EmptyPath",
-                                  [](const QString&, const QString&) { return QString(); }}),
+    ::testing::Values(
+        FailureCase{
+            "FolderDoesNotExist",
+            [](const QString& dir, const QString&) { return dir + "/no such folder/chart.pdf"; }},
+        FailureCase{"FolderInPlaceOfTheFile",
+                    [](const QString& dir, const QString&) {
+                        QDir(dir).mkdir("chart.pdf");
+                        return dir + "/chart.pdf";
+                    }},
+        // An export must never take the place of the saved plans.
+        FailureCase{"ThePlansFileItself",
+                    [](const QString&, const QString& plans) { return plans; }},
+        FailureCase{"ThePlansFileByAnotherPath",
+                    [](const QString& dir, const QString&) {
+                        QDir(dir).mkdir("sub");
+                        return dir + "/sub/../Tovelin.json";
+                    }},
+        // Nor take the place of the lock that keeps a second
+        // copy of the program from writing the plans too.
+        FailureCase{"ThePlansLock",
+                    [](const QString&, const QString& plans) { return plans + ".lock"; }},
+        // Unreadable plans moved aside are the user's to rescue.
+        FailureCase{"PlansMovedAside",
+                    [](const QString& dir, const QString&) {
+                        const QString aside = dir + "/Tovelin.unreadable-2026-12-01-101500.json";
+                        writeFile(aside, "{\"events\": [ damaged");
+                        return aside;
+                    }},
+        FailureCase{"EmptyPath", [](const QString&, const QString&) { return QString(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up half way: the file already under the chosen name
