@@ -1,7 +1,9 @@
 """The plan toolbar: Seat everyone with its message, a venue item added and
-undone, and a printout saved through the save dialog by typing a path."""
+undone, a printout saved through the save dialog by typing a path, a
+cancelled dialog, and a save into a folder that went away."""
 
 import os
+import shutil
 import subprocess
 
 import tovelin_e2e as e2e
@@ -72,6 +74,30 @@ class ActionsJourney(e2e.TestCase):
             line = next((l for l in text.splitlines() if guest["name"] in l), "")
             self.assertIn(tables[guest["tableID"]], line)
             self.assertEqual(app.find_all("alert"), [])
+
+            # Cancelling the dialog says nothing and saves nothing.
+            app.click(app.find("push button", "Export"))
+            app.click(app.find("menu item", "Seating chart (PDF)"))
+            app.find("dialog", "Export")
+            app.key("Escape")
+            app.gone("dialog", "Export")
+            self.assertEqual(app.find_all("alert"), [])
+            self.assertEqual(sorted(os.listdir(exports)), ["guests.pdf"])
+
+            # The folder the dialog opened in goes away before Save: the
+            # user is told, and OK takes the message away.
+            app.click(app.find("push button", "Export"))
+            app.click(app.find("menu item", "The plan as a spreadsheet (CSV)"))
+            dialog = app.find("dialog", "Export")
+            self.assertEqual(app.text_of(app.find("text", "File name:", root=dialog)),
+                             "Sample wedding plan.csv")
+            shutil.rmtree(exports)
+            app.key("Return")
+            message = app.find("alert", "The file could not be saved.")
+            self.assertEqual(app.find_all("dialog", "Export"), [])
+            app.click(app.find("push button", "OK", root=message))
+            app.gone("alert", "The file could not be saved.")
+            self.assertFalse(os.path.exists(exports))
 
             # Nothing the export did reached the plans.
             self.assertEqual(app.plans(), plans)

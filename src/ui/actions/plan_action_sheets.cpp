@@ -10,12 +10,26 @@ namespace tovelin {
 
 namespace {
 
-bool samePath(const QString& a, const QString& b)
+/// The plans file and what the program keeps beside it: the lock, the
+/// temporary files of a save, unreadable plans moved aside. Writing an
+/// export over any of them would lose plans, or let a second copy of the
+/// program write them at once.
+bool belongsToThePlans(const QString& path, const QString& plansFile)
 {
-    if (a.isEmpty() || b.isEmpty())
+    if (path.isEmpty() || plansFile.isEmpty())
         return false;
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    const QFileInfo plans(plansFile);
+    const QString plansFolder = QFileInfo(plans.absolutePath()).canonicalFilePath();
+    QFileInfo target(path);
+    // Through a link, what it leads to.
+    if (const QString resolved = target.canonicalFilePath(); !resolved.isEmpty())
+        target = QFileInfo(resolved);
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    if (plansFolder.isEmpty() || folder != plansFolder)
+        return false;
+    const QString name = target.fileName();
+    return name == plans.fileName() || name.startsWith(plans.fileName() + QLatin1Char('.')) ||
+           name.startsWith(plans.completeBaseName() + QStringLiteral(".unreadable-"));
 }
 
 } // namespace
@@ -74,8 +88,8 @@ void PlanActionSheets::saveChosen(const std::optional<QString>& path)
     state_.setExporting(false);
     if (!path)
         return;
-    // Replacing the plans file with an export would lose every event.
-    const bool saved = !samePath(*path, plansFile_) && state_.file() && state_.file()->write(*path);
+    const bool saved =
+        !belongsToThePlans(*path, plansFile_) && state_.file() && state_.file()->write(*path);
     if (saved)
         lastFolder_ = QFileInfo(*path).absolutePath();
     else

@@ -1,6 +1,17 @@
 #include "ui/actions/sheet_presenter.h"
 
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+
 namespace tovelin {
+
+namespace {
+
+/// Wide enough for the places beside the file list to show a folder name.
+constexpr int kPlacesWidth = 190;
+
+} // namespace
 
 DialogPresenter::~DialogPresenter() = default;
 
@@ -18,6 +29,25 @@ void DialogPresenter::askSavePath(QWidget* window, const SaveRequest& request,
     dialog->setDirectory(request.folder);
     dialog->selectFile(request.fileName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // At its own size hint the dialog cuts the folder list, the file sizes,
+    // types and dates short; give it room, as far as the window allows.
+    QSize size(860, 540);
+    if (window)
+        size = size.boundedTo(window->size() - QSize(80, 80));
+    dialog->resize(size.expandedTo(dialog->sizeHint()));
+    // The extra width goes to the file names; size, type and date show whole.
+    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* split = dialog->findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        const QList<int> sizes = split->sizes();
+        if (sizes.size() == 2 && sizes.first() < kPlacesWidth)
+            split->setSizes({kPlacesWidth, sizes.first() + sizes.last() - kPlacesWidth});
+    }
     connect(dialog, &QDialog::finished, this, [dialog, done = std::move(done)](int result) {
         const QStringList chosen = dialog->selectedFiles();
         if (result == QDialog::Accepted && !chosen.isEmpty())

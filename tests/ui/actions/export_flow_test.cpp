@@ -222,25 +222,35 @@ TEST_P(FailedSave, ShowsTheMessageAndLeavesNoFileBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    ::testing::Values(FailureCase{"FolderDoesNotExist",
-                                  [](const QString& dir, const QString&) {
-                                      return dir + "/no such folder/chart.pdf";
-                                  }},
-                      FailureCase{"FolderInPlaceOfTheFile",
-                                  [](const QString& dir, const QString&) {
-                                      QDir(dir).mkdir("chart.pdf");
-                                      return dir + "/chart.pdf";
-                                  }},
-                      // An export must never take the place of the saved plans.
-                      FailureCase{"ThePlansFileItself",
-                                  [](const QString&, const QString& plans) { return plans; }},
-                      FailureCase{"ThePlansFileByAnotherPath",
-                                  [](const QString& dir, const QString&) {
-                                      QDir(dir).mkdir("sub");
-                                      return dir + "/sub/../Tovelin.json";
-                                  }},
-                      FailureCase{"EmptyPath",
-                                  [](const QString&, const QString&) { return QString(); }}),
+    ::testing::Values(
+        FailureCase{
+            "FolderDoesNotExist",
+            [](const QString& dir, const QString&) { return dir + "/no such folder/chart.pdf"; }},
+        FailureCase{"FolderInPlaceOfTheFile",
+                    [](const QString& dir, const QString&) {
+                        QDir(dir).mkdir("chart.pdf");
+                        return dir + "/chart.pdf";
+                    }},
+        // An export must never take the place of the saved plans.
+        FailureCase{"ThePlansFileItself",
+                    [](const QString&, const QString& plans) { return plans; }},
+        FailureCase{"ThePlansFileByAnotherPath",
+                    [](const QString& dir, const QString&) {
+                        QDir(dir).mkdir("sub");
+                        return dir + "/sub/../Tovelin.json";
+                    }},
+        // Nor take the place of the lock that keeps a second
+        // copy of the program from writing the plans too.
+        FailureCase{"ThePlansLock",
+                    [](const QString&, const QString& plans) { return plans + ".lock"; }},
+        // Unreadable plans moved aside are the user's to rescue.
+        FailureCase{"PlansMovedAside",
+                    [](const QString& dir, const QString&) {
+                        const QString aside = dir + "/Tovelin.unreadable-2026-12-01-101500.json";
+                        writeFile(aside, "{\"events\": [ damaged");
+                        return aside;
+                    }},
+        FailureCase{"EmptyPath", [](const QString&, const QString&) { return QString(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up half way: the file already under the chosen name
@@ -270,6 +280,28 @@ TEST_F(ExportFlow, DiskFullHalfWayKeepsTheOldFileWhole)
     EXPECT_EQ(sheets_->messages, QStringList({"The file could not be saved."}));
     EXPECT_EQ(readFile(path("chart.pdf")), "the chart printed yesterday");
     EXPECT_EQ(scratchFiles(), QStringList({"chart.pdf"}));
+}
+
+// The proposal for a very long event name takes up nearly all of the 255
+// bytes a file name may have; saving under it as proposed must still work,
+// fresh or over an older copy.
+TEST_F(ExportFlow, SavesUnderTheLongestProposedName)
+{
+    startScripted();
+    store().loadDemo();
+    store().change([](Event& e) { e.name = QString(300, u'\u00e9'); });
+    sheets_->answer = [this](const SaveRequest& r) { return std::optional(path(r.fileName)); };
+    QString proposed;
+    const QByteArray csv = GuestCSV::exportText(*store().current()).toUtf8();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+        proposed = sheets_->requests.back().fileName;
+        EXPECT_GT(proposed.toUtf8().size(), 250);
+        EXPECT_TRUE(sheets_->messages.isEmpty());
+        EXPECT_EQ(readFile(path(proposed)), csv);
+    }
+    EXPECT_EQ(scratchFiles(), QStringList({proposed}));
 }
 
 TEST_F(ExportFlow, OverwritesAnExistingFileWhole)
