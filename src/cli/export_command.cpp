@@ -3,11 +3,11 @@
 #include "exchange/export_name.h"
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
+#include "store/plan_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <functional>
@@ -89,14 +89,9 @@ bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
             return false;
         return file.write(bytes) == bytes.size();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The plans file's own writer: it notices a disk that fills half-way and
+    // takes names as long as the file system allows.
+    return PlanFiles().writeAtomically(path, bytes).ok();
 }
 
 int exportDocument(Context& ctx)

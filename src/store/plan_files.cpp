@@ -45,6 +45,9 @@ QString displayed(const QString& folder)
     return QDir::toNativeSeparators(QDir::cleanPath(folder));
 }
 
+// The longest file name, in bytes, that Linux file systems take.
+constexpr qsizetype kMaxNameBytes = 255;
+
 // The suffix that a write gives its temporary file: six letters or digits,
 // as mkstemp makes them (and as earlier versions' writes made them too).
 const QRegularExpression& leftoverSuffix()
@@ -168,6 +171,11 @@ WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& b
     // error to itself: the user is told why a save failed.
     const QByteArray targetName = QFile::encodeName(target);
     QByteArray temporary = targetName + QByteArrayLiteral(".XXXXXX");
+    // A name near the file system's limit leaves no room for the suffix (an
+    // export named after a long event name, say): such a file is made under
+    // a short hidden name in the same folder, so the rename stays atomic.
+    if (QFile::encodeName(QFileInfo(target).fileName()).size() + 7 > kMaxNameBytes)
+        temporary = QFile::encodeName(folder) + QByteArrayLiteral("/.tovelin-XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return WriteOutcome::fromErrno(errno, folder);

@@ -57,6 +57,22 @@ TEST(PlanFiles, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
               QStringList{QStringLiteral("Tovelin.json")});
 }
 
+TEST(PlanFiles, NamesUpToTheFileSystemsLimitAreWrittenAndReplaced)
+{
+    QTemporaryDir dir;
+    // 249 to 255 bytes leave no room for a suffix on the temporary file.
+    for (const qsizetype bytes : {248, 249, 255}) {
+        const QString name = QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".pdf");
+        const QString path = dir.filePath(name);
+        PlanFiles files;
+        ASSERT_TRUE(files.writeAtomically(path, "first").ok()) << bytes;
+        ASSERT_TRUE(files.writeAtomically(path, "second").ok()) << bytes;
+        EXPECT_EQ(contentOf(path), QByteArray("second"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QFile::remove(path);
+    }
+}
+
 TEST(PlanFiles, WriteFailsWithoutHarmWhereItCannotWrite)
 {
     QTemporaryDir dir;
