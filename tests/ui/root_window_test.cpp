@@ -313,9 +313,8 @@ TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
     QStringList menus;
     for (QAction* a : app.window().menuBar()->actions())
         menus << a->text();
-    EXPECT_TRUE(menus.contains("Plan"));
-    EXPECT_TRUE(menus.contains("View"));
-    EXPECT_TRUE(menus.contains("Help"));
+    // Each menu opens with Alt and its own letter.
+    EXPECT_EQ(menus, QStringList({"&File", "&Plan", "&View", "&Help"}));
     auto* help = app.window().menuBar()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
     ASSERT_EQ(help->actions().size(), 1);

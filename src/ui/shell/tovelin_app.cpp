@@ -61,7 +61,7 @@ void TovelinApp::addMenuCommands()
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 
-    QMenu* plan = bar->addMenu(tr("Plan"));
+    QMenu* plan = bar->addMenu(tr("&Plan"));
     plan->setObjectName(QStringLiteral("planMenu"));
     undo_ = plan->addAction(tr("Undo Plan Change"), this, [this] { store_->undo(); });
     undo_->setObjectName(QStringLiteral("undoPlanChange"));
@@ -71,11 +71,11 @@ void TovelinApp::addMenuCommands()
     redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
     planActions_->addToMenu(plan, undo_, redo_);
 
-    QMenu* view = bar->addMenu(tr("View"));
+    QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(window_->sidebarAction());
 
-    QMenu* help = bar->addMenu(tr("Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     requestFeature_ = help->addAction(tr("Request a feature"), this,
                                       [this] { Support::requestFeature(window_.get()); });
