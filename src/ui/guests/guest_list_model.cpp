@@ -24,6 +24,18 @@ bool blankText(const QString& s)
     return true;
 }
 
+// The composed form of the text; most names are already in it, and are
+// passed through without a copy.
+QString composed(const QString& s)
+{
+    for (const QChar c : s) {
+        // Below the combining marks every character is already composed.
+        if (c.unicode() >= 0x300)
+            return s.normalized(QString::NormalizationForm_C);
+    }
+    return s;
+}
+
 } // namespace
 
 const QList<GuestFilter>& guestFilters()
@@ -62,8 +74,14 @@ bool passes(const Guest& g, const QString& code)
 
 bool matchesSearch(const Guest& g, const QString& search)
 {
-    return search.isEmpty() || g.name.contains(search, Qt::CaseInsensitive) ||
-           g.group.contains(search, Qt::CaseInsensitive);
+    if (search.isEmpty())
+        return true;
+    // Text typed on one system and imported from another may spell "é" as
+    // one character or as "e" with a combining accent; both read the same
+    // and must find each other. Search and names are compared composed.
+    const QString wanted = composed(search);
+    return composed(g.name).contains(wanted, Qt::CaseInsensitive) ||
+           composed(g.group).contains(wanted, Qt::CaseInsensitive);
 }
 
 QString secondaryLine(const Guest& g)
