@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace tovelin {
 
+class GuestChooser;
 class Store;
 
 /// Writes the edited guest and the working pair lists into the event: the
@@ -65,6 +66,9 @@ public:
 
     /// The add menu of a list, filled with the people that can be added now.
     QMenu* addMenu(Pairs which);
+    /// On a large event the add menu offers its people in this searchable
+    /// list instead of one item each; null otherwise.
+    GuestChooser* chooser(Pairs which) const;
     /// The "Remove" buttons of a list's rows, in row order.
     QList<QPushButton*> removeButtons(Pairs which) const;
 

@@ -72,6 +72,11 @@ bool passes(const Guest& g, const QString& code)
     return true;
 }
 
+bool textContains(const QString& text, const QString& search)
+{
+    return search.isEmpty() || composed(text).contains(composed(search), Qt::CaseInsensitive);
+}
+
 bool matchesSearch(const Guest& g, const QString& search)
 {
     if (search.isEmpty())
