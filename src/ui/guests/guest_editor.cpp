@@ -220,6 +220,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
         buttonRow->addWidget(button);
         buttonRow->addStretch(1);
         column->addLayout(buttonRow);
+        (which == Pairs::apart ? apartButton_ : togetherButton_) = button;
         (which == Pairs::apart ? apartRows_ : togetherRows_) = rows;
         (which == Pairs::apart ? apartMenu_ : togetherMenu_) = menu;
     };
@@ -372,6 +373,24 @@ void GuestEditor::showPairs(Pairs which)
             showPairs(which);
         });
     }
+    updateTabOrder();
+}
+
+void GuestEditor::updateTabOrder()
+{
+    // Rows come and go after the buttons below them were made; Tab still
+    // walks the form from top to bottom.
+    if (!save_)
+        return;
+    QList<QWidget*> chain{locked_ ? locked_ : arrived_};
+    for (const Pairs which : {Pairs::apart, Pairs::together}) {
+        for (QPushButton* remove : removeButtons(which))
+            chain << remove;
+        chain << (which == Pairs::apart ? apartButton_ : togetherButton_);
+    }
+    chain << cancel_ << save_;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QList<QPushButton*> GuestEditor::removeButtons(Pairs which) const

@@ -83,6 +83,7 @@ private:
     void fillAddMenu(Pairs which);
     void showPairs(Pairs which);
     void updateSave();
+    void updateTabOrder();
 
     Store& store_;
     Guest guest_;
@@ -105,6 +106,8 @@ private:
     QPushButton* cancel_ = nullptr;
     QVBoxLayout* apartRows_ = nullptr;
     QVBoxLayout* togetherRows_ = nullptr;
+    QPushButton* apartButton_ = nullptr;
+    QPushButton* togetherButton_ = nullptr;
     QMenu* apartMenu_ = nullptr;
     QMenu* togetherMenu_ = nullptr;
     QFormLayout* form_ = nullptr;

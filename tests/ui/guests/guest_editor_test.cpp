@@ -242,6 +242,36 @@ TEST_F(GuestEditorTest, SaveIsOffForABlankNameAndReturnAndEscapeAnswer)
     EXPECT_EQ(event(), before);
 }
 
+TEST_F(GuestEditorTest, TabWalksThePairRowsInTheOrderShown)
+{
+    GuestEditor& editor = open("Ann");
+    // Rows are made again after an edit of the list, and must keep their place.
+    editor.removeButtons(Pairs::together)[0]->click();
+    item(editor.addMenu(Pairs::together), "Cleo")->trigger();
+    settle();
+
+    QList<QWidget*> walked;
+    QWidget* w = editor.lockSwitch();
+    ASSERT_NE(w, nullptr);
+    do {
+        if (w->window() == &editor && w->isVisibleTo(&editor) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !walked.contains(w))
+            walked << w;
+        w = w->nextInFocusChain();
+    } while (w != editor.lockSwitch() && walked.size() < 50);
+
+    QList<QWidget*> expected{editor.lockSwitch()};
+    for (QPushButton* remove : editor.removeButtons(Pairs::apart))
+        expected << remove;
+    expected << editor.findChild<QPushButton*>(QStringLiteral("addApartButton"));
+    for (QPushButton* remove : editor.removeButtons(Pairs::together))
+        expected << remove;
+    expected << editor.findChild<QPushButton*>(QStringLiteral("addTogetherButton"))
+             << editor.cancelButton() << editor.saveButton();
+    ASSERT_EQ(expected.size(), 9);
+    EXPECT_EQ(walked.mid(0, expected.size()), expected);
+}
+
 TEST_F(GuestEditorTest, ARemovedAndReAddedPartnerIsStoredWithTheGuestFirst)
 {
     GuestEditor& editor = open("Ann");
