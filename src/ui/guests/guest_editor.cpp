@@ -367,10 +367,22 @@ void GuestEditor::showPairs(Pairs which)
         line->addWidget(remove, 0, Qt::AlignVCenter);
         rows->addWidget(row);
 
-        connect(remove, &QPushButton::clicked, this, [this, which, pair] {
+        connect(remove, &QPushButton::clicked, this, [this, which, pair, remove] {
+            const bool hadFocus = focusWidget() == remove;
+            const qsizetype at = removeButtons(which).indexOf(remove);
             QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
             l.removeAll(pair);
             showPairs(which);
+            if (!hadFocus)
+                return;
+            // The button goes with its row; the keyboard stays in the list,
+            // on the row that took its place, or on the add button.
+            const QList<QPushButton*> left = removeButtons(which);
+            if (!left.isEmpty())
+                left.at(std::min(at, left.size() - 1))->setFocus(Qt::TabFocusReason);
+            else
+                (which == Pairs::apart ? apartButton_ : togetherButton_)
+                    ->setFocus(Qt::TabFocusReason);
         });
     }
     updateTabOrder();

@@ -272,6 +272,22 @@ TEST_F(GuestEditorTest, TabWalksThePairRowsInTheOrderShown)
     EXPECT_EQ(walked.mid(0, expected.size()), expected);
 }
 
+TEST_F(GuestEditorTest, AfterRemoveTheKeyboardStaysInTheList)
+{
+    GuestEditor& editor = open("Ann");
+    QPushButton* first = editor.removeButtons(Pairs::apart)[0];
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Dan"}));
+    EXPECT_EQ(editor.focusWidget(), editor.removeButtons(Pairs::apart)[0]);
+
+    QPushButton* last = editor.removeButtons(Pairs::apart)[0];
+    QTest::keyClick(last, Qt::Key_Space);
+    EXPECT_TRUE(editor.removeButtons(Pairs::apart).isEmpty());
+    EXPECT_EQ(editor.focusWidget(),
+              editor.findChild<QPushButton*>(QStringLiteral("addApartButton")));
+}
+
 TEST_F(GuestEditorTest, ARemovedAndReAddedPartnerIsStoredWithTheGuestFirst)
 {
     GuestEditor& editor = open("Ann");
