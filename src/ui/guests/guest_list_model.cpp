@@ -24,8 +24,7 @@ bool blankText(const QString& s)
     return true;
 }
 
-// The composed form of the text; most names are already in it, and are
-// passed through without a copy.
+// The composed form of the text; most texts are already in it.
 QString composed(const QString& s)
 {
     for (const QChar c : s) {
@@ -34,6 +33,16 @@ QString composed(const QString& s)
             return s.normalized(QString::NormalizationForm_C);
     }
     return s;
+}
+
+// Whether the text holds `wanted`, which is already composed, ignoring
+// case. Only a text that may not be composed is composed for a second look.
+bool holds(const QString& text, const QString& wanted)
+{
+    if (text.contains(wanted, Qt::CaseInsensitive))
+        return true;
+    const QString c = composed(text);
+    return !c.isSharedWith(text) && c.contains(wanted, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -74,7 +83,7 @@ bool passes(const Guest& g, const QString& code)
 
 bool textContains(const QString& text, const QString& search)
 {
-    return search.isEmpty() || composed(text).contains(composed(search), Qt::CaseInsensitive);
+    return search.isEmpty() || holds(text, composed(search));
 }
 
 bool matchesSearch(const Guest& g, const QString& search)
@@ -83,10 +92,9 @@ bool matchesSearch(const Guest& g, const QString& search)
         return true;
     // Text typed on one system and imported from another may spell "é" as
     // one character or as "e" with a combining accent; both read the same
-    // and must find each other. Search and names are compared composed.
+    // and must find each other, so they are compared composed.
     const QString wanted = composed(search);
-    return composed(g.name).contains(wanted, Qt::CaseInsensitive) ||
-           composed(g.group).contains(wanted, Qt::CaseInsensitive);
+    return holds(g.name, wanted) || holds(g.group, wanted);
 }
 
 QString secondaryLine(const Guest& g)
