@@ -92,5 +92,28 @@ class GuestJourney(e2e.TestCase):
             self.assertEqual(len(wedding(plans)["guests"]), 75)
 
 
+    def test_keep_apart_chosen_by_searching_a_long_guest_list(self):
+        with e2e.Session(["-demo"]) as app:
+            plans = app.wait_plans(wedding, what="the sample wedding")
+            emma = e2e.guest_named(wedding(plans), "Emma Hartley")
+            before = len(wedding(plans)["apart"])
+            guests = app.find("list", "Guests")
+            app.click(app.find("text", "Search guests"))
+            app.type("Emma Hartley")
+            app.click(app.find("list item", name_startswith="Emma Hartley", root=guests))
+
+            # The sample wedding has more guests than fit a menu: the add menu
+            # opens on a search field; Return takes the first match and the
+            # editor's Return saves.
+            app.click(app.find("push button", "Add someone to keep apart from"))
+            app.type("oscar")
+            app.key("Return")
+            app.find("push button", "Remove")
+            app.key("Return")
+            plans = app.wait_plans(lambda p: len(wedding(p)["apart"]) == before + 1,
+                                   what="the new keep-apart pair")
+            oscar = e2e.guest_named(wedding(plans), "Oscar Reid")
+            self.assertEqual(wedding(plans)["apart"][-1], {"a": emma["id"], "b": oscar["id"]})
+
 if __name__ == "__main__":
     e2e.main()

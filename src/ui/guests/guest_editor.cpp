@@ -4,6 +4,7 @@
 #include "rules/figures.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/shell/look.h"
 
@@ -18,7 +19,9 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <algorithm>
 
@@ -28,6 +31,9 @@ namespace {
 
 constexpr int kMinimumWidth = 420;
 constexpr int kMinimumHeight = 560;
+// Up to this many people an add menu lists them as items; beyond, they are
+// offered in a list with a search field.
+constexpr qsizetype kPlainMenuLimit = 30;
 
 const QString kNo = QStringLiteral("no");
 
@@ -214,6 +220,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
         buttonRow->addWidget(button);
         buttonRow->addStretch(1);
         column->addLayout(buttonRow);
+        (which == Pairs::apart ? apartButton_ : togetherButton_) = button;
         (which == Pairs::apart ? apartRows_ : togetherRows_) = rows;
         (which == Pairs::apart ? apartMenu_ : togetherMenu_) = menu;
     };
@@ -360,12 +367,42 @@ void GuestEditor::showPairs(Pairs which)
         line->addWidget(remove, 0, Qt::AlignVCenter);
         rows->addWidget(row);
 
-        connect(remove, &QPushButton::clicked, this, [this, which, pair] {
+        connect(remove, &QPushButton::clicked, this, [this, which, pair, remove] {
+            const bool hadFocus = focusWidget() == remove;
+            const qsizetype at = removeButtons(which).indexOf(remove);
             QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
             l.removeAll(pair);
             showPairs(which);
+            if (!hadFocus)
+                return;
+            // The button goes with its row; the keyboard stays in the list,
+            // on the row that took its place, or on the add button.
+            const QList<QPushButton*> left = removeButtons(which);
+            if (!left.isEmpty())
+                left.at(std::min(at, left.size() - 1))->setFocus(Qt::TabFocusReason);
+            else
+                (which == Pairs::apart ? apartButton_ : togetherButton_)
+                    ->setFocus(Qt::TabFocusReason);
         });
     }
+    updateTabOrder();
+}
+
+void GuestEditor::updateTabOrder()
+{
+    // Rows come and go after the buttons below them were made; Tab still
+    // walks the form from top to bottom.
+    if (!save_)
+        return;
+    QList<QWidget*> chain{locked_ ? locked_ : arrived_};
+    for (const Pairs which : {Pairs::apart, Pairs::together}) {
+        for (QPushButton* remove : removeButtons(which))
+            chain << remove;
+        chain << (which == Pairs::apart ? apartButton_ : togetherButton_);
+    }
+    chain << cancel_ << save_;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QList<QPushButton*> GuestEditor::removeButtons(Pairs which) const
@@ -398,14 +435,43 @@ void GuestEditor::fillAddMenu(Pairs which)
             candidates.append(g);
     }
     std::stable_sort(candidates.begin(), candidates.end(), byName);
-    for (const Guest& g : candidates) {
-        const QUuid otherId = g.id;
-        menu->addAction(menuText(g.name), this, [this, which, otherId] {
-            QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
-            l.append(Apart{guest_.id, otherId});
-            showPairs(which);
-        });
+    const auto add = [this, which](const QUuid& otherId) {
+        QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
+        l.append(Apart{guest_.id, otherId});
+        showPairs(which);
+    };
+    if (candidates.size() <= kPlainMenuLimit) {
+        for (const Guest& g : candidates) {
+            const QUuid otherId = g.id;
+            menu->addAction(menuText(g.name), this, [add, otherId] { add(otherId); });
+        }
+        return;
     }
+    // A menu item per guest of a large event would fill the screen many
+    // times over; the same people, in the same order, go into a list the
+    // user can search.
+    QList<GuestChooser::Person> people;
+    people.reserve(candidates.size());
+    for (const Guest& g : std::as_const(candidates))
+        people.append({g.id, g.name});
+    const QString title = which == Pairs::apart ? tr("Add someone to keep apart from")
+                                                : tr("Add someone to sit with");
+    auto* chooser = new GuestChooser(std::move(people), title, menu);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(chooser);
+    menu->addAction(action);
+    connect(chooser, &GuestChooser::chosen, this, [menu, add](const QUuid& otherId) {
+        menu->close();
+        add(otherId);
+    });
+    // Typing goes straight into the search once the menu is up.
+    QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
+}
+
+GuestChooser* GuestEditor::chooser(Pairs which) const
+{
+    const QMenu* menu = which == Pairs::apart ? apartMenu_ : togetherMenu_;
+    return menu->findChild<GuestChooser*>();
 }
 
 QMenu* GuestEditor::addMenu(Pairs which)

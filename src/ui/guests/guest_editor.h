@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace tovelin {
 
+class GuestChooser;
 class Store;
 
 /// Writes the edited guest and the working pair lists into the event: the
@@ -65,6 +66,9 @@ public:
 
     /// The add menu of a list, filled with the people that can be added now.
     QMenu* addMenu(Pairs which);
+    /// On a large event the add menu offers its people in this searchable
+    /// list instead of one item each; null otherwise.
+    GuestChooser* chooser(Pairs which) const;
     /// The "Remove" buttons of a list's rows, in row order.
     QList<QPushButton*> removeButtons(Pairs which) const;
 
@@ -79,6 +83,7 @@ private:
     void fillAddMenu(Pairs which);
     void showPairs(Pairs which);
     void updateSave();
+    void updateTabOrder();
 
     Store& store_;
     Guest guest_;
@@ -101,6 +106,8 @@ private:
     QPushButton* cancel_ = nullptr;
     QVBoxLayout* apartRows_ = nullptr;
     QVBoxLayout* togetherRows_ = nullptr;
+    QPushButton* apartButton_ = nullptr;
+    QPushButton* togetherButton_ = nullptr;
     QMenu* apartMenu_ = nullptr;
     QMenu* togetherMenu_ = nullptr;
     QFormLayout* form_ = nullptr;

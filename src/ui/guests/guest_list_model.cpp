@@ -24,6 +24,27 @@ bool blankText(const QString& s)
     return true;
 }
 
+// The composed form of the text; most texts are already in it.
+QString composed(const QString& s)
+{
+    for (const QChar c : s) {
+        // Below the combining marks every character is already composed.
+        if (c.unicode() >= 0x300)
+            return s.normalized(QString::NormalizationForm_C);
+    }
+    return s;
+}
+
+// Whether the text holds `wanted`, which is already composed, ignoring
+// case. Only a text that may not be composed is composed for a second look.
+bool holds(const QString& text, const QString& wanted)
+{
+    if (text.contains(wanted, Qt::CaseInsensitive))
+        return true;
+    const QString c = composed(text);
+    return !c.isSharedWith(text) && c.contains(wanted, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 const QList<GuestFilter>& guestFilters()
@@ -60,10 +81,20 @@ bool passes(const Guest& g, const QString& code)
     return true;
 }
 
+bool textContains(const QString& text, const QString& search)
+{
+    return search.isEmpty() || holds(text, composed(search));
+}
+
 bool matchesSearch(const Guest& g, const QString& search)
 {
-    return search.isEmpty() || g.name.contains(search, Qt::CaseInsensitive) ||
-           g.group.contains(search, Qt::CaseInsensitive);
+    if (search.isEmpty())
+        return true;
+    // Text typed on one system and imported from another may spell "é" as
+    // one character or as "e" with a combining accent; both read the same
+    // and must find each other, so they are compared composed.
+    const QString wanted = composed(search);
+    return holds(g.name, wanted) || holds(g.group, wanted);
 }
 
 QString secondaryLine(const Guest& g)

@@ -32,6 +32,10 @@ const QList<GuestFilter>& guestFilters();
 /// Whether the guest is shown under the filter; an unknown code shows everyone.
 bool passes(const Guest& g, const QString& filterCode);
 
+/// Whether the text contains the search text, ignoring case and how
+/// accents are spelled; an empty search is in every text.
+bool textContains(const QString& text, const QString& search);
+
 /// Whether the name or the group contains the search text, ignoring case;
 /// an empty search matches everyone. The text is used as typed, untrimmed.
 bool matchesSearch(const Guest& g, const QString& search);

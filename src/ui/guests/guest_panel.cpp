@@ -28,7 +28,9 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace tovelin {
 
@@ -477,6 +479,9 @@ void GuestPanel::importFile(const QString& path)
     // file is read off the interface thread; the guests then go into the
     // event in one change here.
     auto result = std::make_shared<ImportResult>();
+    // The guests are for the event on screen now, whatever the user picks
+    // while the file is read.
+    importEvent_ = store_.currentID();
     QThread* thread = QThread::create([path, result] { *result = readGuestFile(path); });
     importThread_ = thread;
     import_->setEnabled(false);
@@ -495,6 +500,7 @@ void GuestPanel::importFile(const QString& path)
 void GuestPanel::finishImport(const ImportResult& result)
 {
     using Outcome = ImportResult::Outcome;
+    const std::optional<QUuid> target = std::exchange(importEvent_, std::nullopt);
     switch (result.outcome) {
     case Outcome::unreadable:
         setNote(tr("That file could not be read."));
@@ -510,7 +516,18 @@ void GuestPanel::finishImport(const ImportResult& result)
         break;
     case Outcome::read: {
         AddedGuests counts;
-        store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
+        // Another event was picked meanwhile: the guests still go where the
+        // file was chosen, and the list shows them there. When that event is
+        // gone, no event takes them.
+        if (target && store_.currentID() != target) {
+            const auto& events = store_.events();
+            const bool exists = std::any_of(events.cbegin(), events.cend(),
+                                            [&](const Event& e) { return e.id == *target; });
+            if (exists)
+                store_.setCurrentID(target);
+        }
+        if (store_.currentID() == target)
+            store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
         setNote(GuestCSV::importMessage(counts.added, counts.skipped));
         break;
     }

@@ -134,6 +134,7 @@ private:
     QString note_;
     bool importing_ = false;
     QThread* importThread_ = nullptr;
+    std::optional<QUuid> importEvent_;
     FileChooser chooseFile_;
     QPointer<GuestEditor> editor_;
     QPointer<QMenu> openMenu_;

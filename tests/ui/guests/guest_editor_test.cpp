@@ -3,6 +3,7 @@
 
 #include "guest_fixture.h"
 
+#include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -240,6 +242,52 @@ TEST_F(GuestEditorTest, SaveIsOffForABlankNameAndReturnAndEscapeAnswer)
     EXPECT_EQ(event(), before);
 }
 
+TEST_F(GuestEditorTest, TabWalksThePairRowsInTheOrderShown)
+{
+    GuestEditor& editor = open("Ann");
+    // Rows are made again after an edit of the list, and must keep their place.
+    editor.removeButtons(Pairs::together)[0]->click();
+    item(editor.addMenu(Pairs::together), "Cleo")->trigger();
+    settle();
+
+    QList<QWidget*> walked;
+    QWidget* w = editor.lockSwitch();
+    ASSERT_NE(w, nullptr);
+    do {
+        if (w->window() == &editor && w->isVisibleTo(&editor) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !walked.contains(w))
+            walked << w;
+        w = w->nextInFocusChain();
+    } while (w != editor.lockSwitch() && walked.size() < 50);
+
+    QList<QWidget*> expected{editor.lockSwitch()};
+    for (QPushButton* remove : editor.removeButtons(Pairs::apart))
+        expected << remove;
+    expected << editor.findChild<QPushButton*>(QStringLiteral("addApartButton"));
+    for (QPushButton* remove : editor.removeButtons(Pairs::together))
+        expected << remove;
+    expected << editor.findChild<QPushButton*>(QStringLiteral("addTogetherButton"))
+             << editor.cancelButton() << editor.saveButton();
+    ASSERT_EQ(expected.size(), 9);
+    EXPECT_EQ(walked.mid(0, expected.size()), expected);
+}
+
+TEST_F(GuestEditorTest, AfterRemoveTheKeyboardStaysInTheList)
+{
+    GuestEditor& editor = open("Ann");
+    QPushButton* first = editor.removeButtons(Pairs::apart)[0];
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Dan"}));
+    EXPECT_EQ(editor.focusWidget(), editor.removeButtons(Pairs::apart)[0]);
+
+    QPushButton* last = editor.removeButtons(Pairs::apart)[0];
+    QTest::keyClick(last, Qt::Key_Space);
+    EXPECT_TRUE(editor.removeButtons(Pairs::apart).isEmpty());
+    EXPECT_EQ(editor.focusWidget(),
+              editor.findChild<QPushButton*>(QStringLiteral("addApartButton")));
+}
+
 TEST_F(GuestEditorTest, ARemovedAndReAddedPartnerIsStoredWithTheGuestFirst)
 {
     GuestEditor& editor = open("Ann");
@@ -283,6 +331,70 @@ TEST_F(GuestEditorTest, AddMenusOfferEveryoneElseInNameOrderExceptPartners)
     item(editor.addMenu(Pairs::apart), "Cleo")->trigger();
     EXPECT_EQ(texts(editor.addMenu(Pairs::apart)), QStringList({"aaron", "Eve"}));
     EXPECT_EQ(texts(editor.addMenu(Pairs::together)), QStringList({"aaron", "Bob", "Dan"}));
+}
+
+TEST_F(GuestEditorTest, OnALargeEventTheAddMenusOfferEveryoneElseInASearchableList)
+{
+    // Forty more guests, added in reverse name order.
+    store().change([](Event& e) {
+        for (int i = 40; i >= 1; --i) {
+            Guest g;
+            g.name = QStringLiteral("Guest %1").arg(i);
+            e.guests.append(g);
+        }
+    });
+    GuestEditor& editor = open("Ann");
+    const auto names = [this](const QList<QUuid>& ids) {
+        const Event e = event();
+        QStringList n;
+        for (const QUuid& id : ids) {
+            for (const Guest& g : e.guests) {
+                if (g.id == id)
+                    n << g.name;
+            }
+        }
+        return n;
+    };
+    QStringList everyoneElse{"Cleo", "Eve"};
+    for (int i = 1; i <= 40; ++i)
+        everyoneElse << QStringLiteral("Guest %1").arg(i);
+
+    QMenu* menu = editor.addMenu(Pairs::apart);
+    GuestChooser* chooser = editor.chooser(Pairs::apart);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(names(chooser->shownIds()), everyoneElse);
+    EXPECT_FALSE(chooser->searchField()->accessibleName().isEmpty());
+    EXPECT_EQ(chooser->list()->accessibleName(), "Add someone to keep apart from");
+
+    // The search narrows the list in the same order; Return takes the first.
+    chooser->searchField()->setText(QStringLiteral("GUEST 1"));
+    EXPECT_EQ(names(chooser->shownIds()),
+              QStringList({"Guest 1", "Guest 10", "Guest 11", "Guest 12", "Guest 13", "Guest 14",
+                           "Guest 15", "Guest 16", "Guest 17", "Guest 18", "Guest 19"}));
+    QTest::keyClick(chooser->searchField(), Qt::Key_Return);
+    EXPECT_EQ(pairNames(editor, Pairs::apart), QStringList({"Bob", "Dan", "Guest 1"}));
+
+    // A click on a row of the other list picks that person there.
+    editor.addMenu(Pairs::together);
+    GuestChooser* together = editor.chooser(Pairs::together);
+    ASSERT_NE(together, nullptr);
+    together->searchField()->setText(QStringLiteral("guest 7"));
+    ASSERT_EQ(names(together->shownIds()), QStringList({"Guest 7"}));
+    QListView* list = together->list();
+    list->show();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(pairNames(editor, Pairs::together), QStringList({"Cleo", "Eve", "Guest 7"}));
+
+    // Whoever was added is offered no more.
+    editor.addMenu(Pairs::apart);
+    everyoneElse.removeOne(QStringLiteral("Guest 1"));
+    EXPECT_EQ(names(editor.chooser(Pairs::apart)->shownIds()), everyoneElse);
+
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(event().apart.contains(Apart{idOf("Ann"), idOf("Guest 1")}));
+    EXPECT_TRUE(event().together.contains(Apart{idOf("Ann"), idOf("Guest 7")}));
 }
 
 TEST_F(GuestEditorTest, SavingAfterTheGuestWasDeletedChangesNothing)

@@ -3,6 +3,8 @@
 
 #include "guest_fixture.h"
 
+#include "exchange/guest_csv_import.h"
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -338,6 +340,43 @@ TEST_F(GuestImportTest, ACancelledDialogKeepsTheNote)
     importThroughTheButton(std::nullopt);
     EXPECT_EQ(panel().note(), "No names were found in that file.");
     EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(GuestImportTest, TheGuestsGoToTheEventTheFileWasChosenFor)
+{
+    startWith({guest("Ann")});
+    const QUuid party = event().id;
+    store().addEvent(QStringLiteral("Dinner"));
+    const QUuid dinner = event().id;
+    const QString file = writeFile("guests.csv", "name\nBo\nCleo\n");
+    const auto guestsOf = [this](const QUuid& id) {
+        QStringList names;
+        for (const Event& e : store().events()) {
+            if (e.id == id) {
+                for (const Guest& g : e.guests)
+                    names << g.name;
+            }
+        }
+        return names;
+    };
+
+    // Chosen for Dinner; Party is picked while the file is read.
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    panel().importFile(file);
+    store().setCurrentID(party);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
+    EXPECT_EQ(guestsOf(party), QStringList({"Ann"}));
+    EXPECT_EQ(store().currentID(), dinner);
+    EXPECT_EQ(panel().note(), "Added 2 guests.");
+
+    // Chosen for Party, which is deleted meanwhile: nobody gets the guests.
+    store().setCurrentID(party);
+    panel().importFile(file);
+    store().deleteEvent(party);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
+    EXPECT_EQ(panel().note(), GuestCSV::importMessage(0, 0));
 }
 
 TEST_F(GuestImportTest, TheFileIsReadWithoutHoldingUpTheWindow)

@@ -97,6 +97,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuestSearch,
                                            SearchCase{"",
                                                       {"Ann Smith", "Bob Jones", "Cleo", "dora"}}));
 
+TEST_F(GuestPanelTest, SearchFindsAccentsWhetherComposedOrNot)
+{
+    // "José" with the accent as one character, and "Zoë" as "e" followed
+    // by a combining diaeresis, as files from some systems spell it.
+    startWith({guest(QStringLiteral("Jos\u00E9 Ruiz")), guest(QStringLiteral("Zoe\u0308 Hart")),
+               guest(QStringLiteral("Jose Lima"))});
+    const struct
+    {
+        QString search;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("jose\u0301"), {QStringLiteral("Jos\u00E9 Ruiz")}},
+        {QStringLiteral("JOS\u00C9"), {QStringLiteral("Jos\u00E9 Ruiz")}},
+        {QStringLiteral("zo\u00EB"), {QStringLiteral("Zoe\u0308 Hart")}},
+        {QStringLiteral("Jose "), {QStringLiteral("Jose Lima")}},
+    };
+    for (const auto& c : cases) {
+        panel().searchField()->setText(c.search);
+        QStringList names;
+        for (const QString& row : shown()) {
+            if (!row.startsWith(u'#'))
+                names << row;
+        }
+        EXPECT_EQ(names, c.found) << c.search.toStdString();
+    }
+}
+
 struct FilterCase
 {
     const char* label;
