@@ -1,59 +1,22 @@
 #include "ui/guests/guest_glyphs.h"
 
-#include <QGuiApplication>
+#include "ui/icons/grid_drawing.h"
+
 #include <QHash>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPalette>
-#include <QTransform>
 
 namespace tovelin {
 
 namespace {
 
-// Drawn on a 24 × 24 grid and scaled, so the pictures stay sharp at the
-// caption size of a row and at the larger check-in size alike. Path
-// operations run at ten times the grid to keep curves round.
-constexpr qreal kGrid = 24.0;
-constexpr qreal kLine = 1.8;
-constexpr qreal kFine = 10.0;
+using grid::circle;
+using grid::subtract;
+using grid::unite;
 
-QPainterPath up(const QPainterPath& p)
+QPainterPath stroke(const QPainterPath& path, qreal width = grid::kLine)
 {
-    return QTransform::fromScale(kFine, kFine).map(p);
-}
-
-QPainterPath down(const QPainterPath& p)
-{
-    return QTransform::fromScale(1 / kFine, 1 / kFine).map(p);
-}
-
-QPainterPath unite(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).united(up(b)));
-}
-
-QPainterPath subtract(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).subtracted(up(b)));
-}
-
-QPainterPath circle(qreal cx, qreal cy, qreal r)
-{
-    QPainterPath p;
-    p.addEllipse(QPointF(cx, cy), r, r);
-    return p;
-}
-
-QPainterPath stroke(const QPainterPath& path, qreal width = kLine)
-{
-    QPainterPathStroker s;
-    s.setWidth(width);
-    s.setCapStyle(Qt::RoundCap);
-    s.setJoinStyle(Qt::RoundJoin);
-    return down(up(s.createStroke(path)).simplified());
+    return grid::outline(path, width);
 }
 
 QPainterPath ring()
@@ -88,7 +51,7 @@ QPainterPath questionMark()
     q.cubicTo(14.8, 11.6, 12, 11.6, 12, 13.8);
     QPainterPath p = stroke(q, 2.0);
     p.addEllipse(QPointF(12, 16.8), 1.25, 1.25);
-    return down(up(p).simplified());
+    return grid::simplify(p);
 }
 
 QPainterPath lock()
@@ -218,58 +181,8 @@ const QPainterPath& cachedShape(GuestGlyph g)
 
 void paintGlyph(QPainter& p, GuestGlyph g, const QRectF& rect, const QColor& colour)
 {
-    const qreal side = std::min(rect.width(), rect.height());
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
-    p.scale(side / kGrid, side / kGrid);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(cachedShape(g));
-    p.restore();
+    grid::paint(p, cachedShape(g), rect, colour);
 }
-
-class GlyphEngine final : public QIconEngine
-{
-public:
-    GlyphEngine(GuestGlyph g, QColor colour) : glyph_(g), colour_(colour) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
-        const QPalette pal = QGuiApplication::palette();
-        QColor c = colour_;
-        if (!c.isValid())
-            c = pal.color(mode == QIcon::Selected ? QPalette::HighlightedText
-                                                  : QPalette::WindowText);
-        if (mode == QIcon::Disabled)
-            c.setAlphaF(c.alphaF() * 0.4f);
-        paintGlyph(*painter, glyph_, rect, c);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        QPixmap pm(size * scale);
-        pm.setDevicePixelRatio(scale);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pm;
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new GlyphEngine(glyph_, colour_); }
-    QString key() const override { return QStringLiteral("tovelin-guest-glyph"); }
-
-private:
-    GuestGlyph glyph_;
-    QColor colour_;
-};
 
 } // namespace
 
@@ -301,7 +214,7 @@ QPixmap guestGlyph(GuestGlyph glyph, const QColor& colour, int size, qreal devic
 
 QIcon guestGlyphIcon(GuestGlyph glyph, const QColor& colour)
 {
-    return QIcon(new GlyphEngine(glyph, colour));
+    return grid::icon(cachedShape(glyph), colour);
 }
 
 } // namespace tovelin

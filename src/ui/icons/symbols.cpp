@@ -1,66 +1,22 @@
 #include "ui/icons/symbols.h"
 
-#include <QGuiApplication>
-#include <QIconEngine>
+#include "ui/icons/grid_drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPalette>
 #include <QTransform>
 
 namespace tovelin {
 
 namespace {
 
-// Every drawing is made on a 24 × 24 grid and scaled to the requested size,
-// so the pictures stay sharp at any size and device pixel ratio.
-constexpr qreal kGrid = 24.0;
-constexpr qreal kLine = 1.8;
-
-// Path operations turn curves into polygons with a fixed tolerance in path
-// units; doing them at ten times the grid keeps circles round at large sizes.
-constexpr qreal kFine = 10.0;
-
-QPainterPath up(const QPainterPath& p)
-{
-    return QTransform::fromScale(kFine, kFine).map(p);
-}
-
-QPainterPath down(const QPainterPath& p)
-{
-    return QTransform::fromScale(1 / kFine, 1 / kFine).map(p);
-}
-
-QPainterPath unite(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).united(up(b)));
-}
-
-QPainterPath subtract(const QPainterPath& a, const QPainterPath& b)
-{
-    return down(up(a).subtracted(up(b)));
-}
-
-QPainterPath simplify(const QPainterPath& a)
-{
-    return down(up(a).simplified());
-}
-
-QPainterPath circle(qreal cx, qreal cy, qreal r)
-{
-    QPainterPath p;
-    p.addEllipse(QPointF(cx, cy), r, r);
-    return p;
-}
-
-QPainterPath outline(const QPainterPath& path, qreal width = kLine)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return simplify(stroker.createStroke(path));
-}
+using grid::circle;
+using grid::kLine;
+using grid::outline;
+using grid::simplify;
+using grid::subtract;
+using grid::unite;
+constexpr qreal kGrid = grid::kSize;
 
 // A head and shoulders, filled; `top` is the top of the head, `w` the width
 // of the shoulders.
@@ -422,67 +378,6 @@ QPainterPath shape(Symbol s)
     return {};
 }
 
-void paintSymbol(QPainter& p, Symbol s, const QRectF& rect, const QColor& colour)
-{
-    const qreal side = std::min(rect.width(), rect.height());
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
-    p.scale(side / kGrid, side / kGrid);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(shape(s));
-    p.restore();
-}
-
-QColor textColour(QIcon::Mode mode)
-{
-    const QPalette pal = QGuiApplication::palette();
-    if (mode == QIcon::Disabled)
-        return pal.color(QPalette::Disabled, QPalette::WindowText);
-    if (mode == QIcon::Selected)
-        return pal.color(QPalette::HighlightedText);
-    return pal.color(QPalette::WindowText);
-}
-
-class DrawnSymbolEngine final : public QIconEngine
-{
-public:
-    DrawnSymbolEngine(Symbol s, QColor colour) : symbol_(s), colour_(colour) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
-        QColor c = colour_.isValid() ? colour_ : textColour(mode);
-        if (colour_.isValid() && mode == QIcon::Disabled)
-            c.setAlphaF(c.alphaF() * 0.4);
-        paintSymbol(*painter, symbol_, rect, c);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        QPixmap pm(size * scale);
-        pm.setDevicePixelRatio(scale);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pm;
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new DrawnSymbolEngine(symbol_, colour_); }
-    QString key() const override { return QStringLiteral("tovelin-symbol"); }
-
-private:
-    Symbol symbol_;
-    QColor colour_;
-};
-
 } // namespace
 
 QString themeIconName(Symbol s)
@@ -528,7 +423,7 @@ QString themeIconName(Symbol s)
 
 QIcon drawnSymbol(Symbol s, const QColor& colour)
 {
-    return QIcon(new DrawnSymbolEngine(s, colour));
+    return grid::icon(shape(s), colour);
 }
 
 QIcon symbolIcon(Symbol s)
