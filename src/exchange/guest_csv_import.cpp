@@ -141,17 +141,6 @@ bool isFieldSeparator(QChar c)
     return c == u',' || c == u';' || c == u'\t';
 }
 
-QString trimSpacesAndTabs(const QString& s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
-        ++start;
-    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
-        --end;
-    return s.mid(start, end - start);
-}
-
 // ----------------------------------------------------------- normalising
 
 bool isHeaderPunctuation(QChar c)

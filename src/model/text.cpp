@@ -52,6 +52,17 @@ QString trimBlanks(const QString& s)
     return s.mid(start, end - start);
 }
 
+QString trimSpacesAndTabs(const QString& s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
+        ++start;
+    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
+        --end;
+    return s.mid(start, end - start);
+}
+
 QString foldCase(const QString& s)
 {
     // Most names are plain ASCII, where folding is lower-casing.

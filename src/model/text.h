@@ -17,6 +17,9 @@ QString trimText(const QString& s);
 /// Removes white space other than line breaks from both ends.
 QString trimBlanks(const QString& s);
 
+/// Removes only spaces (U+0020) and tabs from both ends.
+QString trimSpacesAndTabs(const QString& s);
+
 /// True for the characters that trimBlanks keeps: line feed, vertical tab,
 /// form feed, carriage return, U+0085, U+2028, U+2029.
 bool isLineBreak(QChar c);

@@ -1,6 +1,7 @@
 #include "ui/guests/guest_panel.h"
 
 #include "exchange/guest_csv_import.h"
+#include "model/text.h"
 #include "rules/edits.h"
 #include "rules/figures.h"
 #include "rules/pairs.h"
@@ -41,19 +42,6 @@ constexpr int kSpacing = 8;
 constexpr int kHintLines = 3;
 
 const QString kNo = QStringLiteral("no");
-
-// The new-guest field is trimmed of spaces and tabs only, as typed text
-// holds no other blanks worth keeping out.
-QString trimSpacesAndTabs(const QString& s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
-        ++start;
-    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
-        --end;
-    return s.mid(start, end - start);
-}
 
 QString menuText(QString s)
 {
@@ -299,6 +287,7 @@ void GuestPanel::setNote(const QString& note)
 
 void GuestPanel::addGuest()
 {
+    // Only spaces and tabs: typed text holds no other blanks worth removing.
     const QString name = trimSpacesAndTabs(newName_->text());
     if (name.isEmpty())
         return;
