@@ -169,7 +169,16 @@ void FloorCanvas::refresh()
         old.insert(tables_.at(i).table().id, i);
 
     bool sameOrder = tables_.size() == e.tables.size();
+    // Only what is on screen needs repainting (the rest is painted when it
+    // scrolls into view), and keeping the region to that stays cheap when a
+    // change touches every table of a large room.
+    const QRect seen = visibleRegion().boundingRect();
     QRegion dirty;
+    auto mark = [&](const QRectF& planRect) {
+        const QRect r = widgetRect(planRect);
+        if (r.intersects(seen))
+            dirty += r;
+    };
     QSet<qsizetype> kept;
     static const QList<Guest> nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
@@ -180,7 +189,7 @@ void FloorCanvas::refresh()
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept.contains(*was)) {
             sameOrder = false;
-            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+            mark(fp::tableFrame({t.x, t.y}));
             tables.append(TableView(t, guests, clash));
             continue;
         }
@@ -192,20 +201,20 @@ void FloorCanvas::refresh()
         if (before.wouldDrawLike(t, guests, clash)) {
             // Unchanged picture: keep the measured texts.
             if (moved) {
-                dirty += widgetRect(tableRect(*was));
-                dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+                mark(tableRect(*was));
+                mark(fp::tableFrame({t.x, t.y}));
             }
             tables.append(before);
             tables.last().setTable(t);
         } else {
-            dirty += widgetRect(tableRect(*was));
-            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+            mark(tableRect(*was));
+            mark(fp::tableFrame({t.x, t.y}));
             tables.append(TableView(t, guests, clash));
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         if (!kept.contains(i))
-            dirty += widgetRect(tableRect(i));
+            mark(tableRect(i));
     }
 
     if (items_.size() != e.items.size())
@@ -216,9 +225,9 @@ void FloorCanvas::refresh()
         if (had && has && items_.at(i) == e.items.at(i))
             continue;
         if (had)
-            dirty += widgetRect(itemRectAt(i));
+            mark(itemRectAt(i));
         if (has)
-            dirty += widgetRect(fp::itemRect(e.items.at(i)));
+            mark(fp::itemRect(e.items.at(i)));
     }
 
     tables_ = std::move(tables);

@@ -1,11 +1,14 @@
 #pragma once
 
 // The drawing of one table: its shape, name, how full it is and the names of
-// the guests at it. A table view is built from values and paints itself; the
-// texts are measured and cut once when it is built, so that repainting a
-// room of hundreds of tables only draws prepared lines.
+// the guests at it. A table view is built from values and paints itself. Its
+// texts are measured and cut the first time they are needed (usually the
+// first paint) and then kept, shared by every copy of the view: a change that
+// touches every table of a large room measures only the tables on screen,
+// and repainting draws prepared lines.
 
 #include "model/records.h"
+#include "ui/floor/floor_layout.h"
 
 #include <QColor>
 #include <QList>
@@ -14,13 +17,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 
 namespace tovelin {
-
-namespace floorplan {
-enum class TableShape;
-}
 
 class TableView
 {
@@ -49,7 +50,7 @@ public:
 
     /// The lines shown below the header, as cut to the column (for tests).
     QStringList shownLines() const;
-    QString shownName() const { return name_.text(); }
+    QString shownName() const { return layout().name.text(); }
     bool occupancyInGreen() const { return full_; }
 
     static QColor blue();
@@ -63,6 +64,19 @@ private:
         double top = 0;  // from the frame's top
         int font = 0;
     };
+    /// The measured texts: what depends on the fonts, not on the position.
+    struct Layout
+    {
+        bool ready = false;
+        floorplan::TableLines texts;
+        QStaticText name;
+        double nameLeft = 0;
+        double headerTop = 0;
+        double headerHeight = 0;
+        double glyphsWidth = 0;
+        QList<Line> lines;
+    };
+    const Layout& layout() const;
 
     SeatTable table_;
     qsizetype guestCount_ = 0;
@@ -70,12 +84,7 @@ private:
     QStringList names_;
     bool full_ = false;
     floorplan::TableShape shape_;
-    QStaticText name_;
-    double nameLeft_ = 0;
-    double headerTop_ = 0;
-    double headerHeight_ = 0;
-    double glyphsWidth_ = 0;
-    QList<Line> lines_;
+    std::shared_ptr<Layout> layout_;
 };
 
 } // namespace tovelin
