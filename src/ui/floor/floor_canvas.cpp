@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -495,8 +496,10 @@ QMenu* FloorCanvas::itemMenu(const QUuid& itemId, QWidget* parent)
     add(tr("Turn"), [itemId](Event& e) { fp::turnItem(e, itemId); });
     menu->addSeparator();
     QAction* remove = add(tr("Remove"), [itemId](Event& e) { fp::removeItem(e, itemId); });
-    // Destructive: shown in the warning colour where the style allows.
     remove->setObjectName(QStringLiteral("removeVenueItem"));
+    // Linux menus mark a destructive command with the theme's delete icon.
+    if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
+        remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     return menu;
 }
 
