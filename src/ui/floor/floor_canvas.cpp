@@ -159,7 +159,7 @@ void FloorCanvas::refresh()
 
     QList<TableView> tables;
     tables.reserve(e.tables.size());
-    const QHash<QUuid, QList<Guest>> seated = fp::guestsByTable(e);
+    const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
     const QSet<QUuid> clashing = clashingTables(e);
 
     // Tables whose picture is unchanged keep their prepared texts and need
@@ -181,17 +181,17 @@ void FloorCanvas::refresh()
             dirty += r;
     };
     QSet<qsizetype> kept;
-    static const QList<Guest> nobody;
+    static const fp::SeatOrder nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
         const SeatTable& t = e.tables.at(i);
         const auto found = seated.constFind(t.id);
-        const QList<Guest>& guests = found == seated.cend() ? nobody : *found;
+        const fp::SeatOrder& guests = found == seated.cend() ? nobody : *found;
         const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept.contains(*was)) {
             sameOrder = false;
             mark(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, guests, clash));
+            tables.append(TableView(t, e.guests, guests, clash));
             continue;
         }
         kept.insert(*was);
@@ -199,7 +199,7 @@ void FloorCanvas::refresh()
             sameOrder = false;
         const TableView& before = tables_.at(*was);
         const bool moved = before.table().x != t.x || before.table().y != t.y;
-        if (before.wouldDrawLike(t, guests, clash)) {
+        if (before.wouldDrawLike(t, e.guests, guests, clash)) {
             // Unchanged picture: keep the measured texts.
             if (moved) {
                 mark(tableRect(*was));
@@ -210,7 +210,7 @@ void FloorCanvas::refresh()
         } else {
             mark(tableRect(*was));
             mark(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, guests, clash));
+            tables.append(TableView(t, e.guests, guests, clash));
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {

@@ -76,10 +76,16 @@ QColor TableView::green()
 }
 
 TableView::TableView(const SeatTable& table, const QList<Guest>& guests, bool clash)
-    : table_(table), guestCount_(guests.size()), clash_(clash),
+    : TableView(table, guests, floorplan::wholeList(guests.size()), clash)
+{
+}
+
+TableView::TableView(const SeatTable& table, const QList<Guest>& all,
+                     const floorplan::SeatOrder& order, bool clash)
+    : table_(table), guestCount_(order.size()), clash_(clash),
       shape_(floorplan::shapeOf(table.effectiveShape())), layout_(std::make_shared<Layout>())
 {
-    layout_->texts = floorplan::tableLines(table, guests);
+    layout_->texts = floorplan::tableLines(table, all, order);
     names_ = layout_->texts.names;
     full_ = layout_->texts.full;
     if (!layout_->texts.more.isEmpty())
@@ -199,14 +205,20 @@ bool TableView::drawsLike(const TableView& other) const
 
 bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const
 {
-    if (clash != clash_ || guests.size() != guestCount_ || table.seats != table_.seats ||
+    return wouldDrawLike(table, guests, floorplan::wholeList(guests.size()), clash);
+}
+
+bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
+                              const floorplan::SeatOrder& order, bool clash) const
+{
+    if (clash != clash_ || order.size() != guestCount_ || table.seats != table_.seats ||
         table.name != table_.name || table.isReserved() != table_.isReserved() ||
         floorplan::shapeOf(table.effectiveShape()) != shape_)
         return false;
     const qsizetype listed =
-        guests.size() <= floorplan::kAllNamesUpTo ? guests.size() : floorplan::kAllNamesUpTo - 1;
+        order.size() <= floorplan::kAllNamesUpTo ? order.size() : floorplan::kAllNamesUpTo - 1;
     for (qsizetype i = 0; i < listed; ++i) {
-        if (guests.at(i).name != names_.at(i))
+        if (all.at(order.at(i)).name != names_.at(i))
             return false;
     }
     return true;

@@ -28,6 +28,9 @@ class TableView
 public:
     /// `guests` in seat order; `clash`: the table holds a keep-apart clash.
     TableView(const SeatTable& table, const QList<Guest>& guests, bool clash);
+    /// The same for the guests at `order` in `all`.
+    TableView(const SeatTable& table, const QList<Guest>& all, const floorplan::SeatOrder& order,
+              bool clash);
 
     const SeatTable& table() const { return table_; }
     qsizetype guestCount() const { return guestCount_; }
@@ -43,6 +46,8 @@ public:
     /// Whether a view of these inputs would draw the same picture, found
     /// without measuring any text.
     bool wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const;
+    bool wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
+                       const floorplan::SeatOrder& order, bool clash) const;
     /// The same drawing for the table at its new position.
     void setTable(const SeatTable& table) { table_ = table; }
 
