@@ -191,14 +191,16 @@ TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrd
 {
     TableLines lines;
     const qsizetype n = order.size();
-    lines.occupancy = QStringLiteral("%1 of %2").arg(n).arg(t.seats);
+    // Built by joining rather than by argument formatting: a change can
+    // touch every table of a large room.
+    lines.occupancy = QString::number(n) + QLatin1String(" of ") + QString::number(t.seats);
     lines.full = n >= t.seats;
     const qsizetype listed = n <= kAllNamesUpTo ? n : kAllNamesUpTo - 1;
     lines.names.reserve(listed);
     for (qsizetype i = 0; i < listed; ++i)
         lines.names.append(all.at(order.at(i)).name);
     if (listed < n)
-        lines.more = QStringLiteral("+%1 more").arg(n - listed);
+        lines.more = QLatin1Char('+') + QString::number(n - listed) + QLatin1String(" more");
     return lines;
 }
 

@@ -179,7 +179,7 @@ void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& t
 
     p.setPen(tint);
     p.setFont(f.font[nameFont]);
-    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - f.height[nameFont] / 2), l.name);
+    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - f.height[nameFont] / 2), *l.name);
 
     for (qsizetype i = 0; i < l.lines.size(); ++i) {
         const Line& line = l.lines.at(i);

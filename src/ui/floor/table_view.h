@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -55,7 +56,7 @@ public:
 
     /// The lines shown below the header, as cut to the column (for tests).
     QStringList shownLines() const;
-    QString shownName() const { return layout().name.text(); }
+    QString shownName() const { return layout().name->text(); }
     bool occupancyInGreen() const { return full_; }
 
     static QColor blue();
@@ -74,7 +75,8 @@ private:
     {
         bool ready = false;
         floorplan::TableLines texts;
-        QStaticText name;
+        // Made when measured: an empty QStaticText costs an allocation.
+        std::optional<QStaticText> name;
         double nameLeft = 0;
         double headerTop = 0;
         double headerHeight = 0;
