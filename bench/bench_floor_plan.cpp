@@ -1,6 +1,7 @@
 // The floor plan of a gala: 300 tables, 3,000 seated guests. What one
-// change costs the canvas (rebuild and repaint of what changed), what a drag
-// step costs, and a repaint of the whole canvas and of one screenful.
+// change costs the canvas (rebuild and repaint of what changed), one that
+// touches every table, what a drag step costs, and a repaint of the whole
+// canvas and of one screenful.
 
 #include "rules/edits.h"
 #include "rules/seating.h"
@@ -112,6 +113,33 @@ void BM_SeatOneGuest(benchmark::State& state)
     state.counters["guests"] = double(e.guests.size());
 }
 BENCHMARK(BM_SeatOneGuest)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// One change that touches every table (one guest leaves each table, then
+// comes back, as "Seat everyone" or its undo do to a whole room): the
+// rebuild and the repaint of what is on screen.
+void BM_EveryTableChanges(benchmark::State& state)
+{
+    Room room;
+    const Event e = room.store->current().value();
+    QList<QUuid> leaving;
+    for (int t = 0; t < kTables; ++t)
+        leaving.append(e.guests.at(t * kSeated + kSeated - 1).id);
+    bool out = false;
+    for (auto _ : state) {
+        room.store->change([&](Event& ev) {
+            for (qsizetype t = 0; t < leaving.size(); ++t) {
+                if (out)
+                    seat(ev, leaving.at(t), ev.tables.at(t).id);
+                else
+                    unseat(ev, leaving.at(t));
+            }
+        });
+        out = !out;
+        QCoreApplication::processEvents();
+    }
+    state.counters["tables"] = kTables;
+}
+BENCHMARK(BM_EveryTableChanges)->Unit(benchmark::kMillisecond);
 
 // The canvas alone rebuilding from an event in which nothing it shows changed
 // (a change elsewhere, say to a guest's meal).

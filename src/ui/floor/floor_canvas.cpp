@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -158,7 +159,7 @@ void FloorCanvas::refresh()
 
     QList<TableView> tables;
     tables.reserve(e.tables.size());
-    const QHash<QUuid, QList<Guest>> seated = fp::guestsByTable(e);
+    const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
     const QSet<QUuid> clashing = clashingTables(e);
 
     // Tables whose picture is unchanged keep their prepared texts and need
@@ -169,19 +170,28 @@ void FloorCanvas::refresh()
         old.insert(tables_.at(i).table().id, i);
 
     bool sameOrder = tables_.size() == e.tables.size();
+    // Only what is on screen needs repainting (the rest is painted when it
+    // scrolls into view), and keeping the region to that stays cheap when a
+    // change touches every table of a large room.
+    const QRect seen = visibleRegion().boundingRect();
     QRegion dirty;
+    auto mark = [&](const QRectF& planRect) {
+        const QRect r = widgetRect(planRect);
+        if (r.intersects(seen))
+            dirty += r;
+    };
     QSet<qsizetype> kept;
-    static const QList<Guest> nobody;
+    static const fp::SeatOrder nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
         const SeatTable& t = e.tables.at(i);
         const auto found = seated.constFind(t.id);
-        const QList<Guest>& guests = found == seated.cend() ? nobody : *found;
+        const fp::SeatOrder& guests = found == seated.cend() ? nobody : *found;
         const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept.contains(*was)) {
             sameOrder = false;
-            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, guests, clash));
+            mark(fp::tableFrame({t.x, t.y}));
+            tables.append(TableView(t, e.guests, guests, clash));
             continue;
         }
         kept.insert(*was);
@@ -189,23 +199,23 @@ void FloorCanvas::refresh()
             sameOrder = false;
         const TableView& before = tables_.at(*was);
         const bool moved = before.table().x != t.x || before.table().y != t.y;
-        if (before.wouldDrawLike(t, guests, clash)) {
+        if (before.wouldDrawLike(t, e.guests, guests, clash)) {
             // Unchanged picture: keep the measured texts.
             if (moved) {
-                dirty += widgetRect(tableRect(*was));
-                dirty += widgetRect(fp::tableFrame({t.x, t.y}));
+                mark(tableRect(*was));
+                mark(fp::tableFrame({t.x, t.y}));
             }
             tables.append(before);
             tables.last().setTable(t);
         } else {
-            dirty += widgetRect(tableRect(*was));
-            dirty += widgetRect(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, guests, clash));
+            mark(tableRect(*was));
+            mark(fp::tableFrame({t.x, t.y}));
+            tables.append(TableView(t, e.guests, guests, clash));
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         if (!kept.contains(i))
-            dirty += widgetRect(tableRect(i));
+            mark(tableRect(i));
     }
 
     if (items_.size() != e.items.size())
@@ -216,9 +226,9 @@ void FloorCanvas::refresh()
         if (had && has && items_.at(i) == e.items.at(i))
             continue;
         if (had)
-            dirty += widgetRect(itemRectAt(i));
+            mark(itemRectAt(i));
         if (has)
-            dirty += widgetRect(fp::itemRect(e.items.at(i)));
+            mark(fp::itemRect(e.items.at(i)));
     }
 
     tables_ = std::move(tables);
@@ -486,8 +496,10 @@ QMenu* FloorCanvas::itemMenu(const QUuid& itemId, QWidget* parent)
     add(tr("Turn"), [itemId](Event& e) { fp::turnItem(e, itemId); });
     menu->addSeparator();
     QAction* remove = add(tr("Remove"), [itemId](Event& e) { fp::removeItem(e, itemId); });
-    // Destructive: shown in the warning colour where the style allows.
     remove->setObjectName(QStringLiteral("removeVenueItem"));
+    // Linux menus mark a destructive command with the theme's delete icon.
+    if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
+        remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     return menu;
 }
 

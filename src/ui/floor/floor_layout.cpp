@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
 
 namespace tovelin::floorplan {
 
@@ -114,19 +115,39 @@ bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId)
     return any;
 }
 
-QHash<QUuid, QList<Guest>> guestsByTable(const Event& e)
+QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e)
 {
-    QHash<QUuid, QList<Guest>> out;
-    for (const Guest& g : e.guests) {
-        if (g.tableID)
-            out[*g.tableID].append(g);
+    QHash<QUuid, SeatOrder> out;
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        if (const std::optional<QUuid>& table = e.guests.at(i).tableID)
+            out[*table].append(i);
     }
-    for (QList<Guest>& list : out) {
-        std::stable_sort(list.begin(), list.end(), [](const Guest& a, const Guest& b) {
-            return a.seat.value_or(0) < b.seat.value_or(0);
+    for (SeatOrder& order : out) {
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return e.guests.at(a).seat.value_or(0) < e.guests.at(b).seat.value_or(0);
         });
     }
     return out;
+}
+
+QHash<QUuid, QList<Guest>> guestsByTable(const Event& e)
+{
+    QHash<QUuid, QList<Guest>> out;
+    const QHash<QUuid, SeatOrder> orders = seatOrderByTable(e);
+    for (auto it = orders.cbegin(); it != orders.cend(); ++it) {
+        QList<Guest>& guests = out[it.key()];
+        guests.reserve(it->size());
+        for (qsizetype i : *it)
+            guests.append(e.guests.at(i));
+    }
+    return out;
+}
+
+SeatOrder wholeList(qsizetype n)
+{
+    SeatOrder order(n);
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    return order;
 }
 
 TableShape shapeOf(const QString& effectiveShape)
@@ -163,16 +184,23 @@ ShapeOutline shapeOutline(TableShape shape, const QRectF& frame)
 
 TableLines tableLines(const SeatTable& t, const QList<Guest>& guests)
 {
+    return tableLines(t, guests, wholeList(guests.size()));
+}
+
+TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrder& order)
+{
     TableLines lines;
-    const qsizetype n = guests.size();
-    lines.occupancy = QStringLiteral("%1 of %2").arg(n).arg(t.seats);
+    const qsizetype n = order.size();
+    // Built by joining rather than by argument formatting: a change can
+    // touch every table of a large room.
+    lines.occupancy = QString::number(n) + QLatin1String(" of ") + QString::number(t.seats);
     lines.full = n >= t.seats;
     const qsizetype listed = n <= kAllNamesUpTo ? n : kAllNamesUpTo - 1;
     lines.names.reserve(listed);
     for (qsizetype i = 0; i < listed; ++i)
-        lines.names.append(guests.at(i).name);
+        lines.names.append(all.at(order.at(i)).name);
     if (listed < n)
-        lines.more = QStringLiteral("+%1 more").arg(n - listed);
+        lines.more = QLatin1Char('+') + QString::number(n - listed) + QLatin1String(" more");
     return lines;
 }
 

@@ -72,9 +72,16 @@ QList<QUuid> droppedGuestIds(const QString& text);
 /// one was seated.
 bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
 
+/// The guests at one table in seat order, as positions in the event's guest
+/// list.
+using SeatOrder = QList<qsizetype>;
 /// Every table's guests in seat order, as `guestsAt` gives them, from one
-/// pass over the guest list (a large room has hundreds of tables).
+/// pass over the guest list (a large room has hundreds of tables). The
+/// positions spare copying every seated guest on every change.
+QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e);
 QHash<QUuid, QList<Guest>> guestsByTable(const Event& e);
+/// 0, 1, …, n - 1: the order of a list that is already the table's guests.
+SeatOrder wholeList(qsizetype n);
 
 enum class TableShape { round, longTable, square, oval };
 /// The figure drawn for an effective shape text; unknown texts draw "long".
@@ -100,6 +107,8 @@ struct TableLines
     QString more;
 };
 TableLines tableLines(const SeatTable& t, const QList<Guest>& guests);
+/// The same for the guests at `order` in `all`.
+TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrder& order);
 
 /// What the accessibility tools call a table: "{name}, {n} of {s}", with
 /// the clash and the reservation after it.

@@ -6,6 +6,7 @@
 #include "ui/floor/floor_layout.h"
 #include "ui/shell/look.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tovelin {
 
 namespace fp = floorplan;
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int kMinimumWidth = 380;
 constexpr int kMinimumHeight = 400;
+constexpr const char* kGuestProperty = "guestId";
 
 struct ShapeChoice
 {
@@ -157,6 +161,21 @@ void TableEditor::refreshGuests()
     const Event e = store_.current().value_or(Event{});
     const QList<Guest> guests = guestsAt(e, table_.id);
 
+    // The rows are rebuilt, so a row button that has the keyboard focus
+    // (Space on "Lock", say) hands it on to its successor: the same button
+    // of the same guest, or of the row that now stands where the guest was.
+    QString focusKind;
+    QUuid focusGuest;
+    int focusRow = -1;
+    if (QWidget* f = QApplication::focusWidget(); f && guestList_->isAncestorOf(f)) {
+        focusKind = f->objectName();
+        focusGuest = f->property(kGuestProperty).toUuid();
+        for (int i = 0; i < guestRows_->count(); ++i) {
+            if (QWidget* row = guestRows_->itemAt(i)->widget(); row && row->isAncestorOf(f))
+                focusRow = i;
+        }
+    }
+
     while (guestRows_->count() > 1) {
         QLayoutItem* item = guestRows_->takeAt(0);
         if (QWidget* w = item->widget()) {
@@ -189,6 +208,8 @@ void TableEditor::refreshGuests()
         line->addWidget(lock);
         line->addWidget(remove);
         const QUuid id = g.id;
+        lock->setProperty(kGuestProperty, id);
+        remove->setProperty(kGuestProperty, id);
         connect(lock, &QPushButton::clicked, this, [store, id] {
             store->change([id](Event& ev) {
                 for (Guest& x : ev.guests) {
@@ -203,6 +224,22 @@ void TableEditor::refreshGuests()
                 [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
         guestRows_->insertWidget(at++, row);
     }
+
+    if (focusKind.isEmpty())
+        return;
+    QList<QPushButton*> buttons =
+        focusKind == QLatin1String("lockGuest") ? lockButtons() : removeButtons();
+    QPushButton* next = nullptr;
+    for (QPushButton* b : buttons) {
+        if (b->property(kGuestProperty).toUuid() == focusGuest)
+            next = b;
+    }
+    if (!next && !buttons.isEmpty())
+        next = buttons.at(std::clamp<qsizetype>(focusRow, 0, buttons.size() - 1));
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+    else
+        save_->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QPushButton*> TableEditor::lockButtons() const

@@ -76,27 +76,44 @@ QColor TableView::green()
 }
 
 TableView::TableView(const SeatTable& table, const QList<Guest>& guests, bool clash)
-    : table_(table), guestCount_(guests.size()), clash_(clash),
-      shape_(floorplan::shapeOf(table.effectiveShape()))
+    : TableView(table, guests, floorplan::wholeList(guests.size()), clash)
 {
+}
+
+TableView::TableView(const SeatTable& table, const QList<Guest>& all,
+                     const floorplan::SeatOrder& order, bool clash)
+    : table_(table), guestCount_(order.size()), clash_(clash),
+      shape_(floorplan::shapeOf(table.effectiveShape())), layout_(std::make_shared<Layout>())
+{
+    layout_->texts = floorplan::tableLines(table, all, order);
+    names_ = layout_->texts.names;
+    full_ = layout_->texts.full;
+    if (!layout_->texts.more.isEmpty())
+        names_.append(layout_->texts.more);
+}
+
+const TableView::Layout& TableView::layout() const
+{
+    Layout& out = *layout_;
+    if (out.ready)
+        return out;
+    out.ready = true;
     const Fonts& f = fonts();
-    const floorplan::TableLines lines = floorplan::tableLines(table, guests);
-    names_ = lines.names;
-    full_ = lines.full;
+    const floorplan::TableLines& texts = out.texts;
 
     // Header: the clash and padlock signs, then the name cut to what is left.
     if (clash_)
-        glyphsWidth_ += kClashGlyph + kHeaderGap;
+        out.glyphsWidth += kClashGlyph + kHeaderGap;
     if (table_.isReserved())
-        glyphsWidth_ += kLockGlyph + kHeaderGap;
+        out.glyphsWidth += kLockGlyph + kHeaderGap;
     const QFontMetricsF nameMetrics(f.font[nameFont]);
-    const double nameRoom = std::max(0.0, kColumnWidth - glyphsWidth_);
+    const double nameRoom = std::max(0.0, kColumnWidth - out.glyphsWidth);
     const QString name = nameMetrics.elidedText(table_.name, Qt::ElideRight, nameRoom);
     const double nameWidth = std::min(nameMetrics.horizontalAdvance(name), nameRoom);
-    name_ = prepared(name, nameFont);
-    headerHeight_ = std::max(f.height[nameFont], kClashGlyph);
-    const double headerWidth = glyphsWidth_ + nameWidth;
-    nameLeft_ = -headerWidth / 2 + glyphsWidth_;
+    out.name = prepared(name, nameFont);
+    out.headerHeight = std::max(f.height[nameFont], kClashGlyph);
+    const double headerWidth = out.glyphsWidth + nameWidth;
+    out.nameLeft = -headerWidth / 2 + out.glyphsWidth;
 
     auto add = [&](const QString& text, int role) {
         const QFontMetricsF metrics(f.font[role]);
@@ -105,31 +122,31 @@ TableView::TableView(const SeatTable& table, const QList<Guest>& guests, bool cl
         line.text = prepared(cut, role);
         line.left = -std::min(metrics.horizontalAdvance(cut), kColumnWidth) / 2;
         line.font = role;
-        lines_.append(line);
+        out.lines.append(line);
     };
-    add(lines.occupancy, smallFont);
-    for (const QString& n : lines.names)
+    add(texts.occupancy, smallFont);
+    for (const QString& n : texts.names)
         add(n, smallFont);
-    if (!lines.more.isEmpty())
-        add(lines.more, moreFont);
+    if (!texts.more.isEmpty())
+        add(texts.more, moreFont);
 
-    double total = headerHeight_;
-    for (const Line& l : lines_)
+    double total = out.headerHeight;
+    for (const Line& l : out.lines)
         total += kLineGap + f.height[l.font];
-    headerTop_ = (kTableFrame - total) / 2;
-    double y = headerTop_ + headerHeight_;
-    for (Line& l : lines_) {
+    out.headerTop = (kTableFrame - total) / 2;
+    double y = out.headerTop + out.headerHeight;
+    for (Line& l : out.lines) {
         y += kLineGap;
         l.top = y;
         y += f.height[l.font];
     }
-    if (!lines.more.isEmpty())
-        names_.append(lines.more);
+    return out;
 }
 
 void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& text) const
 {
     const Fonts& f = fonts();
+    const Layout& l = layout();
     const QColor tint = blue();
     p.save();
     p.translate(centre);
@@ -150,8 +167,8 @@ void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& t
         p.drawEllipse(outline.rect);
 
     const double middle = kTableFrame / 2;
-    double x = middle + nameLeft_ - glyphsWidth_;
-    const double headerMiddle = headerTop_ + headerHeight_ / 2;
+    double x = middle + l.nameLeft - l.glyphsWidth;
+    const double headerMiddle = l.headerTop + l.headerHeight / 2;
     if (clash_) {
         drawWarningGlyph(p, QRectF(x, headerMiddle - kClashGlyph / 2, kClashGlyph, kClashGlyph),
                          kRed);
@@ -162,18 +179,18 @@ void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& t
 
     p.setPen(tint);
     p.setFont(f.font[nameFont]);
-    p.drawStaticText(QPointF(middle + nameLeft_, headerMiddle - f.height[nameFont] / 2), name_);
+    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - f.height[nameFont] / 2), *l.name);
 
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const Line& l = lines_.at(i);
+    for (qsizetype i = 0; i < l.lines.size(); ++i) {
+        const Line& line = l.lines.at(i);
         if (i == 0)
             p.setPen(full_ ? green() : text);
-        else if (l.font == moreFont)
+        else if (line.font == moreFont)
             p.setPen(tint);
         else if (i == 1)
             p.setPen(text);
-        p.setFont(f.font[l.font]);
-        p.drawStaticText(QPointF(middle + l.left, l.top), l.text);
+        p.setFont(f.font[line.font]);
+        p.drawStaticText(QPointF(middle + line.left, line.top), line.text);
     }
     p.restore();
 }
@@ -188,14 +205,20 @@ bool TableView::drawsLike(const TableView& other) const
 
 bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const
 {
-    if (clash != clash_ || guests.size() != guestCount_ || table.seats != table_.seats ||
+    return wouldDrawLike(table, guests, floorplan::wholeList(guests.size()), clash);
+}
+
+bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
+                              const floorplan::SeatOrder& order, bool clash) const
+{
+    if (clash != clash_ || order.size() != guestCount_ || table.seats != table_.seats ||
         table.name != table_.name || table.isReserved() != table_.isReserved() ||
         floorplan::shapeOf(table.effectiveShape()) != shape_)
         return false;
     const qsizetype listed =
-        guests.size() <= floorplan::kAllNamesUpTo ? guests.size() : floorplan::kAllNamesUpTo - 1;
+        order.size() <= floorplan::kAllNamesUpTo ? order.size() : floorplan::kAllNamesUpTo - 1;
     for (qsizetype i = 0; i < listed; ++i) {
-        if (guests.at(i).name != names_.at(i))
+        if (all.at(order.at(i)).name != names_.at(i))
             return false;
     }
     return true;
@@ -209,7 +232,7 @@ QString TableView::accessibleName() const
 QStringList TableView::shownLines() const
 {
     QStringList out;
-    for (const Line& l : lines_)
+    for (const Line& l : layout().lines)
         out.append(l.text.text());
     return out;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // The drawing of one table: its shape, name, how full it is and the names of
-// the guests at it. A table view is built from values and paints itself; the
-// texts are measured and cut once when it is built, so that repainting a
-// room of hundreds of tables only draws prepared lines.
+// the guests at it. A table view is built from values and paints itself. Its
+// texts are measured and cut the first time they are needed (usually the
+// first paint) and then kept, shared by every copy of the view: a change that
+// touches every table of a large room measures only the tables on screen,
+// and repainting draws prepared lines.
 
 #include "model/records.h"
+#include "ui/floor/floor_layout.h"
 
 #include <QColor>
 #include <QList>
@@ -14,19 +17,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
 class QPainter;
 
 namespace tovelin {
-
-namespace floorplan {
-enum class TableShape;
-}
 
 class TableView
 {
 public:
     /// `guests` in seat order; `clash`: the table holds a keep-apart clash.
     TableView(const SeatTable& table, const QList<Guest>& guests, bool clash);
+    /// The same for the guests at `order` in `all`.
+    TableView(const SeatTable& table, const QList<Guest>& all, const floorplan::SeatOrder& order,
+              bool clash);
 
     const SeatTable& table() const { return table_; }
     qsizetype guestCount() const { return guestCount_; }
@@ -42,6 +47,8 @@ public:
     /// Whether a view of these inputs would draw the same picture, found
     /// without measuring any text.
     bool wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const;
+    bool wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
+                       const floorplan::SeatOrder& order, bool clash) const;
     /// The same drawing for the table at its new position.
     void setTable(const SeatTable& table) { table_ = table; }
 
@@ -49,7 +56,7 @@ public:
 
     /// The lines shown below the header, as cut to the column (for tests).
     QStringList shownLines() const;
-    QString shownName() const { return name_.text(); }
+    QString shownName() const { return layout().name->text(); }
     bool occupancyInGreen() const { return full_; }
 
     static QColor blue();
@@ -63,6 +70,20 @@ private:
         double top = 0;  // from the frame's top
         int font = 0;
     };
+    /// The measured texts: what depends on the fonts, not on the position.
+    struct Layout
+    {
+        bool ready = false;
+        floorplan::TableLines texts;
+        // Made when measured: an empty QStaticText costs an allocation.
+        std::optional<QStaticText> name;
+        double nameLeft = 0;
+        double headerTop = 0;
+        double headerHeight = 0;
+        double glyphsWidth = 0;
+        QList<Line> lines;
+    };
+    const Layout& layout() const;
 
     SeatTable table_;
     qsizetype guestCount_ = 0;
@@ -70,12 +91,7 @@ private:
     QStringList names_;
     bool full_ = false;
     floorplan::TableShape shape_;
-    QStaticText name_;
-    double nameLeft_ = 0;
-    double headerTop_ = 0;
-    double headerHeight_ = 0;
-    double glyphsWidth_ = 0;
-    QList<Line> lines_;
+    std::shared_ptr<Layout> layout_;
 };
 
 } // namespace tovelin

@@ -4,6 +4,12 @@
 
 #include "floor_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
 #include "rules/edits.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
@@ -204,6 +210,33 @@ TEST_F(FloorTest, ItemMenuOffersItsChoicesInOrderEachOneStep)
         }
     }
     ASSERT_EQ(texts, (QStringList{"Bigger", "Smaller", "Turn", "Remove"}));
+    // "Remove" is destructive: with an icon theme that has a delete icon it
+    // wears it, as the other menus' destructive commands do.
+    {
+        QTemporaryDir themes;
+        QDir(themes.path()).mkpath(QStringLiteral("t/16x16/actions"));
+        QFile index(themes.filePath(QStringLiteral("t/index.theme")));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=t\nDirectories=16x16/actions\n"
+                    "[16x16/actions]\nSize=16\n");
+        index.close();
+        QPixmap sign(16, 16);
+        sign.fill(Qt::red);
+        ASSERT_TRUE(sign.save(themes.filePath(QStringLiteral("t/16x16/actions/edit-delete.png"))));
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("t"));
+        std::unique_ptr<QMenu> themed(canvas()->itemMenu(id, nullptr));
+        const QList<QAction*> all = themed->actions();
+        EXPECT_EQ(all.last()->text(), "Remove");
+        EXPECT_FALSE(all.last()->icon().isNull());
+        for (QAction* a : all.first(3))
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+        themed.reset();
+        QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(paths);
+    }
 
     const qsizetype depth = store().undoDepth();
     actions.at(0)->trigger();
@@ -221,6 +254,32 @@ TEST_F(FloorTest, ItemMenuOffersItsChoicesInOrderEachOneStep)
     const qsizetype now = store().undoDepth();
     actions.at(0)->trigger();
     EXPECT_EQ(store().undoDepth(), now);
+}
+
+TEST_F(FloorTest, ItemLabelStaysInsideAnItemShrunkToTheSmallest)
+{
+    store().change([](Event& e) {
+        e.items[0].w = floorplan::kItemMinimum;
+        e.items[0].h = floorplan::kItemMinimum;
+    });
+    settle();
+    const QRect item = canvas()->widgetRect(floorplan::itemRect(event().items.at(0)));
+    const QRect around = item.adjusted(-60, -60, 60, 60);
+    QImage image(canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    canvas()->render(&image, around.topLeft(), QRegion(around), QWidget::DrawChildren);
+
+    // widgetRect already leaves room for the antialiased outline; beyond
+    // it only the canvas's own background may show.
+    const QRgb background = image.pixel(around.topLeft());
+    int outside = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (!item.contains(x, y) && image.pixel(x, y) != background)
+                ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "the label \"Dance floor\" runs past its 30 x 30 item";
 }
 
 TEST_F(FloorTest, ZoomChangesTheViewNotThePlanAndGesturesKeepPlanPoints)

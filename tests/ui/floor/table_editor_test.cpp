@@ -6,6 +6,7 @@
 
 #include "ui/floor/table_editor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +165,40 @@ TEST_F(TableEditorTest, GuestButtonsActAtOnceAndOutliveCancel)
     EXPECT_FALSE(event().guests.at(0).tableID);
     EXPECT_TRUE(event().guests.at(1).locked);
     EXPECT_FALSE(savedEvent().guests.at(0).tableID);
+}
+
+TEST_F(TableEditorTest, KeyboardOnAGuestButtonKeepsItsPlaceInTheList)
+{
+    seatAt(0, {0, 1, 2});
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    settle();
+    editor->activateWindow();
+
+    // Space on "Lock Ben": Ben is locked and the focus stays on his button,
+    // now "Unlock Ben", so Space again undoes it.
+    editor->lockButtons().at(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(event().guests.at(1).locked);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Unlock Ben"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(event().guests.at(1).locked);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Lock Ben"));
+
+    // Removing a guest moves the focus to the same button of the row that
+    // took its place, and after the last row to the row before.
+    editor->removeButtons().at(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(event().guests.at(1).tableID);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Remove Carla"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Remove Anna"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(editor->guestRows().isEmpty());
+    // Nobody left: the focus stays in the editor.
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->window(), editor);
 }
 
 TEST_F(TableEditorTest, DeleteTableRemovesItInOneStep)
