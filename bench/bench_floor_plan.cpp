@@ -3,6 +3,7 @@
 // touches every table, what a drag step costs, and a repaint of the whole
 // canvas and of one screenful.
 
+#include "bench_support.h"
 #include "rules/edits.h"
 #include "rules/seating.h"
 #include "store/settings_store.h"
@@ -194,13 +195,5 @@ BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runWindowBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // painted, the message on screen), and every export entry timed from the
 // click to the file on disk.
 
+#include "bench_support.h"
 #include "rules/seat_everyone.h"
 #include "store/settings_store.h"
 #include "store/store.h"
@@ -239,15 +240,5 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
-    // The real window, painted offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tovelin::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runWindowBenchmarks(argc, argv, tovelin::registerAll);
 }
