@@ -231,6 +231,29 @@ void FloorCanvas::refresh()
             mark(fp::itemRect(e.items.at(i)));
     }
 
+    // A lone new table or item, as the toolbar adds them, lands below the
+    // others, often out of sight: the view follows it there.
+    std::optional<QRectF> appeared;
+    if (event && shownEvent_ == event->id) {
+        QSet<QUuid> before;
+        for (const TableView& t : tables_)
+            before.insert(t.table().id);
+        for (const VenueItem& item : items_)
+            before.insert(item.id);
+        int fresh = 0;
+        for (const SeatTable& t : e.tables) {
+            if (!before.contains(t.id) && ++fresh == 1)
+                appeared = fp::tableFrame({t.x, t.y});
+        }
+        for (const VenueItem& item : e.items) {
+            if (!before.contains(item.id) && ++fresh == 1)
+                appeared = fp::itemRect(item);
+        }
+        if (fresh != 1)
+            appeared.reset();
+    }
+    shownEvent_ = event ? std::optional<QUuid>(event->id) : std::nullopt;
+
     tables_ = std::move(tables);
     items_ = e.items;
     planSize_ = fp::canvasSize(e);
@@ -256,6 +279,8 @@ void FloorCanvas::refresh()
     else if (!dirty.isEmpty())
         update(dirty);
     floorAccessibilityChanged(this);
+    if (appeared)
+        Q_EMIT elementAppeared(widgetRect(*appeared));
 }
 
 void FloorCanvas::paintEvent(QPaintEvent* event)

@@ -86,6 +86,9 @@ Q_SIGNALS:
     void tableClicked(const QUuid& tableId);
     /// The keyboard moved to an element; the view brings it into sight.
     void elementFocused(const QRect& widgetRect);
+    /// A table or item appeared in the event shown (added, or brought back
+    /// by undo); the view brings it into sight.
+    void elementAppeared(const QRect& widgetRect);
     /// Ctrl + wheel: zoom by `steps` wheel notches about `widgetPoint`.
     void zoomWheel(double steps, QPointF widgetPoint);
 
@@ -121,6 +124,9 @@ private:
     Store& store_;
     QList<TableView> tables_;
     QList<VenueItem> items_;
+    /// The event drawn at the last refresh, to tell an added element from
+    /// one that comes with switching events.
+    std::optional<QUuid> shownEvent_;
     QSizeF planSize_;
     double zoom_ = 1;
 

@@ -38,9 +38,13 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
-    connect(canvas_, &FloorCanvas::elementFocused, this, [this](const QRect& r) {
-        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
-    });
+    // With a little room around it, so the element does not sit on the edge.
+    const auto bringIntoSight = [this](const QRect& r) {
+        constexpr int kAir = 16;
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kAir, r.height() / 2 + kAir);
+    };
+    connect(canvas_, &FloorCanvas::elementFocused, this, bringIntoSight);
+    connect(canvas_, &FloorCanvas::elementAppeared, this, bringIntoSight);
     connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
         setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
     });

@@ -505,5 +505,40 @@ TEST_F(FloorTest, SeatingOneGuestRepaintsOnlyTheirTable)
     EXPECT_TRUE((spy.painted - QRegion(table)).isEmpty());
 }
 
+TEST_F(FloorTest, AnElementAddedOutOfSightIsScrolledIntoView)
+{
+    FloorPlan alone(store());
+    alone.resize(600, 400);
+    alone.show();
+    QCoreApplication::processEvents();
+    const auto seen = [&] {
+        return QRect(alone.canvas()->mapFrom(alone.viewport(), QPoint(0, 0)),
+                     alone.viewport()->size());
+    };
+    ASSERT_EQ(alone.verticalScrollBar()->value(), 0);
+
+    VenueItem bar;
+    bar.id = QUuid::createUuid();
+    bar.kind = QStringLiteral("bar");
+    bar.label = QStringLiteral("Bar");
+    bar.x = 240;
+    bar.y = 1400;
+    bar.w = 180;
+    bar.h = 70;
+    store().change([&](Event& e) { e.items.append(bar); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen().contains(alone.canvas()->widgetRect(floorplan::itemRect(bar))));
+
+    // Switching to another event is no addition: the view stays where it is.
+    alone.verticalScrollBar()->setValue(0);
+    store().addEvent(QStringLiteral("Other"));
+    store().change([](Event& e) {
+        for (SeatTable& t : e.tables)
+            t.y += 1400;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alone.verticalScrollBar()->value(), 0);
+}
+
 } // namespace
 } // namespace tovelin::testing
