@@ -9,11 +9,9 @@ class ShellJourney(e2e.TestCase):
             app.click(app.find("push button", "Open the sample wedding"))
             plans = app.wait_plans(lambda p: e2e.event_named(p, "Sample wedding"))
             self.assertEqual(len(e2e.event_named(plans, "Sample wedding")["guests"]), 74)
-            app.find("list item", name_startswith="Sample wedding")
+            app.find("list item", name_startswith="Sample wedding", root=app.find("list", "Events"))
 
-            sidebar = app.find("list item", name_startswith="Sample wedding").parent.parent
-            field = app.find("text", root=sidebar)
-            app.focus_text(field)
+            app.focus_text(app.find("text", "New event"))
             app.type("Dinner for Oma")
             app.click(app.find("push button", "New"))
             plans = app.wait_plans(lambda p: e2e.event_named(p, "Dinner for Oma"))

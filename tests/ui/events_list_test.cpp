@@ -83,6 +83,21 @@ TEST_F(EventsListTest, RowsShowNameAndCountsAndFollowTheSelection)
     EXPECT_EQ(selectedName(), "Dinner");
 }
 
+TEST_F(EventsListTest, ScreenReadersHearTheListAndItsFieldsByName)
+{
+    start();
+    store().addEvent(QStringLiteral("Dinner"));
+    EXPECT_EQ(list().rows()->accessibleName(), "Events");
+    auto* newName = list().findChild<QLineEdit*>("newEventName");
+    ASSERT_NE(newName, nullptr);
+    EXPECT_EQ(newName->accessibleName(), "New event");
+    list().startRename(store().events().first().id);
+    ASSERT_NE(list().renameBox(), nullptr);
+    auto* field = list().renameBox()->findChild<QLineEdit*>("renameField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->accessibleName(), "Name");
+}
+
 TEST_F(EventsListTest, SingularCountsTakeTheSingularWord)
 {
     EXPECT_EQ(EventsList::detailText(1, 1), "1 guest, 1 table");

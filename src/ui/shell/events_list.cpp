@@ -210,6 +210,7 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
 
     rows_ = new EventRows(content);
     rows_->setObjectName(QStringLiteral("eventRows"));
+    rows_->setAccessibleName(tr("Events"));
     rows_->setItemDelegate(new EventRowDelegate(rows_));
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
     rows_->setUniformItemSizes(true);
@@ -225,6 +226,8 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
     newName_ = new QLineEdit(content);
     newName_->setObjectName(QStringLiteral("newEventName"));
     newName_->setPlaceholderText(tr("New event"));
+    // Screen readers do not read a placeholder as the field's name.
+    newName_->setAccessibleName(newName_->placeholderText());
     newName_->setClearButtonEnabled(false);
     newButton_ = new QPushButton(tr("New"), content);
     newButton_->setObjectName(QStringLiteral("newEventButton"));
@@ -412,6 +415,7 @@ void EventsList::startRename(const QUuid& id)
     auto* field = new QLineEdit(name, box);
     field->setObjectName(QStringLiteral("renameField"));
     field->setPlaceholderText(tr("Name"));
+    field->setAccessibleName(field->placeholderText());
     field->setMinimumWidth(260);
     field->selectAll();
     auto* buttons = new QDialogButtonBox(box);
