@@ -566,6 +566,8 @@ TEST_F(ShellStart, SettingsSheetOpensAndClosesWithDoneAndEscape)
     RootWindow& w = app.window();
     auto* button = qobject_cast<QToolButton*>(w.planToolBar()->widgetForAction(w.settingsAction()));
     ASSERT_NE(button, nullptr);
+    // Reachable from the keyboard, like the plan actions beside it.
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
 
     QTest::mouseClick(button, Qt::LeftButton);
     SettingsPanel* panel = w.settingsPanel();

@@ -178,6 +178,9 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     settingsAction_ = toolBar_->addAction(symbolIcon(Symbol::gear), tr("Settings"), this,
                                           &RootWindow::showSettings);
     settingsAction_->setObjectName(QStringLiteral("settingsAction"));
+    // Like the plan actions beside it, reachable with Tab.
+    if (QWidget* button = toolBar_->widgetForAction(settingsAction_))
+        button->setFocusPolicy(Qt::TabFocus);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     setContextMenuPolicy(Qt::NoContextMenu);
 
