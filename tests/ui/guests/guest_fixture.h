@@ -11,6 +11,7 @@
 #include "ui/guests/guest_panel.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
 #include <QTest>
 
 #include <initializer_list>
@@ -32,6 +33,15 @@ inline Guest guest(const QString& name, const QString& group = {}, const QString
     g.group = group;
     g.rsvp = rsvp;
     return g;
+}
+
+/// A menu's entries as text, a separator as "-".
+inline QStringList texts(const QMenu* menu)
+{
+    QStringList t;
+    for (const QAction* a : menu->actions())
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
 }
 
 inline SeatTable seatTable(const QString& name, qint64 seats)

@@ -21,14 +21,6 @@ namespace {
 
 using Section = GuestListModel::Section;
 
-QStringList texts(const QMenu* menu)
-{
-    QStringList t;
-    for (const QAction* a : menu->actions())
-        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return t;
-}
-
 QAction* item(const QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions()) {
