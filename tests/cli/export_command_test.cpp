@@ -339,17 +339,22 @@ TEST_F(ExportCommand, IntoAPipeWritesThroughItAndKeepsIt)
 
 // As root an export onto a device replaced the device with a regular file.
 // A device node of our own (the null device's numbers) stands in for
-// /dev/null, so a fault cannot harm the machine.
+// /dev/null, so a fault cannot harm the machine. Where no node may be made,
+// a link of our own to /dev/null does: a fault would replace only the link.
 TEST_F(ExportCommand, OntoADeviceWritesToItAndKeepsIt)
 {
-    const QString device = out("null");
-    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        GTEST_SKIP() << "no device nodes may be made here";
+    QString target = out("null");
+    const bool ownNode =
+        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (!ownNode) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), target));
+    }
     const CliRun r =
-        exportAs({QStringLiteral("Sample wedding"), QStringLiteral("list-by-table"), device});
+        exportAs({QStringLiteral("Sample wedding"), QStringLiteral("list-by-table"), target});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QFileInfo(target).isSymLink(), !ownNode);
     struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_EQ(st.st_rdev, makedev(1, 3));
     EXPECT_EQ(QDir(dir.path()).entryList({"null*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
