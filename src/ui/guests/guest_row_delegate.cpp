@@ -189,7 +189,9 @@ void GuestRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                             guestGlyph(GuestGlyph::warning, kRed, small, dpr));
     if (!parts.table.isNull()) {
         painter->setFont(caption);
-        painter->setPen(clash ? kRed : accent);
+        // Red on the selection colour cannot be read; the red sign beside
+        // the name still marks the clash there.
+        painter->setPen(clash && !selected ? kRed : accent);
         painter->drawText(
             parts.table, Qt::AlignRight | Qt::AlignVCenter,
             QFontMetrics(caption).elidedText(index.data(Model::TableNameRole).toString(),
