@@ -58,9 +58,11 @@ void BM_AddGuestsAscii(benchmark::State& state)
     QList<Guest> incoming;
     for (int i = 0; i < count; ++i) {
         Guest g;
-        g.name = QStringLiteral("Guest %1 Family %2").arg(i).arg(i / 4);
+        g.name =
+            QStringLiteral("Guest %1 Family %2").arg(QString::number(i), QString::number(i / 4));
         base.guests.append(g);
-        g.name = QStringLiteral("GUEST %1 FAMILY %2").arg(i + count / 2).arg(i / 4);
+        g.name = QStringLiteral("GUEST %1 FAMILY %2")
+                     .arg(QString::number(i + count / 2), QString::number(i / 4));
         incoming.append(g);
     }
     for (auto _ : state) {

@@ -52,7 +52,8 @@ QList<Event> makePlan(int eventCount, int guestsPerEvent)
         for (int i = 0; i < guestsPerEvent; ++i) {
             Guest g;
             const int household = i / 4;
-            g.name = QStringLiteral("Guest%1 Family%2").arg(i).arg(household);
+            g.name = QStringLiteral("Guest%1 Family%2")
+                         .arg(QString::number(i), QString::number(household));
             g.group = QStringLiteral("Family%1").arg(household);
             g.meal = meals.at(i % meals.size());
             g.rsvp = replies.at(i % replies.size());

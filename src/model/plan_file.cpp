@@ -309,8 +309,7 @@ public:
     [[noreturn]] void syntax(const char* what) const
     {
         throw Failure{QStringLiteral("not JSON at byte %1: %2")
-                          .arg(qint64(p_ - begin_))
-                          .arg(QLatin1String(what))};
+                          .arg(QString::number(qint64(p_ - begin_)), QLatin1String(what))};
     }
 
     void ws()
@@ -704,7 +703,7 @@ struct Where
 
     QString text() const
     {
-        const QString here = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index + 1);
+        const QString here = QLatin1String(what) + QLatin1Char(' ') + QString::number(index + 1);
         return parent ? parent->text() + QStringLiteral(", ") + here : here;
     }
 };

@@ -161,9 +161,9 @@ QList<ListRow> alphabeticalRows(const Event& e)
 QList<ListRow> cateringRows(const Event& e)
 {
     QList<ListRow> rows;
-    rows.append(heading(QStringLiteral("Meals (%1 guests, %2 children)")
-                            .arg(attending(e).size())
-                            .arg(children(e))));
+    rows.append(
+        heading(QStringLiteral("Meals (%1 guests, %2 children)")
+                    .arg(QString::number(attending(e).size()), QString::number(children(e)))));
     for (const MealCount& m : meals(e))
         rows.append(row(kIndent + m.meal + QStringLiteral(": ") + QString::number(m.count)));
 

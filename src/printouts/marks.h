@@ -38,7 +38,9 @@ inline Mark textRight(const FittedText& t, Face face, double x, double top, cons
 /// "Page {n} of {N}" in the small regular face, never shrunk.
 inline FittedText pageLabel(qsizetype n, qsizetype count)
 {
-    return fixedText(QStringLiteral("Page %1 of %2").arg(n).arg(count), Face::regular, 9);
+    return fixedText(
+        QStringLiteral("Page %1 of %2").arg(QString::number(n), QString::number(count)),
+        Face::regular, 9);
 }
 
 } // namespace tovelin::Charts

@@ -209,7 +209,8 @@ Document seatingChartDocument(const Event& e, const QRectF& paper)
     const FittedText title =
         fitText(e.name, Face::bold, paper.width() - 80 - (count >= 2 ? 100 : 0), 22, 12);
     const FittedText subtitle =
-        fitText(QStringLiteral("%1 of %2 guests seated").arg(seatedCount(e)).arg(e.guests.size()),
+        fitText(QStringLiteral("%1 of %2 guests seated")
+                    .arg(QString::number(seatedCount(e)), QString::number(e.guests.size())),
                 Face::regular, paper.width() - 80, 11, 5);
 
     Document doc{e.name, paper, {}};

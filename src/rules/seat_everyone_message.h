@@ -13,8 +13,7 @@ inline QString seatEveryoneMessage(qint64 left)
     if (left == 0)
         return QStringLiteral("Everyone is seated.");
     return QStringLiteral("%1 guest%2 could not be seated: add seats or tables.")
-        .arg(left)
-        .arg(left == 1 ? QString() : QStringLiteral("s"));
+        .arg(QString::number(left), left == 1 ? QString() : QStringLiteral("s"));
 }
 
 } // namespace tovelin

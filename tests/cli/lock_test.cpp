@@ -230,15 +230,17 @@ TEST_F(LockTest, TwoRacingCommandLoopsNeverLoseAReportedSuccess)
     loops[1].prefix = QStringLiteral("Bo");
     for (Loop& l : loops) {
         for (int i = 0; i < kRounds; ++i)
-            put(dir.filePath(QStringLiteral("%1-%2.csv").arg(l.prefix).arg(i)),
-                QStringLiteral("%1 %2\n").arg(l.prefix).arg(i).toUtf8());
+            put(dir.filePath(l.prefix + QLatin1Char('-') + QString::number(i) +
+                             QStringLiteral(".csv")),
+                (l.prefix + QLatin1Char(' ') + QString::number(i) + QLatin1Char('\n')).toUtf8());
     }
     const auto startNext = [&](Loop& l) {
-        l.guest = QStringLiteral("%1 %2").arg(l.prefix).arg(l.next);
+        l.guest = l.prefix + QLatin1Char(' ') + QString::number(l.next);
         l.process.setProcessEnvironment(appEnvironment(runtime()));
         l.process.start(QStringLiteral(TOVELIN_CLI),
                         {"--file", path, "import", "Dinner",
-                         dir.filePath(QStringLiteral("%1-%2.csv").arg(l.prefix).arg(l.next))});
+                         dir.filePath(l.prefix + QLatin1Char('-') + QString::number(l.next) +
+                                      QStringLiteral(".csv"))});
         ++l.next;
     };
     for (Loop& l : loops)

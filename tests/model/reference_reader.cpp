@@ -148,7 +148,7 @@ QJsonObject objectAt(const QJsonArray& a, qsizetype i, const QString& what)
 {
     const QJsonValue v = a.at(i);
     if (!v.isObject())
-        throw Failure{QStringLiteral("%1 %2 is not an object").arg(what).arg(i + 1)};
+        throw Failure{QStringLiteral("%1 %2 is not an object").arg(what, QString::number(i + 1))};
     return v.toObject();
 }
 
@@ -161,7 +161,8 @@ QList<T> readList(const Fields& f, const char* key, const QString& where, const 
         return out;
     out.reserve(arr->size());
     for (qsizetype i = 0; i < arr->size(); ++i) {
-        const QString here = QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what)).arg(i + 1);
+        const QString here =
+            QStringLiteral("%1, %2 %3").arg(where, QLatin1String(what), QString::number(i + 1));
         const QJsonObject o =
             objectAt(*arr, i, QStringLiteral("%1, %2").arg(where, QLatin1String(what)));
         out.append(each(Fields(o, here)));
@@ -252,9 +253,8 @@ Decoded decode(const QByteArray& bytes)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return {
-            std::nullopt,
-            QStringLiteral("not JSON at byte %1: %2").arg(error.offset).arg(error.errorString())};
+        return {std::nullopt, QStringLiteral("not JSON at byte %1: %2")
+                                  .arg(QString::number(error.offset), error.errorString())};
     if (!doc.isArray())
         return {std::nullopt, QStringLiteral("the top-level value is not an array")};
     const QJsonArray arr = doc.array();

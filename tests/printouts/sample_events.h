@@ -96,7 +96,8 @@ inline Event largeEvent()
     e.name = QStringLiteral("Large gala");
     for (int i = 0; i < 1000; ++i) {
         Guest g;
-        g.name = QStringLiteral("Guest %1 Surname%2").arg(i + 1).arg(i % 37);
+        g.name = QStringLiteral("Guest %1 Surname%2")
+                     .arg(QString::number(i + 1), QString::number(i % 37));
         g.meal = QStringList{"Chicken", "Fish", "Vegetarian"}.at(i % 3);
         if (i % 50 == 0)
             g.dietary = QStringLiteral("Gluten free");

@@ -49,7 +49,7 @@ void seatGuests(Event& e, qsizetype table, int count, const QString& prefix = QS
 {
     for (int i = 0; i < count; ++i) {
         Guest g;
-        g.name = QStringLiteral("%1 %2").arg(prefix).arg(i + 1);
+        g.name = prefix + QLatin1Char(' ') + QString::number(i + 1);
         g.tableID = e.tables.at(table).id;
         g.seat = i + 1;
         e.guests.append(g);

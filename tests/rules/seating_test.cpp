@@ -772,8 +772,8 @@ QString describe(const Event& e)
 {
     QString out;
     for (const SeatTable& t : e.tables)
-        out +=
-            QStringLiteral("table %1 %2 seats %3\n").arg(t.name, idText(t.id).left(4)).arg(t.seats);
+        out += QStringLiteral("table %1 %2 seats %3\n")
+                   .arg(t.name, idText(t.id).left(4), QString::number(t.seats));
     for (const Guest& g : e.guests) {
         out += QStringLiteral("guest %1 %2 at %3 seat %4%5\n")
                    .arg(g.name, idText(g.id).left(4),

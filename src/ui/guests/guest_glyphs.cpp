@@ -192,10 +192,8 @@ QPixmap guestGlyph(GuestGlyph glyph, const QColor& colour, int size, qreal devic
     // evicts what the visible rows need.
     static QHash<QString, QPixmap> cache;
     const QString key = QStringLiteral("%1/%2/%3/%4")
-                            .arg(int(glyph))
-                            .arg(colour.rgba())
-                            .arg(size)
-                            .arg(devicePixelRatio);
+                            .arg(QString::number(int(glyph)), QString::number(colour.rgba()),
+                                 QString::number(size), QString::number(devicePixelRatio));
     auto it = cache.constFind(key);
     if (it != cache.cend())
         return *it;

@@ -239,10 +239,10 @@ void GuestPanel::refresh()
     const bool checkIn = checkIn_->isChecked();
     checkInLine_->setVisible(e && checkIn);
     if (e && checkIn)
-        checkInLine_->setText(tr("Check-in: tap a guest to mark them as arrived (tap again to "
-                                 "undo). %1 of %2 here.")
-                                  .arg(arrivedCount(*e))
-                                  .arg(attending(*e).size()));
+        checkInLine_->setText(
+            tr("Check-in: tap a guest to mark them as arrived (tap again to "
+               "undo). %1 of %2 here.")
+                .arg(QString::number(arrivedCount(*e)), QString::number(attending(*e).size())));
     refreshList();
 }
 
@@ -500,8 +500,7 @@ void GuestPanel::finishImport(const ImportResult& result)
         break;
     case Outcome::tooMany:
         setNote(tr("That file lists %1 guests; one import can add at most %2.")
-                    .arg(result.found)
-                    .arg(kImportGuestLimit));
+                    .arg(QString::number(result.found), QString::number(kImportGuestLimit)));
         break;
     case Outcome::read: {
         AddedGuests counts;

@@ -72,7 +72,8 @@ TEST(TableView, ListsNamesInSeatOrderUpToTenThenCountsTheRest)
         const TableView view(table(c.seats), guests(c.n), false);
         const QStringList lines = view.shownLines();
         ASSERT_EQ(lines.size(), c.lines) << c.n;
-        EXPECT_EQ(lines.first(), QStringLiteral("%1 of %2").arg(c.n).arg(c.seats));
+        EXPECT_EQ(lines.first(),
+                  QStringLiteral("%1 of %2").arg(QString::number(c.n), QString::number(c.seats)));
         EXPECT_EQ(lines.last(), c.last) << c.n;
         EXPECT_EQ(view.occupancyInGreen(), c.green) << c.n;
         if (c.n == 11) {
