@@ -63,17 +63,19 @@ QString trimSpacesAndTabs(const QString& s)
     return s.mid(start, end - start);
 }
 
+bool isPlainAscii(const QString& s)
+{
+    for (QChar c : s) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString foldCase(const QString& s)
 {
     // Most names are plain ASCII, where folding is lower-casing.
-    bool ascii = true;
-    for (QChar c : s) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
+    if (isPlainAscii(s))
         return s.toLower();
 
     // Qt folds one character to one; ICU applies the full folding, which

@@ -20,6 +20,10 @@ QString trimBlanks(const QString& s);
 /// Removes only spaces (U+0020) and tabs from both ends.
 QString trimSpacesAndTabs(const QString& s);
 
+/// True when every character is below U+0080: such a text has no marks and
+/// no width variants, and folds by lower-casing.
+bool isPlainAscii(const QString& s);
+
 /// True for the characters that trimBlanks keeps: line feed, vertical tab,
 /// form feed, carriage return, U+0085, U+2028, U+2029.
 bool isLineBreak(QChar c);

@@ -97,22 +97,13 @@ QString joinWords(const QString& folded)
     return key;
 }
 
-bool plainAscii(const QString& s)
-{
-    for (QChar c : s) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString nameKey(const QString& name)
 {
     // An ASCII name has no marks and no width variants, and folds by
     // lower-casing; most imported lists are mostly such names.
-    if (plainAscii(name))
+    if (isPlainAscii(name))
         return joinWords(name.toLower());
     // Width first, so that half-width sound marks become combining marks
     // that the diacritic pass removes; case last, because removing a mark

@@ -10,15 +10,6 @@ namespace tovelin {
 
 namespace {
 
-bool plainAscii(const QString& s)
-{
-    for (QChar c : s) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Member lookup: the first guest with an id is the one that counts. Maps
 // each id to that guest's table (or none).
 QHash<QUuid, std::optional<QUuid>> firstTables(const Event& e)
@@ -45,7 +36,7 @@ QString groupKey(const QString& group)
     // there is nothing to strip; the full path normalises twice. Case is
     // folded last, because removing a mark can leave a capital behind (the
     // dotted capital I becomes "I").
-    if (plainAscii(group))
+    if (isPlainAscii(group))
         return group.trimmed().toLower();
     return foldCase(stripDiacritics(trimText(group)));
 }
