@@ -180,10 +180,14 @@ WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& b
     if (fd < 0)
         return WriteOutcome::fromErrno(errno, folder);
 
-    const auto fail = [&](int error) {
-        ::close(fd);
+    // The error is taken before the clean-up, whose calls may change errno.
+    const auto discard = [&](int error) {
         ::unlink(temporary.constData());
         return WriteOutcome::fromErrno(error, folder);
+    };
+    const auto fail = [&](int error) {
+        ::close(fd);
+        return discard(error);
     };
 
     // The new file keeps the permissions of the one it replaces.
@@ -210,16 +214,10 @@ WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& b
     // A full disk can also first show here, on delayed allocation.
     if (::fdatasync(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return WriteOutcome::fromErrno(error, folder);
-    }
-    if (::rename(temporary.constData(), targetName.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return WriteOutcome::fromErrno(error, folder);
-    }
+    if (::close(fd) != 0)
+        return discard(errno);
+    if (::rename(temporary.constData(), targetName.constData()) != 0)
+        return discard(errno);
     // The new content is in place; a failed folder sync only weakens the
     // guarantee against a power cut, so it does not turn into a failure.
     syncFolderOf(target);
