@@ -715,28 +715,14 @@ public:
 
     void startRow() { next_ = 0; }
 
-    /// The parts a field fills, as bits, when only counting.
-    unsigned filled(qsizetype position, QStringView content)
-    {
-        unsigned bits = 0;
-        while (next_ < entries_.size() && entries_[next_].position < position)
-            ++next_;
-        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
-            if (!content.isEmpty())
-                bits |= 1u << entries_[next_].part;
-        }
-        return bits;
-    }
-
-    void take(qsizetype position, QStringView content, std::array<QString, kParts>& parts,
-              Interner& interner)
+    /// Calls `fill(part)` for each part that the field at `position` feeds.
+    /// Fields come in order within a row.
+    template <typename Fill> void partsAt(qsizetype position, Fill&& fill)
     {
         while (next_ < entries_.size() && entries_[next_].position < position)
             ++next_;
-        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_) {
-            if (!content.isEmpty())
-                parts[entries_[next_].part] = interner.text(entries_[next_].part, content);
-        }
+        for (; next_ < entries_.size() && entries_[next_].position == position; ++next_)
+            fill(entries_[next_].part);
     }
 
     bool wholeName() const { return wholeName_; }
@@ -841,10 +827,15 @@ private:
     void onField(qsizetype position, QStringView content)
     {
         if (plan_) {
-            if (out_)
-                plan_->take(position, content, parts_, interner_);
-            else
-                filled_ |= plan_->filled(position, content);
+            // An empty field fills nothing; a later field moves past its parts.
+            if (content.isEmpty())
+                return;
+            plan_->partsAt(position, [&](Part part) {
+                if (out_)
+                    parts_[part] = interner_.text(part, content);
+                else
+                    filled_ |= 1u << part;
+            });
             return;
         }
         if (content.isEmpty() && position < 3)
