@@ -141,6 +141,13 @@ bool isFieldSeparator(QChar c)
     return c == u',' || c == u';' || c == u'\t';
 }
 
+// Whether the line break at `i` is a carriage return and a line feed, one
+// break of two characters.
+bool isCrLf(QStringView text, qsizetype i)
+{
+    return text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed;
+}
+
 // ----------------------------------------------------------- normalising
 
 bool isHeaderPunctuation(QChar c)
@@ -447,7 +454,7 @@ QStringView headLineView(QStringView text)
             if (!blank)
                 return text.sliced(lineStart, i - lineStart);
             atFieldStart = true;
-            i += (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == kLineFeed) ? 1 : 0;
+            i += isCrLf(text, i) ? 1 : 0;
             lineStart = i + 1;
             continue;
         }
@@ -552,7 +559,7 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
             } else if (isLineBreak(c)) {
                 unquoted.append(kLineFeed);
                 onlySpacesSoFar = false;
-                if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+                if (isCrLf(text, i))
                     ++i;
             } else {
                 unquoted.append(c);
@@ -568,7 +575,7 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
         } else if (isLineBreak(c)) {
             finishField(i);
             finishRow();
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == kLineFeed)
+            if (isCrLf(text, i))
                 ++i;
             fieldStart = i + 1;
         } else if (anySeparator ? isFieldSeparator(c) : c == sep) {
