@@ -41,12 +41,6 @@ protected:
 const QString kFullDisk = QStringLiteral("Your latest changes could not be saved: no space left on "
                                          "the disk. Tovelin tries again with every change.");
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class SaveProblemTest : public ShellTest
 {
 protected:

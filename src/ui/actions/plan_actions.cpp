@@ -149,10 +149,9 @@ void PlanActions::exportDocument(const ExportKind& kind)
     if (!e)
         return;
     const QByteArray bytes = buildExport(kind, *e);
-    const QString name = proposedFileName(kind, e->name);
     state_->setFile(DataFile{bytes});
     state_->setType(kind.type);
-    state_->setFileName(name.chopped(fileExtension(kind.type).size() + 1));
+    state_->setFileName(exportBaseName(kind, e->name));
     state_->setExporting(true);
 }
 

@@ -27,6 +27,14 @@ QByteArray spreadsheet(const Event& e, const QRectF&)
     return GuestCSV::exportText(e).toUtf8();
 }
 
+// The event name joined with the document name; a spreadsheet is the
+// event's "plan".
+QString exportTitle(const ExportKind& kind, const QString& eventName)
+{
+    return kind.type == FileType::csv ? eventName + QStringLiteral(" plan")
+                                      : eventName + QStringLiteral(" - ") + kind.document;
+}
+
 } // namespace
 
 const QList<VenueKind>& venueCatalogue()
@@ -89,18 +97,13 @@ const QList<ExportKind>& exportCatalogue()
 
 QString exportBaseName(const ExportKind& kind, const QString& eventName)
 {
-    const QString name = kind.type == FileType::csv
-                             ? eventName + QStringLiteral(" plan")
-                             : eventName + QStringLiteral(" - ") + kind.document;
-    return ExportName::safe(name, kind.document);
+    return ExportName::safe(exportTitle(kind, eventName), kind.document, fileExtension(kind.type));
 }
 
 QString proposedFileName(const ExportKind& kind, const QString& eventName)
 {
-    const QString name = kind.type == FileType::csv
-                             ? eventName + QStringLiteral(" plan")
-                             : eventName + QStringLiteral(" - ") + kind.document;
-    return ExportName::fileName(name, kind.document, fileExtension(kind.type));
+    return ExportName::fileName(exportTitle(kind, eventName), kind.document,
+                                fileExtension(kind.type));
 }
 
 QByteArray buildExport(const ExportKind& kind, const Event& e)

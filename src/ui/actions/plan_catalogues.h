@@ -52,7 +52,8 @@ struct ExportKind
 const QList<ExportKind>& exportCatalogue();
 
 /// The proposed file name without extension: the event name joined with the
-/// document name (a spreadsheet is the event's "plan"), made safe.
+/// document name (a spreadsheet is the event's "plan"), made safe and short
+/// enough to take the type's extension.
 QString exportBaseName(const ExportKind& kind, const QString& eventName);
 
 /// The base name with the type's extension, shortened where needed so the

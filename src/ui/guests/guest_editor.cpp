@@ -6,6 +6,7 @@
 #include "store/store.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
+#include "ui/guests/guest_lookup.h"
 #include "ui/shell/look.h"
 
 #include <QCheckBox>
@@ -66,21 +67,6 @@ void mergePairs(QList<Apart>& stored, const QList<Apart>& working, const QUuid& 
 QUuid otherOf(const Apart& p, const QUuid& guestId)
 {
     return p.a == guestId ? p.b : p.a;
-}
-
-const Guest* firstGuest(const Event& e, const QUuid& id)
-{
-    for (const Guest& g : e.guests) {
-        if (g.id == id)
-            return &g;
-    }
-    return nullptr;
-}
-
-QString menuText(QString s)
-{
-    // A single ampersand would turn the next letter into a shortcut.
-    return s.replace(u'&', QStringLiteral("&&"));
 }
 
 QLabel* sectionTitle(const QString& text, QWidget* parent)
@@ -318,7 +304,7 @@ void GuestEditor::showPairs(Pairs which)
     QWidget* page = rows->parentWidget();
     const QList<Apart>& list = pairs(which);
     for (const Apart& pair : list) {
-        const Guest* other = firstGuest(e, otherOf(pair, guest_.id));
+        const Guest* other = findGuest(e, otherOf(pair, guest_.id));
         const QString name = other ? other->name : QString();
 
         auto* row = new QWidget(page);

@@ -11,6 +11,7 @@
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_list_model.h"
 #include "ui/guests/guest_list_view.h"
+#include "ui/guests/guest_lookup.h"
 #include "ui/guests/guest_row_delegate.h"
 #include "ui/shell/look.h"
 
@@ -42,32 +43,6 @@ constexpr int kSpacing = 8;
 constexpr int kHintLines = 3;
 
 const QString kNo = QStringLiteral("no");
-
-QString menuText(QString s)
-{
-    // A single ampersand would turn the next letter into a shortcut.
-    return s.replace(u'&', QStringLiteral("&&"));
-}
-
-Guest* findGuest(Event& e, const QUuid& id)
-{
-    for (Guest& g : e.guests) {
-        if (g.id == id)
-            return &g;
-    }
-    return nullptr;
-}
-
-std::optional<Guest> findGuest(const std::optional<Event>& e, const QUuid& id)
-{
-    if (!e)
-        return std::nullopt;
-    for (const Guest& g : e->guests) {
-        if (g.id == id)
-            return g;
-    }
-    return std::nullopt;
-}
 
 std::optional<QString> openFileDialog(QWidget* parent)
 {
@@ -343,7 +318,7 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("guestMenu"));
     const auto e = store_.current();
-    const auto guest = findGuest(e, guestId);
+    const Guest* guest = e ? findGuest(*e, guestId) : nullptr;
     if (!guest)
         return menu;
     const QUuid id = guestId;
@@ -410,7 +385,7 @@ void GuestPanel::openEditor(const QUuid& guestId)
     if (editor_)
         return;
     const auto e = store_.current();
-    const auto guest = findGuest(e, guestId);
+    const Guest* guest = e ? findGuest(*e, guestId) : nullptr;
     if (!guest)
         return;
     QList<Apart> pairs;

@@ -208,17 +208,29 @@ void GuestRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-QSize GuestRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+const GuestRowDelegate::Heights& GuestRowDelegate::heightsFor(const QFont& font) const
 {
-    if (isHeader(index))
-        return {120, kPadding + 2 + QFontMetrics(headerFont(option.font)).height() + 2};
-    const QFontMetrics body(option.font);
-    const QFontMetrics caption(styledFont(option.font, TextStyle::caption));
+    if (heights_ && heights_->font == font)
+        return *heights_;
+    const QFontMetrics body(font);
+    const QFontMetrics caption(styledFont(font, TextStyle::caption));
     const int lines = body.height() + kLineGap + caption.height();
-    const int icon = leadingIconSize(option.font, index.data(Model::CheckInRole).toBool());
     // Every guest row has room for two lines, so rows line up in one rhythm
     // whether or not a guest has a secondary line.
-    return {120, 2 * kPadding + std::max(lines, icon)};
+    const auto guestRow = [&](bool checkIn) {
+        return 2 * kPadding + std::max(lines, leadingIconSize(font, checkIn));
+    };
+    heights_ = Heights{font, kPadding + 2 + QFontMetrics(headerFont(font)).height() + 2,
+                       guestRow(false), guestRow(true)};
+    return *heights_;
+}
+
+QSize GuestRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Heights& h = heightsFor(option.font);
+    if (isHeader(index))
+        return {120, h.header};
+    return {120, index.data(Model::CheckInRole).toBool() ? h.checkIn : h.guest};
 }
 
 QString GuestRowDelegate::toolTipAt(const QStyleOptionViewItem& option, const QModelIndex& index,

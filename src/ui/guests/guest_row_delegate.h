@@ -4,8 +4,11 @@
 // their leading picture, name and secondary line, reply, clash marker and
 // table. Tooltips for the reply and the clash marker come from here too.
 
+#include <QFont>
 #include <QRect>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 namespace tovelin {
 
@@ -38,6 +41,20 @@ public:
     /// Tooltip text at a point of the row: the reply, or the clash warning.
     static QString toolTipAt(const QStyleOptionViewItem& option, const QModelIndex& index,
                              const QPoint& pos);
+
+private:
+    /// Row heights for one body font. The list asks for every row's size
+    /// after each rebuild, and measuring the fonts anew for each of
+    /// thousands of rows was a good part of that work.
+    struct Heights
+    {
+        QFont font;
+        int header = 0;
+        int guest = 0;
+        int checkIn = 0;
+    };
+    const Heights& heightsFor(const QFont& font) const;
+    mutable std::optional<Heights> heights_;
 };
 
 } // namespace tovelin

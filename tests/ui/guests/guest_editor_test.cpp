@@ -21,16 +21,6 @@ namespace {
 
 using Pairs = GuestEditor::Pairs;
 
-QAction* item(const QMenu* menu, const QString& text)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text)
-            return a;
-    }
-    ADD_FAILURE() << "no item " << text.toStdString();
-    return nullptr;
-}
-
 // Ann, the guest edited, sits locked at Table 1 with Bob; Dan sits at
 // Table 2; Cleo and Eve are not seated. Keep-apart pairs name Ann in both
 // orders around a pair that does not name her; so do the sit-together ones.

@@ -44,6 +44,19 @@ inline QStringList texts(const QMenu* menu)
     return t;
 }
 
+/// The menu's entry with the text; a failure, naming the entries there
+/// are, when it has none.
+inline QAction* item(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    ADD_FAILURE() << "no item " << text.toStdString() << " in "
+                  << texts(menu).join(", ").toStdString();
+    return nullptr;
+}
+
 inline SeatTable seatTable(const QString& name, qint64 seats)
 {
     SeatTable t;

@@ -21,17 +21,6 @@ namespace {
 
 using Section = GuestListModel::Section;
 
-QAction* item(const QMenu* menu, const QString& text)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->text() == text)
-            return a;
-    }
-    ADD_FAILURE() << "no item " << text.toStdString() << " in "
-                  << texts(menu).join(", ").toStdString();
-    return nullptr;
-}
-
 QMenu* submenu(const QMenu* menu, const QString& title)
 {
     QAction* a = item(menu, title);
