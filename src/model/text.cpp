@@ -72,6 +72,16 @@ bool isPlainAscii(const QString& s)
     return true;
 }
 
+QString singleLine(const QString& s)
+{
+    QString line = s;
+    for (QChar& c : line) {
+        if (c == u'\t' || isLineBreak(c))
+            c = u' ';
+    }
+    return line;
+}
+
 QString foldCase(const QString& s)
 {
     // Most names are plain ASCII, where folding is lower-casing.

@@ -24,6 +24,9 @@ QString trimSpacesAndTabs(const QString& s);
 /// no width variants, and folds by lower-casing.
 bool isPlainAscii(const QString& s);
 
+/// The text on one line: every tab and line break becomes a space.
+QString singleLine(const QString& s);
+
 /// True for the characters that trimBlanks keeps: line feed, vertical tab,
 /// form feed, carriage return, U+0085, U+2028, U+2029.
 bool isLineBreak(QChar c);

@@ -53,16 +53,6 @@ const FaceMetrics& faceMetrics(Face face)
     return face == Face::bold ? bold : regular;
 }
 
-QString singleLine(const QString& text)
-{
-    QString line = text;
-    for (QChar& c : line) {
-        if (c == u'\t' || isLineBreak(c))
-            c = u' ';
-    }
-    return line;
-}
-
 double referenceWidth(const QString& line, Face face)
 {
     return faceMetrics(face).metrics.horizontalAdvance(line);

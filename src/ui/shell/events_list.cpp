@@ -39,13 +39,8 @@ constexpr char kDestructive[] = "tovelinDestructive";
 // blank.
 QString oneLine(const QString& name)
 {
-    QString line = name;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& c : line) {
-        if (isLineBreak(c) || c == u'\t')
-            c = u' ';
-    }
-    return line;
+    // A Windows line break is one break, so one space.
+    return singleLine(QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 // Two left-aligned lines: the name, and the counts in the caption size.
