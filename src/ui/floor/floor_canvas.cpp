@@ -161,6 +161,16 @@ void FloorCanvas::refresh()
     tables.reserve(e.tables.size());
     const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
     const QSet<QUuid> clashing = clashingTables(e);
+    const bool sameEvent = event && shownEvent_ == event->id;
+
+    // A lone new table or item, as the toolbar adds them, lands below the
+    // others, often out of sight: the view follows it there.
+    int fresh = 0;
+    std::optional<QRectF> appeared;
+    auto arrived = [&](const QRectF& planRect) {
+        if (++fresh == 1)
+            appeared = planRect;
+    };
 
     // Tables whose picture is unchanged keep their prepared texts and need
     // no repaint; everything else repaints where it was and where it is.
@@ -189,6 +199,8 @@ void FloorCanvas::refresh()
         const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept.contains(*was)) {
+            if (was == old.cend())
+                arrived(fp::tableFrame({t.x, t.y}));
             sameOrder = false;
             mark(fp::tableFrame({t.x, t.y}));
             tables.append(TableView(t, e.guests, guests, clash));
@@ -231,27 +243,17 @@ void FloorCanvas::refresh()
             mark(fp::itemRect(e.items.at(i)));
     }
 
-    // A lone new table or item, as the toolbar adds them, lands below the
-    // others, often out of sight: the view follows it there.
-    std::optional<QRectF> appeared;
-    if (event && shownEvent_ == event->id) {
-        QSet<QUuid> before;
-        for (const TableView& t : tables_)
-            before.insert(t.table().id);
+    if (sameEvent) {
+        QSet<QUuid> hadItems;
         for (const VenueItem& item : items_)
-            before.insert(item.id);
-        int fresh = 0;
-        for (const SeatTable& t : e.tables) {
-            if (!before.contains(t.id) && ++fresh == 1)
-                appeared = fp::tableFrame({t.x, t.y});
-        }
+            hadItems.insert(item.id);
         for (const VenueItem& item : e.items) {
-            if (!before.contains(item.id) && ++fresh == 1)
-                appeared = fp::itemRect(item);
+            if (!hadItems.contains(item.id))
+                arrived(fp::itemRect(item));
         }
-        if (fresh != 1)
-            appeared.reset();
     }
+    if (!sameEvent || fresh != 1)
+        appeared.reset();
     shownEvent_ = event ? std::optional<QUuid>(event->id) : std::nullopt;
 
     tables_ = std::move(tables);
