@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace tovelin {
 
@@ -190,7 +191,7 @@ void FloorCanvas::refresh()
         if (r.intersects(seen))
             dirty += r;
     };
-    QSet<qsizetype> kept;
+    std::vector<bool> kept(size_t(tables_.size()), false);
     static const fp::SeatOrder nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
         const SeatTable& t = e.tables.at(i);
@@ -198,7 +199,7 @@ void FloorCanvas::refresh()
         const fp::SeatOrder& guests = found == seated.cend() ? nobody : *found;
         const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
-        if (was == old.cend() || kept.contains(*was)) {
+        if (was == old.cend() || kept[size_t(*was)]) {
             if (was == old.cend())
                 arrived(fp::tableFrame({t.x, t.y}));
             sameOrder = false;
@@ -206,7 +207,7 @@ void FloorCanvas::refresh()
             tables.append(TableView(t, e.guests, guests, clash));
             continue;
         }
-        kept.insert(*was);
+        kept[size_t(*was)] = true;
         if (*was != i)
             sameOrder = false;
         const TableView& before = tables_.at(*was);
@@ -226,7 +227,7 @@ void FloorCanvas::refresh()
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
-        if (!kept.contains(i))
+        if (!kept[size_t(i)])
             mark(tableRect(i));
     }
 
