@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace tovelin {
 
@@ -161,6 +162,16 @@ void FloorCanvas::refresh()
     tables.reserve(e.tables.size());
     const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
     const QSet<QUuid> clashing = clashingTables(e);
+    const bool sameEvent = event && shownEvent_ == event->id;
+
+    // A lone new table or item, as the toolbar adds them, lands below the
+    // others, often out of sight: the view follows it there.
+    int fresh = 0;
+    std::optional<QRectF> appeared;
+    auto arrived = [&](const QRectF& planRect) {
+        if (++fresh == 1)
+            appeared = planRect;
+    };
 
     // Tables whose picture is unchanged keep their prepared texts and need
     // no repaint; everything else repaints where it was and where it is.
@@ -180,7 +191,7 @@ void FloorCanvas::refresh()
         if (r.intersects(seen))
             dirty += r;
     };
-    QSet<qsizetype> kept;
+    std::vector<bool> kept(size_t(tables_.size()), false);
     static const fp::SeatOrder nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
         const SeatTable& t = e.tables.at(i);
@@ -188,13 +199,15 @@ void FloorCanvas::refresh()
         const fp::SeatOrder& guests = found == seated.cend() ? nobody : *found;
         const bool clash = clashing.contains(t.id);
         const auto was = old.constFind(t.id);
-        if (was == old.cend() || kept.contains(*was)) {
+        if (was == old.cend() || kept[size_t(*was)]) {
+            if (was == old.cend())
+                arrived(fp::tableFrame({t.x, t.y}));
             sameOrder = false;
             mark(fp::tableFrame({t.x, t.y}));
             tables.append(TableView(t, e.guests, guests, clash));
             continue;
         }
-        kept.insert(*was);
+        kept[size_t(*was)] = true;
         if (*was != i)
             sameOrder = false;
         const TableView& before = tables_.at(*was);
@@ -214,7 +227,7 @@ void FloorCanvas::refresh()
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
-        if (!kept.contains(i))
+        if (!kept[size_t(i)])
             mark(tableRect(i));
     }
 
@@ -231,27 +244,17 @@ void FloorCanvas::refresh()
             mark(fp::itemRect(e.items.at(i)));
     }
 
-    // A lone new table or item, as the toolbar adds them, lands below the
-    // others, often out of sight: the view follows it there.
-    std::optional<QRectF> appeared;
-    if (event && shownEvent_ == event->id) {
-        QSet<QUuid> before;
-        for (const TableView& t : tables_)
-            before.insert(t.table().id);
+    if (sameEvent) {
+        QSet<QUuid> hadItems;
         for (const VenueItem& item : items_)
-            before.insert(item.id);
-        int fresh = 0;
-        for (const SeatTable& t : e.tables) {
-            if (!before.contains(t.id) && ++fresh == 1)
-                appeared = fp::tableFrame({t.x, t.y});
-        }
+            hadItems.insert(item.id);
         for (const VenueItem& item : e.items) {
-            if (!before.contains(item.id) && ++fresh == 1)
-                appeared = fp::itemRect(item);
+            if (!hadItems.contains(item.id))
+                arrived(fp::itemRect(item));
         }
-        if (fresh != 1)
-            appeared.reset();
     }
+    if (!sameEvent || fresh != 1)
+        appeared.reset();
     shownEvent_ = event ? std::optional<QUuid>(event->id) : std::nullopt;
 
     tables_ = std::move(tables);

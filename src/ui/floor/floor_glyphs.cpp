@@ -1,25 +1,17 @@
 #include "ui/floor/floor_glyphs.h"
 
+#include "ui/icons/grid_drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-
 namespace tovelin {
 
-namespace {
-
-QRectF squareIn(const QRectF& box)
-{
-    const double side = std::min(box.width(), box.height());
-    return {box.center().x() - side / 2, box.center().y() - side / 2, side, side};
-}
-
-} // namespace
+using grid::centredSquare;
 
 void drawWarningGlyph(QPainter& p, const QRectF& box, const QColor& colour)
 {
-    const QRectF r = squareIn(box);
+    const QRectF r = centredSquare(box);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
@@ -40,7 +32,7 @@ void drawWarningGlyph(QPainter& p, const QRectF& box, const QColor& colour)
 
 void drawPadlockGlyph(QPainter& p, const QRectF& box, const QColor& colour)
 {
-    const QRectF r = squareIn(box);
+    const QRectF r = centredSquare(box);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body(r.left() + r.width() * 0.12, r.top() + r.height() * 0.44, r.width() * 0.76,
@@ -64,7 +56,7 @@ void drawPadlockGlyph(QPainter& p, const QRectF& box, const QColor& colour)
 
 void drawInfoGlyph(QPainter& p, const QRectF& box, const QColor& colour)
 {
-    const QRectF r = squareIn(box);
+    const QRectF r = centredSquare(box);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

@@ -2,7 +2,9 @@
 
 // The three small pictures of the floor plan, drawn as paths so that they
 // stay sharp at every zoom: the clash warning, the reserved padlock and the
-// banner's information sign.
+// banner's information sign. Unlike the one-colour grid pictures they carry
+// a white mark on the colour, and they are built afresh on every table
+// repaint, so they are plain paths without the grid's path arithmetic.
 
 #include <QColor>
 #include <QRectF>

@@ -1,5 +1,6 @@
 #include "ui/floor/floor_layout.h"
 
+#include "model/text.h"
 #include "rules/seating.h"
 
 #include <QRegularExpression>
@@ -246,7 +247,7 @@ void chooseReserved(SeatTable& t, bool on)
 
 std::optional<QString> saveTable(Event& e, const SeatTable& working)
 {
-    const QString name = working.name.trimmed();
+    const QString name = trimText(working.name);
     QString storedName;
     const qsizetype i = indexById(e.tables, working.id);
     if (i >= 0) {

@@ -242,26 +242,25 @@ void TableEditor::refreshGuests()
         save_->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QPushButton*> TableEditor::lockButtons() const
+QList<QPushButton*> TableEditor::rowButtons(const QString& objectName) const
 {
     QList<QPushButton*> out;
     for (int i = 0; i < guestRows_->count(); ++i) {
         QWidget* row = guestRows_->itemAt(i)->widget();
         if (row)
-            out.append(row->findChild<QPushButton*>(QStringLiteral("lockGuest")));
+            out.append(row->findChild<QPushButton*>(objectName));
     }
     return out;
 }
 
+QList<QPushButton*> TableEditor::lockButtons() const
+{
+    return rowButtons(QStringLiteral("lockGuest"));
+}
+
 QList<QPushButton*> TableEditor::removeButtons() const
 {
-    QList<QPushButton*> out;
-    for (int i = 0; i < guestRows_->count(); ++i) {
-        QWidget* row = guestRows_->itemAt(i)->widget();
-        if (row)
-            out.append(row->findChild<QPushButton*>(QStringLiteral("removeGuest")));
-    }
-    return out;
+    return rowButtons(QStringLiteral("removeGuest"));
 }
 
 QStringList TableEditor::guestRows() const

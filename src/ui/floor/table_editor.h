@@ -57,6 +57,8 @@ public:
 
 private:
     void refreshGuests();
+    /// The button of each guest row that has `objectName`.
+    QList<QPushButton*> rowButtons(const QString& objectName) const;
 
     Store& store_;
     SeatTable table_;

@@ -203,11 +203,6 @@ bool TableView::drawsLike(const TableView& other) const
            names_ == other.names_;
 }
 
-bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const
-{
-    return wouldDrawLike(table, guests, floorplan::wholeList(guests.size()), clash);
-}
-
 bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
                               const floorplan::SeatOrder& order, bool clash) const
 {

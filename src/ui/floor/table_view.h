@@ -46,7 +46,6 @@ public:
     bool drawsLike(const TableView& other) const;
     /// Whether a view of these inputs would draw the same picture, found
     /// without measuring any text.
-    bool wouldDrawLike(const SeatTable& table, const QList<Guest>& guests, bool clash) const;
     bool wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
                        const floorplan::SeatOrder& order, bool clash) const;
     /// The same drawing for the table at its new position.

@@ -108,13 +108,19 @@ QPainterPath outline(const QPainterPath& path, qreal width)
     return simplify(stroker.createStroke(path));
 }
 
-void paint(QPainter& p, const QPainterPath& shape, const QRectF& rect, const QColor& colour)
+QRectF centredSquare(const QRectF& rect)
 {
     const qreal side = std::min(rect.width(), rect.height());
+    return {rect.center().x() - side / 2, rect.center().y() - side / 2, side, side};
+}
+
+void paint(QPainter& p, const QPainterPath& shape, const QRectF& rect, const QColor& colour)
+{
+    const QRectF square = centredSquare(rect);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
-    p.scale(side / kSize, side / kSize);
+    p.translate(square.topLeft());
+    p.scale(square.width() / kSize, square.width() / kSize);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(shape);

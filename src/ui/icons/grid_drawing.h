@@ -23,6 +23,9 @@ QPainterPath circle(qreal cx, qreal cy, qreal r);
 /// The area a line along `path` covers, with round caps and joins.
 QPainterPath outline(const QPainterPath& path, qreal width = kLine);
 
+/// The largest square centred in `rect`: where a picture of any shape goes.
+QRectF centredSquare(const QRectF& rect);
+
 /// Fills `shape` (grid units) in `colour`, scaled into the largest square
 /// centred in `rect`.
 void paint(QPainter& p, const QPainterPath& shape, const QRectF& rect, const QColor& colour);

@@ -2,6 +2,7 @@
 
 #include "ui/icons/grid_drawing.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -378,6 +379,18 @@ QPainterPath shape(Symbol s)
     return {};
 }
 
+// The path arithmetic behind a shape costs far more than drawing it (tens
+// of milliseconds for the figure with a question mark), and pictures are
+// asked for again on repaints and recolouring: each is built once.
+const QPainterPath& cachedShape(Symbol s)
+{
+    static QHash<int, QPainterPath> shapes;
+    auto it = shapes.find(int(s));
+    if (it == shapes.end())
+        it = shapes.insert(int(s), shape(s));
+    return *it;
+}
+
 } // namespace
 
 QString themeIconName(Symbol s)
@@ -423,7 +436,7 @@ QString themeIconName(Symbol s)
 
 QIcon drawnSymbol(Symbol s, const QColor& colour)
 {
-    return grid::icon(shape(s), colour);
+    return grid::icon(cachedShape(s), colour);
 }
 
 QIcon symbolIcon(Symbol s)
