@@ -39,9 +39,8 @@ qsizetype tableIndex(const Event& e, const QUuid& tableId)
 // no number as 0, ties kept in guest-list order.
 void sortBySeat(const Event& e, std::vector<qsizetype>& indices)
 {
-    std::stable_sort(indices.begin(), indices.end(), [&](qsizetype a, qsizetype b) {
-        return e.guests.at(a).seat.value_or(0) < e.guests.at(b).seat.value_or(0);
-    });
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&](qsizetype a, qsizetype b) { return seatsBefore(e, a, b); });
 }
 
 std::vector<qsizetype> seatOrder(const Event& e, const QUuid& tableId)
@@ -279,6 +278,21 @@ bool seat(Event& e, const QUuid& guestId, const QUuid& tableId, std::optional<qi
     g.seat.reset();
     g.seat = keepAsked ? seatNo : firstFreeSeat(e, t);
     return true;
+}
+
+bool seatsBefore(const Event& e, qsizetype a, qsizetype b)
+{
+    return e.guests.at(a).seat.value_or(0) < e.guests.at(b).seat.value_or(0);
+}
+
+void toggleLock(Event& e, const QUuid& guestId)
+{
+    const qsizetype i = guestIndex(e, guestId);
+    if (i < 0)
+        return;
+    Guest& g = e.guests[i];
+    if (g.locked || g.tableID)
+        g.locked = !g.locked;
 }
 
 void unseat(Event& e, const QUuid& guestId)

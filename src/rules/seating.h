@@ -32,6 +32,11 @@ std::optional<SeatTable> table(const Event& e, const std::optional<QUuid>& table
 /// (no number counts as 0).
 QList<Guest> guestsAt(const Event& e, const QUuid& tableId);
 
+/// Seat order of two guests given by their index in the guest list: by seat
+/// number, no number counting as 0. Sort stably with it, so that equal
+/// numbers keep guest-list order.
+bool seatsBefore(const Event& e, qsizetype a, qsizetype b);
+
 /// The table's seats minus the guests at its id; negative when overfull.
 qint64 free(const Event& e, const SeatTable& t);
 
@@ -49,6 +54,11 @@ bool seat(Event& e, const QUuid& guestId, const QUuid& tableId,
 
 /// Takes the guest off their table and unlocks them.
 void unseat(Event& e, const QUuid& guestId);
+
+/// Locks a seated guest to their seat, or unlocks a locked one. A guest
+/// without a table is never locked, even by a button or menu that was shown
+/// before the guest lost the table.
+void toggleLock(Event& e, const QUuid& guestId);
 
 /// Sets the table's seats (limited to 1..40), moves out the guests that no
 /// longer fit and numbers those without a valid number.

@@ -376,6 +376,34 @@ TEST(Unseat, ClearsTableSeatAndLockOfTheFirstGuestWithTheId)
     EXPECT_EQ(e, before);
 }
 
+TEST(ToggleLock, LocksAndUnlocksSeatedGuestsButNeverLocksAnUnseatedOne)
+{
+    Event e;
+    const SeatTable t = makeTable(4);
+    e.tables = {t};
+    fill(e, t, {1}, /*locked=*/false);
+    Guest away;
+    away.name = QStringLiteral("away");
+    e.guests.append(away);
+    Guest stale = away;
+    stale.id = QUuid::createUuid();
+    stale.locked = true; // left locked by an older file; unlocking still works
+    e.guests.append(stale);
+
+    toggleLock(e, e.guests[0].id);
+    EXPECT_TRUE(e.guests[0].locked);
+    toggleLock(e, e.guests[0].id);
+    EXPECT_FALSE(e.guests[0].locked);
+    toggleLock(e, e.guests[1].id);
+    EXPECT_FALSE(e.guests[1].locked);
+    toggleLock(e, e.guests[2].id);
+    EXPECT_FALSE(e.guests[2].locked);
+
+    const Event before = e;
+    toggleLock(e, QUuid::createUuid());
+    EXPECT_EQ(e, before);
+}
+
 // --- resize ---------------------------------------------------------------
 
 struct Sitter

@@ -124,9 +124,8 @@ QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e)
             out[*table].append(i);
     }
     for (SeatOrder& order : out) {
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return e.guests.at(a).seat.value_or(0) < e.guests.at(b).seat.value_or(0);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return seatsBefore(e, a, b); });
     }
     return out;
 }

@@ -210,16 +210,8 @@ void TableEditor::refreshGuests()
         const QUuid id = g.id;
         lock->setProperty(kGuestProperty, id);
         remove->setProperty(kGuestProperty, id);
-        connect(lock, &QPushButton::clicked, this, [store, id] {
-            store->change([id](Event& ev) {
-                for (Guest& x : ev.guests) {
-                    if (x.id == id) {
-                        x.locked = !x.locked;
-                        break;
-                    }
-                }
-            });
-        });
+        connect(lock, &QPushButton::clicked, this,
+                [store, id] { store->change([id](Event& ev) { toggleLock(ev, id); }); });
         connect(remove, &QPushButton::clicked, this,
                 [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
         guestRows_->insertWidget(at++, row);

@@ -292,13 +292,7 @@ void GuestPanel::toggleArrived(const QUuid& guestId)
 
 void GuestPanel::toggleLocked(const QUuid& guestId)
 {
-    store_.change([&](Event& e) {
-        Guest* g = findGuest(e, guestId);
-        // A guest without a table is never locked, even from a menu that
-        // was opened before the guest lost the table.
-        if (g && (g->locked || g->tableID))
-            g->locked = !g->locked;
-    });
+    store_.change([&](Event& e) { toggleLock(e, guestId); });
 }
 
 void GuestPanel::setReply(const QUuid& guestId, const QString& reply)
