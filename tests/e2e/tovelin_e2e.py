@@ -117,22 +117,45 @@ class Session:
         return False
 
     def start(self):
-        self.process = subprocess.Popen([self.app_path, *self.args], env=self.env)
-        pid = self.process.pid
+        # Now and then, with several X servers starting and stopping in
+        # parallel, the app's first connection to its display is refused and
+        # it aborts before showing anything; that start is tried again.
+        for attempt in range(3):
+            self.process = subprocess.Popen([self.app_path, *self.args], env=self.env)
+            pid = self.process.pid
 
-        def find_app():
-            if self.process.poll() is not None:
-                raise AssertionError(f"tovelin exited with {self.process.returncode}")
-            desktop = pyatspi.Registry.getDesktop(0)
-            for app in desktop:
+            class Exited(Exception):
+                pass
+
+            def find_app():
+                if self.process.poll() is not None:
+                    raise Exited(f"tovelin exited with {self.process.returncode}")
+                desktop = pyatspi.Registry.getDesktop(0)
+                for app in desktop:
+                    try:
+                        if app is not None and app.get_process_id() == pid:
+                            return app
+                    except Exception:
+                        continue
+                return None
+
+            deadline = time.monotonic() + 30
+            self.root = None
+            while self.root is None and time.monotonic() < deadline:
                 try:
-                    if app is not None and app.get_process_id() == pid:
-                        return app
-                except Exception:
-                    continue
-            return None
-
-        self.root = _poll("the app on the accessibility bus", find_app, 30)
+                    self.root = find_app()
+                except Exited:
+                    break
+                if self.root is None:
+                    time.sleep(0.1)
+            if self.root is not None:
+                break
+            if self.process.poll() is None:
+                raise NotFound("timed out waiting for the app on the accessibility bus")
+            print(f"tovelin exited with {self.process.returncode} while starting; "
+                  f"starting it again (attempt {attempt + 2})", flush=True)
+        if self.root is None:
+            raise NotFound(f"tovelin exited with {self.process.returncode} three times")
         self.window = self.find("frame", timeout=30)
         # The window must be on screen and take input before anything is sent.
         _poll("a showing window", lambda: self.extents(self.window)[2] > 0, 10)

@@ -6,7 +6,7 @@ build_dir="$1" app_id="$2"
 
 if [ "${TOVELIN_INSIDE_XVFB:-}" != 1 ]; then
   export TOVELIN_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+  exec "$(dirname "$0")/../support/with_xvfb" 1400x900x24 "$0" "$@"
 fi
 . "$(dirname "$0")/common.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
