@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "model/text.h"
 #include "store/demo.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/no_event_view.h"
@@ -143,7 +144,7 @@ TEST_P(RenameBox, SaveIsEnabledOnlyForTextThatIsNotBlank)
     settle();
     if (GetParam().saveEnabled) {
         EXPECT_EQ(list().renameBox(), nullptr);
-        EXPECT_EQ(store().events().first().name, GetParam().text.trimmed());
+        EXPECT_EQ(store().events().first().name, trimText(GetParam().text));
     } else {
         EXPECT_NE(list().renameBox(), nullptr);
         EXPECT_EQ(store().events().first().name, "Dinner");
@@ -156,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"Spaces", QStringLiteral("   "), false},
                       RenameCase{"LineBreaksAndTabs", QStringLiteral("\n\t \r\n"), false},
                       RenameCase{"Name", QStringLiteral("Gala"), true},
-                      RenameCase{"PaddedName", QStringLiteral("  Gala night \n"), true}),
+                      RenameCase{"PaddedName", QStringLiteral("  Gala night \n"), true},
+                      RenameCase{"NoBreakSpaces", QStringLiteral("\u00A0\u202F\u3000"), false},
+                      RenameCase{"NoBreakPadded", QStringLiteral("\u00A0Gala\u00A0night\u2007"),
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventsListTest, RenamingToTheSameNameClosesAndRecordsNothing)
@@ -258,6 +262,15 @@ TEST_F(EventsListTest, ReturnInTheNewFieldAddsTheTrimmedNameAndEmptiesIt)
     ASSERT_EQ(store().events().size(), 2);
     EXPECT_EQ(store().current()->name, "New event");
     EXPECT_TRUE(field->text().isEmpty());
+
+    // A pasted name keeps no no-break spaces around it, and one made only of
+    // them is no name.
+    field->insert(QStringLiteral("\u00A0Gala\u00A0dinner\u3000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(store().current()->name, QStringLiteral("Gala\u00A0dinner"));
+    field->insert(QStringLiteral("\u00A0\u2009"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(store().current()->name, "New event");
 }
 
 TEST_F(EventsListTest, SampleButtonAddsOneSampleAndThenOnlySelectsIt)
