@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <functional>
+
 namespace tovelin::testing {
 namespace {
 
@@ -321,6 +323,63 @@ TEST_F(EventsListTest, RightClickActsOnTheRowUnderThePointerAndKeepsTheSelection
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                       rows->visualItemRect(rows->item(rowOf("C"))).center());
     EXPECT_EQ(store().current()->name, "C");
+}
+
+// The keyboard reaches a row's menu as in the guest list: the Menu key,
+// Shift+F10, or the menu request some desktops send for the Menu key, which
+// names the pointer's place rather than the row.
+TEST_F(EventsListTest, MenuKeyAndShiftF10OpenTheCurrentRowsMenu)
+{
+    start();
+    for (const char* name : {"A", "B", "C"})
+        store().addEvent(QString::fromLatin1(name));
+    QListWidget* rows = list().rows();
+    rows->setFocus();
+    rows->setCurrentRow(rowOf("B"));
+    ASSERT_EQ(store().current()->name, "B");
+
+    const std::function<void()> ways[] = {
+        [rows] { QTest::keyClick(rows, Qt::Key_Menu); },
+        [rows] { QTest::keyClick(rows, Qt::Key_F10, Qt::ShiftModifier); },
+        [rows] {
+            const QPoint nowhere(-50, -50);
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, nowhere,
+                                      rows->mapToGlobal(nowhere));
+            QApplication::sendEvent(rows, &request);
+        },
+    };
+    for (const auto& press : ways) {
+        press();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu opened";
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        EXPECT_EQ(texts, (QStringList{"Rename...", "Delete"}));
+        // Next to the current row.
+        const QRect row = rows->visualItemRect(rows->currentItem());
+        EXPECT_LE(std::abs(menu->pos().y() - rows->viewport()->mapToGlobal(row.bottomLeft()).y()),
+                  2);
+        menu->close();
+        settle();
+    }
+
+    // What the keyboard opened acts on that row.
+    QTest::keyClick(rows, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Up); // wraps to the last entry, "Delete"
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(rowOf("B"), -1);
+    EXPECT_EQ(store().events().size(), 2);
+
+    // Without a current row there is nothing to open.
+    store().deleteEvent(store().events().at(0).id);
+    store().deleteEvent(store().events().at(0).id);
+    settle();
+    QTest::keyClick(rows, Qt::Key_Menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // "Delete" is drawn in red (its text and, without a theme icon, its icon);
