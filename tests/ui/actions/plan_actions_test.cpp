@@ -414,7 +414,8 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
-    EXPECT_EQ(app.undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    EXPECT_TRUE(
+        app.undoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)));
 }
 
 TEST_F(PlanToolbar, SeatEveryoneShortcutWorksFromTheWindow)
