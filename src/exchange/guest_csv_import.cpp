@@ -1,5 +1,7 @@
 #include "exchange/guest_csv_import.h"
 
+#include "exchange/guest_csv_export.h"
+
 #include "model/text.h"
 
 #include <QSet>
@@ -512,6 +514,21 @@ std::optional<QChar> separatorOf(QStringView line)
     return QChar(u',');
 }
 
+// The field without the apostrophe that the export puts before a text a
+// spreadsheet would take for a formula, such as a phone number "+44 …":
+// what was exported comes back as it was. A field that only begins with an
+// apostrophe keeps it.
+// The guard is looked for before the field is trimmed: a text that ends in
+// the tab or line break that made it look like a formula ("'" then a tab)
+// must not lose that character first. The export puts the apostrophe first
+// of all, so one behind spaces is the text's own.
+QStringView withoutFormulaGuard(QStringView field)
+{
+    if (field.size() >= 2 && field.front() == u'\'' && looksLikeAFormula(field.sliced(1)))
+        return field.sliced(1).trimmed();
+    return field.trimmed();
+}
+
 // Splits the text into rows of fields, as `records` describes, without
 // keeping them: `onField(index, content)` gets each field, trimmed, as soon
 // as it ends, and `onRow(fieldCount)` each row. The content is a view that
@@ -535,7 +552,7 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
     const auto finishField = [&](qsizetype end) {
         const QStringView content =
             inUnquoted ? QStringView(unquoted) : text.sliced(fieldStart, end - fieldStart);
-        onField(fieldIndex++, content.trimmed());
+        onField(fieldIndex++, withoutFormulaGuard(content));
         inUnquoted = false;
         unquoted.resize(0);
         onlySpacesSoFar = true;
