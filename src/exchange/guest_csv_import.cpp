@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace tovelin::GuestCSV {
@@ -557,12 +558,14 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
         unquoted.resize(0);
         onlySpacesSoFar = true;
     };
+    // A reader that has seen enough stops the scan at the end of a row.
+    bool stopped = false;
     const auto finishRow = [&] {
-        onRow(fieldIndex);
+        stopped = !onRow(fieldIndex);
         fieldIndex = 0;
     };
 
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && !stopped; ++i) {
         const QChar c = text.at(i);
         if (inQuotes) {
             if (c == kQuote) {
@@ -605,7 +608,7 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
         }
     }
     const bool pending = inUnquoted ? !unquoted.isEmpty() : fieldStart < n;
-    if (pending || fieldIndex > 0) {
+    if (!stopped && (pending || fieldIndex > 0)) {
         finishField(n);
         finishRow();
     }
@@ -801,17 +804,22 @@ namespace {
 class GuestReader
 {
 public:
-    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out)
-        : text_(text), separator_(separator), out_(out)
+    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out,
+                qsizetype limit = std::numeric_limits<qsizetype>::max())
+        : text_(text), separator_(separator), out_(out), limit_(limit)
     {
     }
 
     /// The number of guests the rows give; with a list, they are appended.
+    /// Reading stops at the first row past the limit.
     qsizetype read()
     {
         scanRecords(
             text_, separator_, [this](qsizetype p, QStringView c) { onField(p, c); },
-            [this](qsizetype fields) { onRow(fields); });
+            [this](qsizetype fields) {
+                onRow(fields);
+                return count_ <= limit_;
+            });
         return count_;
     }
 
@@ -923,6 +931,7 @@ private:
     QStringView text_;
     std::optional<QChar> separator_;
     QList<Guest>* out_;
+    qsizetype limit_;
     qsizetype count_ = 0;
 
     std::array<QString, kParts> parts_;
@@ -937,17 +946,27 @@ private:
 
 } // namespace
 
-QList<Guest> parse(const QString& input)
+std::optional<QList<Guest>> parse(const QString& input, qsizetype maxGuests)
 {
     QStringView text(input);
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
     const std::optional<QChar> sep = separatorOf(headLineView(text));
 
+    // Counting makes no guest, so a file of millions of short rows is
+    // refused for the memory of its text alone, at its first row too many.
+    const qsizetype count = GuestReader(text, sep, nullptr, maxGuests).read();
+    if (count > maxGuests)
+        return std::nullopt;
     QList<Guest> guests;
-    guests.reserve(GuestReader(text, sep, nullptr).read());
+    guests.reserve(count);
     GuestReader(text, sep, &guests).read();
     return guests;
+}
+
+QList<Guest> parse(const QString& input)
+{
+    return *parse(input, std::numeric_limits<qsizetype>::max());
 }
 
 QString importMessage(qint64 added, qint64 skipped)
@@ -980,7 +999,10 @@ QList<QStringList> records(const QString& text, std::optional<QChar> separator)
     QStringList row;
     scanRecords(
         text, separator, [&](qsizetype, QStringView field) { row.append(field.toString()); },
-        [&](qsizetype) { rows.append(std::exchange(row, QStringList())); });
+        [&](qsizetype) {
+            rows.append(std::exchange(row, QStringList()));
+            return true;
+        });
     return rows;
 }
 
