@@ -3,17 +3,22 @@
 // Each import runs in a fresh child process (this program started again with
 // --import-child FILE), which reports its own peak resident memory
 // (ru_maxrss) before and after: the figure is honest, with nothing of the
-// parent or of earlier runs in it. The import is the companion's: read the
-// whole file, decode it, let the bytes go, parse, let the text go, and add
-// the guests to an event.
+// parent or of earlier runs in it. The import is the one the window and the
+// companion share (GuestCSV::importFile, with its limits): read the file,
+// decode it, let the bytes go, count and parse, let the text go, and add the
+// guests to an event. Hostile files are among them: millions of short rows
+// (refused at the guest limit), files over the byte limit, /dev/zero (no
+// size, no end), and the largest file the limit lets in.
 //
-// Counters: MB (file size), peak_per_MB (peak memory the import added,
-// per MB of file), parse_peak_per_MB (the same up to the end of parsing,
-// before adding to the event), parse_s (seconds to read, decode and parse),
-// guests, rows_per_s (rows of the file per second over the whole import) and
-// the manual time (the child's whole import, adding to the event included).
+// Counters: MB (file size; 0 for a device), read_MB (bytes the import
+// read), peak_MB (peak memory the import added), peak_per_read_MB (that per
+// MB read; the promise is at most 8, and at most 1 GB in all), refused (1 when
+// the file was refused), parse_s (seconds to read, decode and parse), guests,
+// rows_per_s (rows of the file per second over the whole import) and the
+// manual time (the child's whole import, adding to the event included).
 
 #include "bench_support.h"
+#include "exchange/guest_csv_file.h"
 #include "exchange/guest_csv_import.h"
 #include "rules/edits.h"
 
@@ -62,33 +67,24 @@ int importChild(const char* path)
     const long baseline = maxRssKiB();
     QElapsedTimer timer;
     timer.start();
-    std::optional<QString> text;
-    {
-        QFile file(QString::fromLocal8Bit(path));
-        if (!file.open(QIODevice::ReadOnly))
-            return 2;
-        QByteArray bytes = file.readAll();
-        text = GuestCSV::decode(bytes);
-    }
-    if (!text)
-        return 3;
-    if (qEnvironmentVariableIsSet("TOVELIN_BENCH_STAGES"))
-        std::fprintf(stderr, "decoded after %.3f s\n", timer.nsecsElapsed() / 1e9);
-    QList<Guest> guests = GuestCSV::parse(*text);
-    text.reset();
+    GuestCSV::FileImport file = GuestCSV::importFile(QString::fromLocal8Bit(path));
     const long parsePeak = maxRssKiB();
     const double parseSeconds = timer.nsecsElapsed() / 1e9;
+    const bool refused = file.outcome != GuestCSV::FileImport::Outcome::read;
+    if (file.outcome == GuestCSV::FileImport::Outcome::unreadable)
+        return 3;
     // For profiling the reading alone.
     if (qEnvironmentVariableIsSet("TOVELIN_BENCH_PARSE_ONLY"))
         return 0;
 
     Event e;
-    e.guests.reserve(guests.size());
-    const AddedGuests added = addGuests(e, guests);
-    guests = {};
+    e.guests.reserve(file.guests.size());
+    const AddedGuests added = addGuests(e, file.guests);
+    file.guests = {};
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("%ld %ld %ld %lld %.6f %.6f\n", baseline, parsePeak, maxRssKiB(),
-                static_cast<long long>(added.added + added.skipped), parseSeconds, seconds);
+    std::printf("%ld %ld %ld %lld %.6f %.6f %lld %d\n", baseline, parsePeak, maxRssKiB(),
+                static_cast<long long>(added.added + added.skipped), parseSeconds, seconds,
+                static_cast<long long>(file.bytesRead), refused ? 1 : 0);
     return 0;
 }
 
@@ -128,6 +124,20 @@ void oneHugeField(QFile& f, qint64 bytes, qint64& rows)
     const QByteArray chunk(kMiB, 'a');
     for (qint64 done = 0; done < bytes; done += chunk.size())
         f.write(chunk);
+    rows = 1;
+}
+
+// The same inside quotes with a comma now and then: the field is copied out
+// of the text while it is read, the worst case for memory per byte.
+void oneHugeQuotedField(QFile& f, qint64 bytes, qint64& rows)
+{
+    QByteArray chunk(kMiB, 'a');
+    for (qint64 i = 0; i < chunk.size(); i += 4096)
+        chunk[i] = ',';
+    f.write("\"");
+    for (qint64 done = 0; done + chunk.size() < bytes; done += chunk.size())
+        f.write(chunk);
+    f.write("\"\n");
     rows = 1;
 }
 
@@ -182,6 +192,38 @@ void guestList(QFile& f, qint64 bytes, qint64& rows)
     f.write(chunk);
 }
 
+// The rows of a list someone else made to exhaust memory: a short name on
+// each line, millions of them.
+void shortRows(QFile& f, qint64 bytes, qint64& rows)
+{
+    QByteArray chunk;
+    qint64 chunkRows = 0;
+    while (chunk.size() < kMiB) {
+        chunk += "G" + QByteArray::number(chunkRows) + '\n';
+        ++chunkRows;
+    }
+    rows = 0;
+    for (qint64 done = 0; done < bytes; done += chunk.size()) {
+        f.write(chunk);
+        rows += chunkRows;
+    }
+}
+
+// As large as the byte limit lets in, with the fewest bytes per guest kept
+// out of the count: 1,000 guests whose quoted notes hold a comma and a line
+// break, so that each note is copied out of the text while it is read.
+void longNotes(QFile& f, qint64 bytes, qint64& rows)
+{
+    rows = 1000;
+    const qint64 note = bytes / rows - 32;
+    QByteArray text(note, 'n');
+    for (qint64 i = 0; i < note; i += 4096)
+        text[i] = i % 8192 ? ',' : '\n';
+    f.write("Name,Note\n");
+    for (qint64 i = 0; i < rows; ++i)
+        f.write("Guest " + QByteArray::number(i) + ",\"" + text + "\"\n");
+}
+
 struct Shape
 {
     QString path;
@@ -208,16 +250,12 @@ Shape shapeFile(const char* name, Writer write, qint64 megabytes)
     return s;
 }
 
-void importShape(benchmark::State& state, const char* name, Writer write)
+void importFrom(benchmark::State& state, const Shape& shape)
 {
-    const Shape shape = shapeFile(name, write, state.range(0));
-    if (shape.size == 0) {
-        state.SkipWithError("the test file could not be written");
-        return;
-    }
     const double megabytes = double(shape.size) / kMiB;
     double peak = 0;
-    double parsePeak = 0;
+    double readMegabytes = 0;
+    bool refused = false;
     qint64 guests = 0;
     double parseTime = 0;
     for (auto _ : state) {
@@ -229,26 +267,41 @@ void importShape(benchmark::State& state, const char* name, Writer write)
             return;
         }
         long baseline = 0, parseKiB = 0, peakKiB = 0;
-        long long count = 0;
+        long long count = 0, bytesRead = 0;
+        int wasRefused = 0;
         double parseSeconds = 0, seconds = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %lld %lf %lf",
-                        &baseline, &parseKiB, &peakKiB, &count, &parseSeconds, &seconds) != 6) {
+        if (std::sscanf(child.readAllStandardOutput().constData(),
+                        "%ld %ld %ld %lld %lf %lf %lld %d", &baseline, &parseKiB, &peakKiB, &count,
+                        &parseSeconds, &seconds, &bytesRead, &wasRefused) != 8) {
             state.SkipWithError("the import process said nothing");
             return;
         }
         state.SetIterationTime(seconds);
-        peak = double(peakKiB - baseline) / 1024 / megabytes;
-        parsePeak = double(parseKiB - baseline) / 1024 / megabytes;
+        peak = double(std::max(peakKiB, parseKiB) - baseline) / 1024;
+        readMegabytes = double(bytesRead) / kMiB;
+        refused = wasRefused != 0;
         guests = count;
         parseTime = parseSeconds;
     }
     state.counters["MB"] = megabytes;
-    state.counters["peak_per_MB"] = peak;
-    state.counters["parse_peak_per_MB"] = parsePeak;
+    state.counters["read_MB"] = readMegabytes;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_per_read_MB"] = readMegabytes > 0 ? peak / readMegabytes : 0;
+    state.counters["refused"] = refused ? 1 : 0;
     state.counters["guests"] = double(guests);
     state.counters["parse_s"] = parseTime;
     state.counters["rows_per_s"] =
         benchmark::Counter(double(shape.rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void importShape(benchmark::State& state, const char* name, Writer write)
+{
+    const Shape shape = shapeFile(name, write, state.range(0));
+    if (shape.size == 0) {
+        state.SkipWithError("the test file could not be written");
+        return;
+    }
+    importFrom(state, shape);
 }
 
 void BM_ImportBlankLines(benchmark::State& state)
@@ -266,6 +319,11 @@ void BM_ImportOneHugeField(benchmark::State& state)
     importShape(state, "huge-field", oneHugeField);
 }
 
+void BM_ImportOneHugeQuotedField(benchmark::State& state)
+{
+    importShape(state, "huge-quoted-field", oneHugeQuotedField);
+}
+
 void BM_ImportOneHugeRow(benchmark::State& state)
 {
     importShape(state, "huge-row", oneHugeRow);
@@ -276,15 +334,38 @@ void BM_ImportGuestList(benchmark::State& state)
     importShape(state, "guests", guestList);
 }
 
+void BM_ImportShortRows(benchmark::State& state)
+{
+    importShape(state, "short-rows", shortRows);
+}
+
+void BM_ImportLongNotes(benchmark::State& state)
+{
+    importShape(state, "long-notes", longNotes);
+}
+
+// A device without size or end: the import must stop at the byte limit.
+void BM_ImportDevZero(benchmark::State& state)
+{
+    Shape zero;
+    zero.path = QStringLiteral("/dev/zero");
+    importFrom(state, zero);
+}
+
 #define IMPORT_BENCHMARK(fn, mb)                                                                   \
     BENCHMARK(fn)->Arg(mb)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-IMPORT_BENCHMARK(BM_ImportBlankLines, 50);
-IMPORT_BENCHMARK(BM_ImportEmptyCells, 50);
-IMPORT_BENCHMARK(BM_ImportOneHugeField, 50);
-IMPORT_BENCHMARK(BM_ImportOneHugeRow, 50);
-IMPORT_BENCHMARK(BM_ImportGuestList, 10);
-IMPORT_BENCHMARK(BM_ImportGuestList, 100);
+IMPORT_BENCHMARK(BM_ImportBlankLines, 60);
+IMPORT_BENCHMARK(BM_ImportEmptyCells, 60);
+IMPORT_BENCHMARK(BM_ImportOneHugeField, 60);
+IMPORT_BENCHMARK(BM_ImportOneHugeQuotedField, 60);
+IMPORT_BENCHMARK(BM_ImportOneHugeRow, 60);
+IMPORT_BENCHMARK(BM_ImportGuestList, 3);
+IMPORT_BENCHMARK(BM_ImportShortRows, 20);
+IMPORT_BENCHMARK(BM_ImportShortRows, 60);
+IMPORT_BENCHMARK(BM_ImportShortRows, 100);
+IMPORT_BENCHMARK(BM_ImportLongNotes, 60);
+IMPORT_BENCHMARK(BM_ImportDevZero, 0);
 
 } // namespace
 

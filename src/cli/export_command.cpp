@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace tovelin::cli {
 
 namespace {
@@ -70,6 +72,24 @@ bool samePath(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// The process's own streams under their usual names. They are links by
+// nature, and naming one means the stream: it is written to, not replaced.
+bool isOwnStream(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    return clean == QLatin1String("/dev/stdout") || clean == QLatin1String("/dev/stderr") ||
+           clean.startsWith(QLatin1String("/dev/fd/")) ||
+           clean.startsWith(QLatin1String("/proc/self/fd/"));
+}
+
+bool writeInto(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
 bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
 {
     if (path == QLatin1String("-")) {
@@ -79,19 +99,22 @@ bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
             return false;
         return stdOut.write(bytes) == bytes.size() && stdOut.flush();
     }
-    // A pipe, a terminal or a device is written to, never replaced: swapping
-    // a new regular file in its place would break whatever reads it (as
-    // root, even /dev/null). The link to one counts as one.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        return file.write(bytes) == bytes.size();
+    if (isOwnStream(path)) {
+        ctx.out.flush();
+        return writeInto(path, bytes);
     }
+    // A pipe, a terminal or a device named as such is written to, never
+    // replaced: swapping a new regular file in its place would break
+    // whatever reads it (as root, even /dev/null). Any other link is
+    // replaced itself and never followed: in a shared folder it may have
+    // been planted to lead to one of the user's own files, or to a disk.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISLNK(st.st_mode) && !S_ISDIR(st.st_mode))
+        return writeInto(path, bytes);
     // The plans file's own writer: it notices a disk that fills half-way and
     // takes names as long as the file system allows.
-    return PlanFiles().writeAtomically(path, bytes).ok();
+    return PlanFiles().write(path, bytes, WriteTarget::exportedFile).ok();
 }
 
 int exportDocument(Context& ctx)

@@ -1,15 +1,12 @@
 #include "cli/commands.h"
 #include "cli/plans_access.h"
+#include "exchange/guest_csv_file.h"
 #include "exchange/guest_csv_import.h"
 #include "rules/edits.h"
-
-#include <QFile>
 
 namespace tovelin::cli {
 
 namespace {
-
-const char* const kUnreadable = "That file could not be read.";
 
 int importCommand(Context& ctx)
 {
@@ -18,31 +15,14 @@ int importCommand(Context& ctx)
         return 2;
     }
     // The guest list is read before the plans are touched, so a file that
-    // cannot be used leaves them exactly as they were. The bytes and then the
-    // text are let go as soon as the next form exists: a large list needs
-    // the memory for its guests.
-    QList<Guest> guests;
-    {
-        std::optional<QString> text;
-        {
-            QFile file(ctx.args.at(1));
-            if (!file.open(QIODevice::ReadOnly)) {
-                ctx.err << kUnreadable << "\n";
-                return 1;
-            }
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                ctx.err << kUnreadable << "\n";
-                return 1;
-            }
-            text = GuestCSV::decode(bytes);
-        }
-        if (!text) {
-            ctx.err << kUnreadable << "\n";
-            return 1;
-        }
-        guests = GuestCSV::parse(*text);
+    // cannot be used leaves them exactly as they were; the window's limits
+    // hold here too, so no file, however large or endless, exhausts memory.
+    GuestCSV::FileImport file = GuestCSV::importFile(ctx.args.at(1));
+    if (file.outcome != GuestCSV::FileImport::Outcome::read) {
+        ctx.err << GuestCSV::importProblem(file.outcome) << "\n";
+        return 1;
     }
+    const QList<Guest> guests = std::move(file.guests);
 
     const auto store = openStore(ctx);
     if (!store)

@@ -25,6 +25,26 @@ bool needsQuotes(const QString& field)
 
 } // namespace
 
+bool looksLikeAFormula(QStringView field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && field.at(i) == u'\'')
+        ++i;
+    if (i == field.size())
+        return false;
+    const QChar c = field.at(i);
+    // Every line break counts with the carriage return: the import reads
+    // any of them inside quotes as one line feed, and must know the guard.
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || isLineBreak(c);
+}
+
+QString formulaGuarded(const QString& field)
+{
+    // Apostrophes already in front get one more, so that the import, which
+    // takes exactly one off, gives back the text as it was.
+    return looksLikeAFormula(field) ? u'\'' + field : field;
+}
+
 QString quote(const QString& field)
 {
     if (!needsQuotes(field))
@@ -78,7 +98,7 @@ QString exportText(const Event& e)
             if (!first)
                 out += u',';
             first = false;
-            out += quote(v);
+            out += quote(formulaGuarded(v));
         }
         out += crlf;
     }

@@ -14,6 +14,16 @@ namespace tovelin::GuestCSV {
 /// The caller writes it as UTF-8.
 QString exportText(const Event& e);
 
+/// Whether a spreadsheet program would run the field as a formula: it
+/// begins with "=", "+", "-", "@", a tab or a carriage return (or another
+/// line break), possibly behind apostrophes that already guard it.
+bool looksLikeAFormula(QStringView field);
+
+/// The field as the export writes it for a spreadsheet: behind one leading
+/// apostrophe when it looks like a formula, which spreadsheet programs show
+/// as plain text. A guest list from someone else must never run anything.
+QString formulaGuarded(const QString& field);
+
 /// The field as it may stand between commas: quoted, with inner quotes
 /// doubled, when it holds a separator of any kind, a quote or a line break.
 QString quote(const QString& field);

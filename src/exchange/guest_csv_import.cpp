@@ -1,5 +1,7 @@
 #include "exchange/guest_csv_import.h"
 
+#include "exchange/guest_csv_export.h"
+
 #include "model/text.h"
 
 #include <QSet>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace tovelin::GuestCSV {
@@ -512,6 +515,21 @@ std::optional<QChar> separatorOf(QStringView line)
     return QChar(u',');
 }
 
+// The field without the apostrophe that the export puts before a text a
+// spreadsheet would take for a formula, such as a phone number "+44 …":
+// what was exported comes back as it was. A field that only begins with an
+// apostrophe keeps it.
+// The guard is looked for before the field is trimmed: a text that ends in
+// the tab or line break that made it look like a formula ("'" then a tab)
+// must not lose that character first. The export puts the apostrophe first
+// of all, so one behind spaces is the text's own.
+QStringView withoutFormulaGuard(QStringView field)
+{
+    if (field.size() >= 2 && field.front() == u'\'' && looksLikeAFormula(field.sliced(1)))
+        return field.sliced(1).trimmed();
+    return field.trimmed();
+}
+
 // Splits the text into rows of fields, as `records` describes, without
 // keeping them: `onField(index, content)` gets each field, trimmed, as soon
 // as it ends, and `onRow(fieldCount)` each row. The content is a view that
@@ -535,17 +553,19 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
     const auto finishField = [&](qsizetype end) {
         const QStringView content =
             inUnquoted ? QStringView(unquoted) : text.sliced(fieldStart, end - fieldStart);
-        onField(fieldIndex++, content.trimmed());
+        onField(fieldIndex++, withoutFormulaGuard(content));
         inUnquoted = false;
         unquoted.resize(0);
         onlySpacesSoFar = true;
     };
+    // A reader that has seen enough stops the scan at the end of a row.
+    bool stopped = false;
     const auto finishRow = [&] {
-        onRow(fieldIndex);
+        stopped = !onRow(fieldIndex);
         fieldIndex = 0;
     };
 
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && !stopped; ++i) {
         const QChar c = text.at(i);
         if (inQuotes) {
             if (c == kQuote) {
@@ -588,7 +608,7 @@ void scanRecords(QStringView text, std::optional<QChar> separator, OnField&& onF
         }
     }
     const bool pending = inUnquoted ? !unquoted.isEmpty() : fieldStart < n;
-    if (pending || fieldIndex > 0) {
+    if (!stopped && (pending || fieldIndex > 0)) {
         finishField(n);
         finishRow();
     }
@@ -784,17 +804,22 @@ namespace {
 class GuestReader
 {
 public:
-    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out)
-        : text_(text), separator_(separator), out_(out)
+    GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out,
+                qsizetype limit = std::numeric_limits<qsizetype>::max())
+        : text_(text), separator_(separator), out_(out), limit_(limit)
     {
     }
 
     /// The number of guests the rows give; with a list, they are appended.
+    /// Reading stops at the first row past the limit.
     qsizetype read()
     {
         scanRecords(
             text_, separator_, [this](qsizetype p, QStringView c) { onField(p, c); },
-            [this](qsizetype fields) { onRow(fields); });
+            [this](qsizetype fields) {
+                onRow(fields);
+                return count_ <= limit_;
+            });
         return count_;
     }
 
@@ -906,6 +931,7 @@ private:
     QStringView text_;
     std::optional<QChar> separator_;
     QList<Guest>* out_;
+    qsizetype limit_;
     qsizetype count_ = 0;
 
     std::array<QString, kParts> parts_;
@@ -920,17 +946,27 @@ private:
 
 } // namespace
 
-QList<Guest> parse(const QString& input)
+std::optional<QList<Guest>> parse(const QString& input, qsizetype maxGuests)
 {
     QStringView text(input);
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
     const std::optional<QChar> sep = separatorOf(headLineView(text));
 
+    // Counting makes no guest, so a file of millions of short rows is
+    // refused for the memory of its text alone, at its first row too many.
+    const qsizetype count = GuestReader(text, sep, nullptr, maxGuests).read();
+    if (count > maxGuests)
+        return std::nullopt;
     QList<Guest> guests;
-    guests.reserve(GuestReader(text, sep, nullptr).read());
+    guests.reserve(count);
     GuestReader(text, sep, &guests).read();
     return guests;
+}
+
+QList<Guest> parse(const QString& input)
+{
+    return *parse(input, std::numeric_limits<qsizetype>::max());
 }
 
 QString importMessage(qint64 added, qint64 skipped)
@@ -963,7 +999,10 @@ QList<QStringList> records(const QString& text, std::optional<QChar> separator)
     QStringList row;
     scanRecords(
         text, separator, [&](qsizetype, QStringView field) { row.append(field.toString()); },
-        [&](qsizetype) { rows.append(std::exchange(row, QStringList())); });
+        [&](qsizetype) {
+            rows.append(std::exchange(row, QStringList()));
+            return true;
+        });
     return rows;
 }
 

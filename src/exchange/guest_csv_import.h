@@ -57,6 +57,10 @@ std::optional<QString> decode(const QByteArray& data);
 /// New guests from the text, in file order; rows without a name are left out.
 QList<Guest> parse(const QString& text);
 
+/// The same, or nullopt when the text holds more than `maxGuests` guests:
+/// the reading stops at the first one too many.
+std::optional<QList<Guest>> parse(const QString& text, qsizetype maxGuests);
+
 /// The sentence shown after `addGuests` added and skipped guests.
 QString importMessage(qint64 added, qint64 skipped);
 

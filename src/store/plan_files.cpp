@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,18 +23,24 @@ namespace {
 
 // A rename or a newly created file is only durable once the folder entry
 // itself has reached the disk.
+bool syncFolder(int dir)
+{
+    int rc;
+    do {
+        rc = ::fsync(dir);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
 bool syncFolderOf(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
+    const bool synced = syncFolder(fd);
     ::close(fd);
-    return rc == 0;
+    return synced;
 }
 
 mode_t newFileMode()
@@ -48,12 +58,163 @@ QString displayed(const QString& folder)
 // The longest file name, in bytes, that Linux file systems take.
 constexpr qsizetype kMaxNameBytes = 255;
 
-// The suffix that a write gives its temporary file: six letters or digits,
-// as mkstemp makes them (and as earlier versions' writes made them too).
-const QRegularExpression& leftoverSuffix()
+// Our own marker in the names of temporary files: hidden, and nothing a
+// person would name a file, so the clean-up can never take a user's file
+// (a backup such as "Tovelin.json.backup") for one of ours.
+constexpr char kMarker[] = ".tovelin-save-";
+constexpr qsizetype kRandomLetters = 6;
+
+QByteArray randomLetters()
 {
-    static const QRegularExpression re(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    return re;
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray letters(kRandomLetters, Qt::Uninitialized);
+    for (char& c : letters)
+        c = kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet - 1))];
+    return letters;
+}
+
+// ".{name}.tovelin-save-" beside the file; a name near the file system's
+// limit (an export named after a long event name, say) leaves no room for
+// that, and its temporary files go under ".tovelin-save-" alone.
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    QByteArray prefix = '.' + name + kMarker;
+    if (prefix.size() + kRandomLetters > kMaxNameBytes)
+        prefix = QByteArray(kMarker);
+    return prefix;
+}
+
+bool isTemporaryName(const QByteArray& entry, const QByteArray& name)
+{
+    for (const QByteArray& prefix : {'.' + name + kMarker, QByteArray(kMarker)}) {
+        if (entry.size() != prefix.size() + kRandomLetters || !entry.startsWith(prefix))
+            continue;
+        const QByteArray letters = entry.mid(prefix.size());
+        if (std::all_of(letters.cbegin(), letters.cend(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return true;
+    }
+    return false;
+}
+
+// The file a write of `target` at `path` replaces.
+QString destinationOf(const QString& path, WriteTarget target)
+{
+    if (target == WriteTarget::plansFile) {
+        // Through a symbolic link the file it points at is replaced, in its
+        // own folder, and the link stays a link.
+        if (const QFileInfo link(path); link.isSymLink() && !link.symLinkTarget().isEmpty())
+            return link.symLinkTarget();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+class Folder
+{
+public:
+    explicit Folder(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~Folder()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Our temporary files in the folder for `name` that no running write holds:
+// a write keeps its file locked from before it has a name until after the
+// rename, and the lock goes with the process when it is killed. Only plain
+// files of this user count. With `remove`, each is deleted while its lock
+// is held, after checking that the name still leads to the file checked.
+QList<QByteArray> leftoversIn(int dir, const QByteArray& name, bool remove)
+{
+    QList<QByteArray> found;
+    const int listing = ::dup(dir);
+    if (listing < 0)
+        return found;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return found;
+    }
+    ::rewinddir(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray candidate(entry->d_name);
+        if (!isTemporaryName(candidate, name))
+            continue;
+        const int fd =
+            ::openat(dir, candidate.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held;
+        struct stat named;
+        const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                          held.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (ours) {
+            found.append(candidate);
+            if (remove && ::fstatat(dir, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+                ::unlinkat(dir, candidate.constData(), 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(entries);
+    return found;
+}
+
+// A new temporary file without a name, so that a kill leaves nothing
+// behind; -1 where the file system has no such files.
+int openUnnamed(int dir)
+{
+    return ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+int openNamed(int dir, const QByteArray& prefix, QByteArray* made)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = prefix + randomLetters();
+        const int fd = ::openat(dir, candidate.constData(),
+                                O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            *made = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Gives an unnamed file a temporary name, from which a rename can put it
+// in place (a link cannot replace a file). Linking by descriptor needs a
+// privilege; the descriptor's entry under /proc does not.
+bool giveName(int fd, int dir, const QByteArray& prefix, QByteArray* made)
+{
+    const QByteArray procEntry = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = prefix + randomLetters();
+        int rc = ::linkat(fd, "", dir, candidate.constData(), AT_EMPTY_PATH);
+        if (rc != 0 && errno != EEXIST)
+            rc = ::linkat(AT_FDCWD, procEntry.constData(), dir, candidate.constData(),
+                          AT_SYMLINK_FOLLOW);
+        if (rc == 0) {
+            *made = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -155,12 +316,13 @@ bool PlanFiles::rename(const QString& from, const QString& to)
 
 WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    // Through a symbolic link the file it points at is replaced, in its own
-    // folder, and the link stays a link.
-    QString target = path;
-    if (const QFileInfo link(path); link.isSymLink() && !link.symLinkTarget().isEmpty())
-        target = link.symLinkTarget();
-    const QString folder = QFileInfo(target).absolutePath();
+    return write(path, bytes, WriteTarget::plansFile);
+}
+
+WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, WriteTarget target)
+{
+    const QFileInfo destination(destinationOf(path, target));
+    const QString folder = destination.absolutePath();
 
     // A file the reader would refuse is never written: the old one, which
     // still reads, is worth more.
@@ -168,59 +330,109 @@ WriteOutcome PlanFiles::writeAtomically(const QString& path, const QByteArray& b
         return {WriteOutcome::Problem::tooLarge, folder, 0};
 
     // Written by hand rather than with QSaveFile, which keeps the system's
-    // error to itself: the user is told why a save failed.
-    const QByteArray targetName = QFile::encodeName(target);
-    QByteArray temporary = targetName + QByteArrayLiteral(".XXXXXX");
-    // A name near the file system's limit leaves no room for the suffix (an
-    // export named after a long event name, say): such a file is made under
-    // a short hidden name in the same folder, so the rename stays atomic.
-    if (QFile::encodeName(QFileInfo(target).fileName()).size() + 7 > kMaxNameBytes)
-        temporary = QFile::encodeName(folder) + QByteArrayLiteral("/.tovelin-XXXXXX");
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // error to itself (the user is told why a save failed), follows links
+    // and leaves temporary files under names a person might choose.
+    const QByteArray name = QFile::encodeName(destination.fileName());
+    if (name.isEmpty())
+        return WriteOutcome::fromErrno(EISDIR, folder);
+    // Every step works on the folder opened once, so a folder swapped for
+    // a link half-way cannot send the file elsewhere.
+    const Folder dir(folder);
+    if (dir.fd() < 0)
+        return WriteOutcome::fromErrno(errno, folder);
+    const QByteArray prefix = temporaryPrefix(name);
+    // The plans file's leftovers are cleared when the plans lock is taken;
+    // an export clears those of earlier exports under its name here.
+    if (target == WriteTarget::exportedFile)
+        leftoversIn(dir.fd(), name, true);
+
+    // The new file keeps the permissions of the one it replaces; a link an
+    // export replaces has none of its own to keep.
+    struct stat old;
+    const int lookup = target == WriteTarget::plansFile ? 0 : AT_SYMLINK_NOFOLLOW;
+    mode_t mode = target == WriteTarget::plansFile ? 0600 : newFileMode();
+    if (::fstatat(dir.fd(), name.constData(), &old, lookup) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 07777;
+
+    const auto fill = [&](int fd) -> int {
+        // Held until the file has its final name, so that no clean-up takes
+        // it for a leftover meanwhile. A file system without locks still
+        // writes; its clean-up then finds every file locked and keeps it.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        if (::fchmod(fd, mode) != 0)
+            return errno;
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const qint64 n = writeSome(fd, data, left);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            data += n;
+            left -= n;
+        }
+        // The data must be on the disk before the rename makes it the file,
+        // or a power cut could leave a complete name over empty content. A
+        // full disk can also first show here, on delayed allocation.
+        if (::fdatasync(fd) != 0)
+            return errno;
+        return 0;
+    };
+
+    QByteArray temporary;
+    int fd = unnamedTemporaryFiles() ? openUnnamed(dir.fd()) : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed)
+        fd = openNamed(dir.fd(), prefix, &temporary);
     if (fd < 0)
         return WriteOutcome::fromErrno(errno, folder);
-
+    int error = fill(fd);
+    if (error == 0 && unnamed && !giveName(fd, dir.fd(), prefix, &temporary)) {
+        // The folder made an unnamed file but cannot link one (no /proc):
+        // the bytes go once more into a named file.
+        ::close(fd);
+        fd = openNamed(dir.fd(), prefix, &temporary);
+        if (fd < 0)
+            return WriteOutcome::fromErrno(errno, folder);
+        error = fill(fd);
+    }
     // The error is taken before the clean-up, whose calls may change errno.
-    const auto discard = [&](int error) {
-        ::unlink(temporary.constData());
-        return WriteOutcome::fromErrno(error, folder);
+    const auto discard = [&](int failure) {
+        if (!temporary.isEmpty())
+            ::unlinkat(dir.fd(), temporary.constData(), 0);
+        return WriteOutcome::fromErrno(failure, folder);
     };
-    const auto fail = [&](int error) {
+    if (error != 0) {
         ::close(fd);
         return discard(error);
-    };
-
-    // The new file keeps the permissions of the one it replaces.
-    struct stat old;
-    const mode_t mode = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode)
-                            ? (old.st_mode & 07777)
-                            : newFileMode();
-    ::fchmod(fd, mode);
-
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const qint64 n = writeSome(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        data += n;
-        left -= n;
     }
-    // The data must be on the disk before the rename makes it the plans
-    // file, or a power cut could leave a complete name over empty content.
-    // A full disk can also first show here, on delayed allocation.
-    if (::fdatasync(fd) != 0)
-        return fail(errno);
-    if (::close(fd) != 0)
-        return discard(errno);
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
-        return discard(errno);
+    // A second descriptor keeps the lock over the close, whose error
+    // counts (a network file system may report a failed write only there).
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const auto unlock = [lock] {
+        if (lock >= 0)
+            ::close(lock);
+    };
+    if (::close(fd) != 0) {
+        error = errno;
+        const WriteOutcome outcome = discard(error);
+        unlock();
+        return outcome;
+    }
+    // rename(2) replaces the entry itself: a link under the name is
+    // replaced, never followed.
+    if (::renameat(dir.fd(), temporary.constData(), dir.fd(), name.constData()) != 0) {
+        error = errno;
+        const WriteOutcome outcome = discard(error);
+        unlock();
+        return outcome;
+    }
+    unlock();
     // The new content is in place; a failed folder sync only weakens the
     // guarantee against a power cut, so it does not turn into a failure.
-    syncFolderOf(target);
+    syncFolder(dir.fd());
     return WriteOutcome::success();
 }
 
@@ -229,31 +441,26 @@ qint64 PlanFiles::writeSome(int fd, const char* data, qint64 size)
     return ::write(fd, data, size_t(size));
 }
 
-QStringList PlanFiles::leftovers(const QString& path)
+QStringList PlanFiles::leftovers(const QString& path, WriteTarget target)
 {
-    const QFileInfo plans(path);
-    const QDir folder = plans.absoluteDir();
-    const QString name = plans.fileName();
+    const QFileInfo destination(destinationOf(path, target));
+    const Folder dir(destination.absolutePath());
     QStringList found;
-    const QStringList candidates = folder.entryList(
-        {name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& candidate : candidates) {
-        if (!leftoverSuffix().match(QStringView(candidate).mid(name.size())).hasMatch())
-            continue;
-        const QFileInfo info(folder.filePath(candidate));
-        // Only plain files that a write could have made; a link of that
-        // name points somewhere else and is not ours to delete.
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        found.append(info.filePath());
-    }
+    if (dir.fd() < 0)
+        return found;
+    const QDir folder(destination.absolutePath());
+    for (const QByteArray& name :
+         leftoversIn(dir.fd(), QFile::encodeName(destination.fileName()), false))
+        found.append(folder.filePath(QFile::decodeName(name)));
     return found;
 }
 
-void PlanFiles::removeLeftovers(const QString& path)
+void PlanFiles::removeLeftovers(const QString& path, WriteTarget target)
 {
-    for (const QString& leftover : leftovers(path))
-        QFile::remove(leftover);
+    const QFileInfo destination(destinationOf(path, target));
+    const Folder dir(destination.absolutePath());
+    if (dir.fd() >= 0)
+        leftoversIn(dir.fd(), QFile::encodeName(destination.fileName()), true);
 }
 
 } // namespace tovelin

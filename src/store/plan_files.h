@@ -46,6 +46,21 @@ struct WriteOutcome
     friend bool operator==(const WriteOutcome&, const WriteOutcome&) = default;
 };
 
+/// What a write puts in place, which decides how it treats a link under
+/// the name and which permissions a new file gets.
+enum class WriteTarget {
+    /// The plans file. A link under its name is the user's own set-up (the
+    /// plans kept in a synced folder, say): the file it leads to is
+    /// replaced, in that file's folder. A new file is readable by the user
+    /// alone, whatever the umask: it holds phone numbers and allergies.
+    plansFile,
+    /// A file the user exports. A link under the chosen name is replaced
+    /// itself, in its own folder, and never written through: in a shared
+    /// folder someone else may have planted it to lead to one of the
+    /// user's own files. A new file gets the usual permissions (umask).
+    exportedFile,
+};
+
 class PlanFiles
 {
 public:
@@ -60,27 +75,37 @@ public:
     virtual std::optional<QByteArray> read(const QString& path) const;
     /// Renames within one folder; never overwrites.
     virtual bool rename(const QString& from, const QString& to);
-    /// Replaces the file's content atomically and makes it durable: after a
-    /// crash or power cut the file holds either the old or the new bytes.
-    /// Content over the size limit is refused and the old file stays.
+    /// Replaces the plans file's content atomically and makes it durable:
+    /// after a crash or power cut the file holds either the old or the new
+    /// bytes. Content over the size limit is refused and the old file stays.
+    /// An existing file keeps its permissions.
     virtual WriteOutcome writeAtomically(const QString& path, const QByteArray& bytes);
+    /// The same atomic write for either kind of file; see `WriteTarget`.
+    WriteOutcome write(const QString& path, const QByteArray& bytes, WriteTarget target);
 
     /// The largest file read or written, in bytes.
     qint64 sizeLimit() const { return sizeLimit_; }
     /// Tests lower it to try the refusal without gigabytes of plans.
     void setSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
-    /// The temporary files that writes to `path` leave behind when the
-    /// process dies in the middle: "{name}.XXXXXX" beside it.
-    static QStringList leftovers(const QString& path);
-    /// Deletes those leftovers. Only safe while holding the plans lock: a
-    /// running save of another process owns its temporary file.
-    static void removeLeftovers(const QString& path);
+    /// The temporary files that writes of `target` at `path` left behind
+    /// when their process died in the middle: hidden files beside it with
+    /// our own marker in the name (".{name}.tovelin-save-XXXXXX", or
+    /// ".tovelin-save-XXXXXX" for names too long for that), ours alone,
+    /// that no running write holds. Nothing a person could have named, so
+    /// a backup such as "Tovelin.json.backup" is never among them.
+    static QStringList leftovers(const QString& path, WriteTarget target = WriteTarget::plansFile);
+    /// Deletes those leftovers. A running write holds a lock on its
+    /// temporary file, so this is safe beside other processes' writes.
+    static void removeLeftovers(const QString& path, WriteTarget target = WriteTarget::plansFile);
 
 protected:
     /// One write(2) of the atomic write: the seam where tests make the disk
     /// run full or fail. Returns the bytes written, or -1 with errno set.
     virtual qint64 writeSome(int fd, const char* data, qint64 size);
+    /// Whether to try a temporary file without a name first; tests turn it
+    /// off to try the named files of folders that have none.
+    virtual bool unnamedTemporaryFiles() const { return true; }
 
 private:
     qint64 sizeLimit_ = kDefaultSizeLimit;

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -297,68 +299,144 @@ TEST_F(ExportCommand, IntoAPipeWritesThroughItAndKeepsIt)
 {
     const QString fifo = out("feed");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString link = out("feed-link");
-    ASSERT_TRUE(QFile::link(fifo, link));
-
-    for (const QString& target : {fifo, link}) {
-        // Opened before the export and read without blocking, so that a
-        // fault (a file put in the pipe's place) fails the test, not hangs it.
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
-        ASSERT_GE(fd, 0);
-        QByteArray received;
-        std::thread reader([&] {
-            char buffer[4096];
-            for (int idle = 0; idle < 3000; ++idle) {
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    received.append(buffer, n);
-                    idle = 0;
-                } else if (n == 0 && !received.isEmpty()) {
-                    break; // the writer has finished
-                } else {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
+    // Opened before the export and read without blocking, so that a fault
+    // (a file put in the pipe's place) fails the test, not hangs it.
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    QByteArray received;
+    std::thread reader([&] {
+        char buffer[4096];
+        for (int idle = 0; idle < 3000; ++idle) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                received.append(buffer, n);
+                idle = 0;
+            } else if (n == 0 && !received.isEmpty()) {
+                break; // the writer has finished
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            ::close(fd);
-        });
-        const CliRun r =
-            exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), target});
-        reader.join();
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_TRUE(received.startsWith("\xEF\xBB\xBFName,Group,Meal,Note,Table"))
-            << received.left(80).toStdString();
-        EXPECT_EQ(received.count("\r\n"), 75);
-        struct stat st;
-        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
-        EXPECT_TRUE(S_ISFIFO(st.st_mode));
-        EXPECT_TRUE(QFileInfo(link).isSymLink());
-    }
+        }
+        ::close(fd);
+    });
+    const CliRun r = exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), fifo});
+    reader.join();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(received.startsWith("\xEF\xBB\xBFName,Group,Meal,Note,Table"))
+        << received.left(80).toStdString();
+    EXPECT_EQ(received.count("\r\n"), 75);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(QDir(dir.path()).entryList({"feed*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
-              (QStringList{"feed", "feed-link"}));
+              (QStringList{"feed"}));
 }
 
 // As root an export onto a device replaced the device with a regular file.
 // A device node of our own (the null device's numbers) stands in for
 // /dev/null, so a fault cannot harm the machine. Where no node may be made,
-// a link of our own to /dev/null does: a fault would replace only the link.
+// /dev/null itself, which such a user cannot replace either.
 TEST_F(ExportCommand, OntoADeviceWritesToItAndKeepsIt)
 {
     QString target = out("null");
-    const bool ownNode =
-        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    if (!ownNode) {
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), target));
-    }
+    if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        target = QStringLiteral("/dev/null");
     const CliRun r =
         exportAs({QStringLiteral("Sample wedding"), QStringLiteral("list-by-table"), target});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(QFileInfo(target).isSymLink(), !ownNode);
     struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_EQ(st.st_rdev, makedev(1, 3));
-    EXPECT_EQ(QDir(dir.path()).entryList({"null*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
-              QStringList{"null"});
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList({"null?*"}, QDir::AllEntries | QDir::System | QDir::Hidden)
+                    .isEmpty());
+}
+
+struct PlantedLink
+{
+    const char* name;
+    const char* kind;
+    /// Where the link leads, in the victim's folder; empty: to a device.
+    const char* target;
+};
+
+void PrintTo(const PlantedLink& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlantedLinkExport : public ExportCommand, public ::testing::WithParamInterface<PlantedLink>
+{
+};
+
+// In a shared folder another user planted the name the export takes as a
+// link into the victim's files. The export replaces the link itself, in the
+// shared folder, and leaves what it led to exactly as it was.
+TEST_P(PlantedLinkExport, ReplacesTheLinkAndNeverWritesThroughIt)
+{
+    const PlantedLink& c = GetParam();
+    QTemporaryDir victim;
+    ASSERT_TRUE(QDir(victim.path()).mkdir("autostart"));
+    const QString bashrc = victim.filePath(".bashrc");
+    {
+        QFile f(bashrc);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the victim's settings");
+    }
+    QString leadsTo = victim.filePath(QString::fromUtf8(c.target));
+    if (!*c.target) {
+        // A device node of our own with the null device's numbers.
+        leadsTo = victim.filePath("disk");
+        if (::mknod(QFile::encodeName(leadsTo).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            GTEST_SKIP() << "no device node can be made here";
+    }
+    const QString link = out(c.name);
+    ASSERT_TRUE(QFile::link(leadsTo, link));
+
+    const CliRun r =
+        exportAs({QStringLiteral("Sample wedding"), QString::fromLatin1(c.kind), link});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(link).isFile());
+    QFile exported(link);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        exported.read(8).startsWith(QLatin1String(c.kind) == "csv" ? "\xEF\xBB\xBFName" : "%PDF-"));
+    QFile settings(bashrc);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("the victim's settings"));
+    EXPECT_TRUE(QDir(victim.filePath("autostart"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    if (!*c.target) {
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(leadsTo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkExport,
+                         ::testing::Values(PlantedLink{"E plan.csv", "csv", ".bashrc"},
+                                           PlantedLink{"E - Seating chart.pdf", "seating-chart",
+                                                       "autostart/evil.desktop"},
+                                           PlantedLink{"E - Replies.pdf", "replies", ""}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.kind))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// The streams' own names stay usable: they are links, but to the stream.
+TEST_F(ExportCommand, ToDevStdoutWritesToTheStream)
+{
+    const CliRun r = exportAs(
+        {QStringLiteral("Sample wedding"), QStringLiteral("csv"), QStringLiteral("/dev/stdout")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.outBytes.contains("\xEF\xBB\xBFName,Group"));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/stdout")).isSymLink());
 }
 
 TEST_F(ExportCommand, ToStandardOutputFeedsAPipeline)

@@ -4,6 +4,8 @@
 
 #include "model/records.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace tovelin {
@@ -114,6 +116,42 @@ TEST_F(ImportCommand, AnUnknownEventOrMissingArgumentsFail)
     r = importInto({QStringLiteral("Wedding")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(bytes(), before);
+}
+
+// The companion holds to the window's limits, with the same words: a list
+// of one guest too many, a file larger than the limit, and a device without
+// end are refused, and the plans stay as they were.
+TEST_F(ImportCommand, FilesBeyondTheLimitsAreRefusedWithTheReason)
+{
+    const QByteArray before = bytes();
+    QByteArray many = "name\n";
+    for (int i = 0; i <= 50000; ++i)
+        many += "G" + QByteArray::number(i) + "\n";
+    const QString huge = dir.filePath(QStringLiteral("huge.csv"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name\nBob\n");
+        ASSERT_TRUE(f.resize(64LL * 1024 * 1024 + 1)); // sparse: no disk used
+    }
+    const std::pair<QString, QString> cases[] = {
+        {csv(many), "That file lists more than 50000 guests; one import can add at most 50000."},
+        {huge, "That file is too large to import (more than 64 MB)."},
+        {QStringLiteral("/dev/zero"), "That file is too large to import (more than 64 MB)."},
+    };
+    for (const auto& [file, message] : cases) {
+        const CliRun r = importInto({QStringLiteral("Wedding"), file});
+        EXPECT_EQ(r.exitCode, 1) << file.toStdString();
+        EXPECT_EQ(r.err, message + "\n");
+        EXPECT_EQ(r.out, QString());
+    }
+    EXPECT_EQ(bytes(), before);
+
+    // At the limit exactly, the guests come in.
+    many.truncate(many.lastIndexOf("G50000\n"));
+    const CliRun r = importInto({QStringLiteral("Wedding"), csv(many)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Added 50000 guests.\n"));
 }
 
 } // namespace

@@ -185,19 +185,27 @@ TEST_F(LockTest, ASecondAppThatCannotReachTheFirstSaysSoAndWritesNothing)
 TEST_F(LockTest, TheAppClearsWhatKilledSavesLeftBehind)
 {
     write({});
-    const QString leftover = path + QStringLiteral(".Ab12Cd");
+    const QString leftover =
+        QFileInfo(path).dir().filePath(QStringLiteral(".Tovelin.json.tovelin-save-Ab12Cd"));
     put(leftover, "half a plan");
+    // A backup of the user's own under a name like an old temporary file.
+    const QString backup = path + QStringLiteral(".backup");
+    put(backup, "the user's copy");
     QProcess* app = startApp();
     ASSERT_TRUE(appReady(app));
     EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(leftover); }));
     EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo::exists(backup));
 }
 
 TEST_F(LockTest, AnEditingCommandClearsWhatKilledSavesLeftBehind)
 {
     write({});
-    const QString leftover = path + QStringLiteral(".Ab12Cd");
+    const QString leftover =
+        QFileInfo(path).dir().filePath(QStringLiteral(".Tovelin.json.tovelin-save-Ab12Cd"));
     put(leftover, "half a plan");
+    const QString backup = path + QStringLiteral(".BACKUP");
+    put(backup, "the user's copy");
     const CliRun info = run({"info"});
     EXPECT_EQ(info.exitCode, 0);
     // Reading takes no lock, so it leaves them: a running save may own one.
@@ -205,6 +213,7 @@ TEST_F(LockTest, AnEditingCommandClearsWhatKilledSavesLeftBehind)
     const CliRun demo = run({"demo"});
     EXPECT_EQ(demo.exitCode, 0) << demo.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(backup));
 }
 
 // Two loops of imports into one event, each import adding one guest of its

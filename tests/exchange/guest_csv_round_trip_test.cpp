@@ -91,6 +91,13 @@ TEST(RoundTrip, HandPickedTroubleComesBack)
         guest(u"Ünïcödé \U0001F389"_qs, u"e\u0301"_qs, u"\u00A0inner\u00A0space\u00A0"_qs,
               u",;\t"_qs),
         guest(u",,,"_qs, u";;;"_qs, u"\t"_qs, u" \" "_qs),
+        // What the export guards against spreadsheet formulas comes back
+        // without the guard; apostrophes of the text itself stay.
+        guest(u"=HYPERLINK(\"http://evil.example/\";\"Click\")"_qs, u"+44 20 7946 0000"_qs, u"-"_qs,
+              u"@home"_qs),
+        guest(u"'=already guarded"_qs, u"''-1"_qs, u"'"_qs, u"'\t"_qs),
+        guest(u"O'Brien"_qs, u"'quoted'"_qs, u"\t=tab first"_qs, u"\r\n+line first"_qs),
+        guest(u" '\n@ behind a space"_qs, u"'"_qs, u"''"_qs, u"'\u2028"_qs),
     };
     e.guests[0].rsvp = u"no"_qs;
     e.guests[1].rsvp = u"maybe"_qs;
@@ -109,6 +116,7 @@ TEST(RoundTrip, RandomTextsComeBack)
         u"\""_qs,     u"\"\""_qs,   u"\n"_qs,     u"\r"_qs,     u"\r\n"_qs, u"\u000B"_qs,
         u"\u000C"_qs, u"\u0085"_qs, u"\u2028"_qs, u"\u2029"_qs, u"é"_qs,    u"\U0001F600"_qs,
         u"'"_qs,      u"Name"_qs,   u"#"_qs,      u"\u00A0"_qs, u"yes"_qs,  u"7"_qs,
+        u"="_qs,      u"+"_qs,      u"-"_qs,      u"@"_qs,      u"''"_qs,
     };
     QRandomGenerator random(7);
     auto text = [&] {

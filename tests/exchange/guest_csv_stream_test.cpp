@@ -4,6 +4,7 @@
 // That plain reading is kept here, literally, and both are run on many
 // generated files.
 
+#include "exchange/guest_csv_export.h"
 #include "exchange/guest_csv_import.h"
 #include "exchange/qt_printers.h"
 #include "model/text.h"
@@ -36,7 +37,10 @@ QList<QStringList> literalRecords(const QString& text, std::optional<QChar> sepa
         return text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n' ? 2 : 1;
     };
     const auto finishField = [&] {
-        row.append(trimText(current));
+        // The apostrophe the export puts before a formula-like text goes.
+        const bool guarded = current.size() >= 2 && current.front() == u'\'' &&
+                             looksLikeAFormula(QStringView(current).sliced(1));
+        row.append(trimText(guarded ? current.mid(1) : current));
         current.clear();
     };
     const auto finishRow = [&] { rows.append(std::exchange(row, QStringList())); };
@@ -132,7 +136,8 @@ const QStringList kPieces = {
     u"Fish"_qs,  u" "_qs,          u"  "_qs,         u"\t"_qs,        u","_qs,         u","_qs,
     u","_qs,     u";"_qs,          u";"_qs,          u"\""_qs,        u"\"\""_qs,      u" \""_qs,
     u"\n"_qs,    u"\n"_qs,         u"\r\n"_qs,       u"\r"_qs,        u"\u2028"_qs,    u"\u0085"_qs,
-    u"\n\n"_qs,  u"x\"y"_qs,       u"\u00A0"_qs};
+    u"\n\n"_qs,  u"x\"y"_qs,       u"\u00A0"_qs,     u"'"_qs,         u"'"_qs,         u"="_qs,
+    u"+44"_qs,   u"-"_qs,          u"@"_qs};
 
 TEST(GuestCsvStream, ReadsEveryGeneratedFileAsThePlainReadingDoes)
 {

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tovelin {
 namespace {
@@ -111,39 +117,266 @@ TEST(PlanFiles, ReadsOnlyRegularFiles)
     EXPECT_TRUE(bytes->isEmpty());
 }
 
-// A process killed in the middle of a save leaves its temporary file; the
-// next holder of the plans lock clears such leftovers, and nothing else.
-TEST(PlanFiles, LeftoversAreTheTemporaryFilesOfWritesOnly)
+// A file of the writer's own, as a process killed in the middle of a save
+// leaves it: a hidden name with the writer's marker, and no lock on it.
+QString leftoverOfOurs(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral(".%1.tovelin-save-a1B2c3").arg(name));
+    put(path, "half a plan");
+    return path;
+}
+
+// Names people give their own copies beside the plans file. Every one
+// survives the clean-up, as does anything else not made by a write.
+TEST(PlanFiles, TheCleanUpRemovesOnlyTheWritersOwnLeftovers)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tovelin.json");
     put(path, "[]");
-    const QStringList leftovers = {"Tovelin.json.a1B2c3", "Tovelin.json.XXXXXX"};
-    const QStringList kept = {"Tovelin.json.lock",     "Tovelin.json.abc",
-                              "Tovelin.json.abcdefg",  "Tovelin.json.ab-123",
-                              "Other.json.a1B2c3",     "Tovelin.unreadable-2024-06-01-173005.json",
-                              "Tovelin.json.a1B2c3.x", "notes.txt"};
-    for (const QString& name : leftovers + kept)
-        put(dir.filePath(name), "x");
+    const QStringList kept = {
+        "Tovelin.json.backup", "Tovelin.json.BACKUP", "Tovelin.json.before", "Tovelin.json.copy01",
+        "Tovelin.json.2024v1", "Tovelin.json.bak001", "Tovelin.json.oldone", "Tovelin.json.a1B2c3",
+        "Tovelin.json.XXXXXX", "Tovelin.json.lock", "Tovelin.json.abc", ".Tovelin.json.a1B2c3",
+        "Other.json.a1B2c3", ".Tovelin.json.backup", "notes.txt",
+        // The marker with the wrong letters, or beside another file.
+        ".Tovelin.json.tovelin-save-a1B2", ".Tovelin.json.tovelin-save-a1B2c3.x",
+        "Tovelin.unreadable-2024-06-01-173005.json"};
+    for (const QString& name : kept)
+        put(dir.filePath(name), "the user's");
+    const QString ours = leftoverOfOurs(dir.path(), "Tovelin.json");
+    const QString oursLong = dir.filePath(".tovelin-save-Zz9876");
+    put(oursLong, "half an export");
     // Not plain files: a folder, and a link that could point anywhere.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Tovelin.json.folder"));
-    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), dir.filePath("Tovelin.json.linked")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".Tovelin.json.tovelin-save-folder"));
+    const QString link = dir.filePath(".Tovelin.json.tovelin-save-linked");
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.txt"), link));
 
     QStringList found = PlanFiles::leftovers(path);
-    for (QString& f : found)
-        f = QFileInfo(f).fileName();
     found.sort();
-    QStringList expected = leftovers;
-    expected.sort();
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found, (QStringList{ours, oursLong}));
 
     PlanFiles::removeLeftovers(path);
-    for (const QString& name : leftovers)
-        EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    for (const QString& name : kept + QStringList{"Tovelin.json", "Tovelin.json.folder"})
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(dir.filePath("Tovelin.json.linked")).isSymLink());
-    EXPECT_EQ(contentOf(dir.filePath("notes.txt")), QByteArray("x"));
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    EXPECT_FALSE(QFileInfo::exists(oursLong));
+    for (const QString& name : kept)
+        EXPECT_EQ(contentOf(dir.filePath(name)), QByteArray("the user's")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath(".Tovelin.json.tovelin-save-folder")).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(path), QByteArray("[]"));
+}
+
+// A write in progress in another process holds its temporary file; the
+// clean-up must leave it, or that save would lose its file before the
+// rename. Once the holder is gone (killed), the file is a leftover.
+TEST(PlanFiles, TheCleanUpLeavesATemporaryFileThatAWriteStillHolds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tovelin.json");
+    const QString busy = leftoverOfOurs(dir.path(), "Tovelin.json");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+        ::flock(fd, LOCK_EX);
+        char ready = 'r';
+        (void)!::write(pipeFds[1], &ready, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
+    EXPECT_TRUE(PlanFiles::leftovers(path).isEmpty());
+    PlanFiles::removeLeftovers(path);
+    EXPECT_TRUE(QFileInfo::exists(busy));
+
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    PlanFiles::removeLeftovers(path);
+    EXPECT_FALSE(QFileInfo::exists(busy));
+}
+
+// Writes into a folder that takes no unnamed files, stopping half-way for
+// as long as the test lets them.
+class StallingFiles final : public PlanFiles
+{
+public:
+    explicit StallingFiles(bool unnamed) : unnamed_(unnamed) {}
+
+protected:
+    qint64 writeSome(int fd, const char* data, qint64 size) override
+    {
+        const qint64 n = PlanFiles::writeSome(fd, data, std::min<qint64>(size, 4));
+        ::pause();
+        return n;
+    }
+    bool unnamedTemporaryFiles() const override { return unnamed_; }
+
+private:
+    bool unnamed_;
+};
+
+// A real process killed in the middle of a save, with and without unnamed
+// temporary files: it leaves nothing at all, or one file that the clean-up
+// knows for its own; the user's backup and the plans stay.
+TEST(PlanFiles, ASaveKilledHalfWayLeavesNothingTheCleanUpCannotTell)
+{
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Tovelin.json");
+        put(path, "[]");
+        put(dir.filePath("Tovelin.json.backup"), "the user's");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StallingFiles(unnamed).writeAtomically(path, QByteArray(100, 'x'));
+            ::_exit(0);
+        }
+        // Until the first bytes are written (the folder only shows them
+        // when the file has a name, so wait on the descriptor's size).
+        bool started = false;
+        for (int i = 0; i < 2000 && !started; ++i) {
+            QDir fds(QStringLiteral("/proc/%1/fd").arg(child));
+            for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+                struct stat st;
+                if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &st) == 0 &&
+                    S_ISREG(st.st_mode) && st.st_size > 0)
+                    started = true;
+            }
+            ::usleep(5000);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started);
+
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left.size(), unnamed ? 2 : 3) << left.join(' ').toStdString();
+        EXPECT_EQ(PlanFiles::leftovers(path).size(), unnamed ? 0 : 1);
+        PlanFiles::removeLeftovers(path);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"Tovelin.json", "Tovelin.json.backup"}));
+        EXPECT_EQ(contentOf(path), QByteArray("[]"));
+        EXPECT_EQ(PlanFiles().writeAtomically(path, "[{}]").ok(), true);
+        EXPECT_EQ(contentOf(path), QByteArray("[{}]"));
+    }
+}
+
+// An export clears what earlier exports under the same name left behind,
+// and only that.
+TEST(PlanFiles, AnExportClearsItsOwnLeftovers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Gala plan.csv");
+    const QString ours = leftoverOfOurs(dir.path(), "Gala plan.csv");
+    put(dir.filePath("Gala plan.csv.backup"), "the user's");
+    PlanFiles files;
+    ASSERT_TRUE(files.write(path, "Name\r\n", WriteTarget::exportedFile).ok());
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Gala plan.csv", "Gala plan.csv.backup"}));
+}
+
+struct ModeCase
+{
+    const char* name;
+    WriteTarget target;
+    mode_t umask;
+    std::optional<mode_t> existing;
+    mode_t expected;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WrittenMode : public ::testing::TestWithParam<ModeCase>
+{
+};
+
+// The plans file holds guests' phone numbers and allergies: a new one is
+// the user's alone whatever the umask, and a mode the user gave an
+// existing one stays. Exports follow the umask like any other new file.
+TEST_P(WrittenMode, FollowsTheKindOfFile)
+{
+    const ModeCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tovelin.json");
+    if (c.existing) {
+        put(path, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.existing), 0);
+    }
+    const mode_t oldMask = ::umask(c.umask);
+    const WriteOutcome outcome = PlanFiles().write(path, "[]", c.target);
+    ::umask(oldMask);
+    ASSERT_TRUE(outcome.ok());
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.expected);
+    EXPECT_EQ(contentOf(path), QByteArray("[]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WrittenMode,
+    ::testing::Values(
+        ModeCase{"NewPlansFileOpenUmask", WriteTarget::plansFile, 0, {}, 0600},
+        ModeCase{"NewPlansFileUsualUmask", WriteTarget::plansFile, 022, {}, 0600},
+        ModeCase{"ExistingPlansFileKeepsItsMode", WriteTarget::plansFile, 077, 0640, 0640},
+        ModeCase{"NewExportUsualUmask", WriteTarget::exportedFile, 022, {}, 0644},
+        ModeCase{"NewExportStrictUmask", WriteTarget::exportedFile, 077, {}, 0600},
+        ModeCase{"ExistingExportKeepsItsMode", WriteTarget::exportedFile, 022, 0664, 0664}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In a shared folder another user plants the name an export will take as a
+// link to one of the victim's files. The export replaces the link itself,
+// in its own folder; the file it led to, or the place it named, is never
+// touched. The plans file, by contrast, may be a link of the user's own
+// making, and is written where it leads.
+TEST(PlanFiles, AnExportReplacesALinkAndThePlansFileWritesThroughIt)
+{
+    QTemporaryDir shared;
+    QTemporaryDir victim;
+    const QString bashrc = victim.filePath(".bashrc");
+    put(bashrc, "the victim's settings");
+    const QString autostart = victim.filePath("autostart/evil.desktop");
+    ASSERT_TRUE(QDir(victim.path()).mkdir("autostart"));
+    struct Link
+    {
+        const char* name;
+        QString target;
+    };
+    for (const Link& link : {Link{"E plan.csv", bashrc}, Link{"E - Seating chart.pdf", autostart},
+                             Link{"relative.csv", QStringLiteral("../elsewhere.csv")}}) {
+        const QString path = shared.filePath(QString::fromUtf8(link.name));
+        ASSERT_TRUE(QFile::link(link.target, path));
+        ASSERT_TRUE(PlanFiles().write(path, "the export", WriteTarget::exportedFile).ok())
+            << link.name;
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << link.name;
+        EXPECT_EQ(contentOf(path), QByteArray("the export")) << link.name;
+    }
+    EXPECT_EQ(contentOf(bashrc), QByteArray("the victim's settings"));
+    EXPECT_FALSE(QFileInfo::exists(autostart));
+    EXPECT_EQ(QDir(victim.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".bashrc", "autostart"}));
+    EXPECT_TRUE(QDir(victim.filePath("autostart"))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // The user's own set-up: the plans kept in another folder, linked.
+    const QString real = victim.filePath("Tovelin.json");
+    put(real, "[]");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    const QString plans = shared.filePath("Tovelin.json");
+    ASSERT_TRUE(QFile::link(real, plans));
+    ASSERT_TRUE(PlanFiles().writeAtomically(plans, "[{}]").ok());
+    EXPECT_TRUE(QFileInfo(plans).isSymLink());
+    EXPECT_EQ(contentOf(real), QByteArray("[{}]"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // The reader and the writer share one limit, so a file that was written can

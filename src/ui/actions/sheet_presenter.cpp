@@ -1,5 +1,6 @@
 #include "ui/actions/sheet_presenter.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTreeView>
@@ -11,6 +12,37 @@ namespace {
 /// Wide enough for the places beside the file list to show a folder name.
 constexpr int kPlacesWidth = 190;
 
+/// Qt's save dialog asks before replacing a file only when the name leads
+/// to one: a link that leads nowhere would be replaced without a word. The
+/// export replaces the link itself, so it asks for that as for any file.
+class ExportSaveDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const QFileInfo target(chosen.isEmpty() ? QString() : chosen.first());
+        if (acceptMode() != AcceptSave || !target.isSymLink() || target.exists() ||
+            testOption(DontConfirmOverwrite)) {
+            QFileDialog::accept();
+            return;
+        }
+        // Qt's own question, in Qt's own words and translation.
+        const auto answer =
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(target.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        setOption(DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, false);
+    }
+};
+
 } // namespace
 
 DialogPresenter::~DialogPresenter() = default;
@@ -18,12 +50,14 @@ DialogPresenter::~DialogPresenter() = default;
 void DialogPresenter::askSavePath(QWidget* window, const SaveRequest& request,
                                   std::function<void(std::optional<QString>)> done)
 {
-    auto* dialog = new QFileDialog(window, tr("Export"));
+    auto* dialog = new ExportSaveDialog(window, tr("Export"));
     dialog->setObjectName(QStringLiteral("exportSaveDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(fileFilter(request.type));
+    // Links that lead nowhere are listed too: the export would replace one.
+    dialog->setFilter(dialog->filter() | QDir::System);
     // A name typed without extension gets the type's.
     dialog->setDefaultSuffix(fileExtension(request.type));
     dialog->setDirectory(request.folder);

@@ -410,24 +410,10 @@ void GuestPanel::chooseImportFile()
 
 GuestPanel::ImportResult GuestPanel::readGuestFile(const QString& path)
 {
-    using Outcome = ImportResult::Outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    if (file.size() > kImportByteLimit)
-        return {Outcome::tooLarge, {}, 0};
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    std::optional<QString> text = GuestCSV::decode(data);
-    data = QByteArray();
-    if (!text)
-        return {};
-    QList<Guest> guests = GuestCSV::parse(*text);
-    if (guests.size() > kImportGuestLimit)
-        return {Outcome::tooMany, {}, guests.size()};
-    const qsizetype found = guests.size();
-    return {Outcome::read, std::move(guests), found};
+    // The companion reads with the same limits; see GuestCSV::importFile.
+    GuestCSV::FileImport file = GuestCSV::importFile(path);
+    const qsizetype found = file.guests.size();
+    return {file.outcome, std::move(file.guests), found};
 }
 
 void GuestPanel::importFile(const QString& path)
@@ -462,15 +448,9 @@ void GuestPanel::finishImport(const ImportResult& result)
     const std::optional<QUuid> target = std::exchange(importEvent_, std::nullopt);
     switch (result.outcome) {
     case Outcome::unreadable:
-        setNote(tr("That file could not be read."));
-        break;
     case Outcome::tooLarge:
-        setNote(tr("That file is too large to import (more than %1 MB).")
-                    .arg(kImportByteLimit / (1024 * 1024)));
-        break;
     case Outcome::tooMany:
-        setNote(tr("That file lists %1 guests; one import can add at most %2.")
-                    .arg(QString::number(result.found), QString::number(kImportGuestLimit)));
+        setNote(GuestCSV::importProblem(result.outcome));
         break;
     case Outcome::read: {
         AddedGuests counts;

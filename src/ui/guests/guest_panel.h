@@ -6,6 +6,7 @@
 // guest opens the guest editor; dragging one carries its id to the floor
 // plan. Every edit is one store change.
 
+#include "exchange/guest_csv_file.h"
 #include "model/records.h"
 #include "ui/guests/guest_editor.h"
 
@@ -36,11 +37,9 @@ class GuestPanel final : public QWidget
     Q_OBJECT
 
 public:
-    /// Files above this size are not read at all.
-    static constexpr qint64 kImportByteLimit = 256LL * 1024 * 1024;
-    /// At most this many guests come in through one import: far beyond any
-    /// guest list, and small enough that adding them is only a moment's work.
-    static constexpr qsizetype kImportGuestLimit = 50000;
+    /// The import's limits, shared with the companion's.
+    static constexpr qint64 kImportByteLimit = GuestCSV::kImportByteLimit;
+    static constexpr qsizetype kImportGuestLimit = GuestCSV::kImportGuestLimit;
 
     /// Asks the user for one guest-list file; nullopt when cancelled.
     using FileChooser = std::function<std::optional<QString>(QWidget* parent)>;
@@ -97,7 +96,7 @@ protected:
 private:
     struct ImportResult
     {
-        enum class Outcome { read, unreadable, tooLarge, tooMany };
+        using Outcome = GuestCSV::FileImport::Outcome;
         Outcome outcome = Outcome::unreadable;
         QList<Guest> guests;
         qsizetype found = 0;

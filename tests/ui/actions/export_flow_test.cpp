@@ -7,15 +7,20 @@
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -448,6 +453,102 @@ TEST_P(RealDialogName, AcceptedAsProposedSavesUnderThatName)
 INSTANTIATE_TEST_SUITE_P(Names, RealDialogName,
                          ::testing::Values("Anna & Ben: 12/06", "[draft] Gala #1", "~root", "~",
                                            "$HOME", "Zoë’s 30th 🎉", " .hidden"));
+
+// Another user planted the names an export takes as links into the user's
+// own files. The export replaces each link in its folder and never writes
+// where it leads.
+TEST_F(ExportFlow, APlantedLinkIsReplacedAndWhatItLedToIsUntouched)
+{
+    startScripted();
+    store().loadDemo();
+    QTemporaryDir victim;
+    const QString bashrc = victim.filePath(".bashrc");
+    writeFile(bashrc, "the user's settings");
+    ASSERT_TRUE(QDir(victim.path()).mkdir("autostart"));
+    const QString autostart = victim.filePath("autostart/evil.desktop");
+    const std::pair<const char*, QString> links[] = {
+        {"The plan as a spreadsheet (CSV)", bashrc},
+        {"Seating chart (PDF)", autostart},
+    };
+    for (const auto& [entryName, leadsTo] : links) {
+        SCOPED_TRACE(entryName);
+        const QString link = path(QStringLiteral("E %1").arg(QFileInfo(leadsTo).fileName()));
+        ASSERT_TRUE(QFile::link(leadsTo, link));
+        sheets_->answer = [link](const SaveRequest&) { return link; };
+        entry(actions().exportMenu(), QString::fromUtf8(entryName))->trigger();
+        EXPECT_TRUE(sheets_->messages.isEmpty());
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(readFile(link), actions().state().file()->data);
+    }
+    EXPECT_EQ(readFile(bashrc), "the user's settings");
+    EXPECT_FALSE(QFileInfo::exists(autostart));
+}
+
+// The save dialog asks before replacing a link that leads nowhere, as for
+// any file under the chosen name, and lists it among the files.
+TEST_F(ExportFlow, RealSaveDialogAsksBeforeReplacingADanglingLink)
+{
+    start();
+    store().loadDemo();
+    QTemporaryDir victim;
+    const QString autostart = victim.filePath("evil.desktop");
+    const QString link = path("E plan.csv");
+    ASSERT_TRUE(QFile::link(autostart, link));
+    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(dir_.path());
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+
+    // Answers the question the dialog puts, once it is up.
+    QStringList asked;
+    const auto answerWith = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            for (int i = 0; i < 200; ++i) {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked.append(box->text());
+                    box->button(button)->click();
+                    return;
+                }
+                QTest::qWait(10);
+            }
+        });
+    };
+
+    answerWith(QMessageBox::No);
+    nameField->setText("E plan.csv");
+    QTest::keyClick(nameField, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(asked, QStringList({"E plan.csv already exists.\nDo you want to replace it?"}));
+    EXPECT_EQ(actions().sheets().dialogs()->saveDialog(), dialog);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    auto* files = dialog->findChild<QAbstractItemView*>("treeView");
+    ASSERT_NE(files, nullptr);
+    // The folder is listed in the background.
+    const auto listed = [files] {
+        const QModelIndex root = files->rootIndex();
+        for (int row = 0; row < files->model()->rowCount(root); ++row) {
+            if (files->model()->index(row, 0, root).data().toString() == "E plan.csv")
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 500 && !listed(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(listed());
+
+    answerWith(QMessageBox::Yes);
+    QTest::keyClick(nameField, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(actions().sheets().dialogs()->saveDialog(), nullptr);
+    EXPECT_EQ(actions().state().message(), "");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(link), GuestCSV::exportText(*store().current()).toUtf8());
+    EXPECT_FALSE(QFileInfo::exists(autostart));
+}
 
 TEST(DataFileRead, GivesTheContentsOfARegularFileOrNothing)
 {

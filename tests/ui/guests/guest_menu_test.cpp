@@ -394,9 +394,9 @@ TEST_F(GuestImportTest, FilesTooLargeOrWithTooManyGuestsAreRefusedWithTheReason)
     for (qsizetype i = 0; i <= GuestPanel::kImportGuestLimit; ++i)
         many += "G" + QByteArray::number(i) + "\n";
     const std::pair<QString, QString> cases[] = {
-        {huge, "That file is too large to import (more than 256 MB)."},
-        {writeFile("many.csv", many), "That file lists 50001 guests; one import can add at "
-                                      "most 50000."},
+        {huge, "That file is too large to import (more than 64 MB)."},
+        {writeFile("many.csv", many), "That file lists more than 50000 guests; one import can "
+                                      "add at most 50000."},
     };
     for (const auto& [file, note] : cases) {
         const Event before = event();
