@@ -654,12 +654,15 @@ void FloorCanvas::setTarget(const std::optional<QUuid>& tableId)
 
 void FloorCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
+    // A hand enters over empty floor: the drag is taken on for the whole
+    // canvas, or Qt sends it nothing more, and each move decides whether a
+    // table is under it.
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
+    hoverDrop(event->position());
     event->acceptProposedAction();
-    dragMoveEvent(event);
 }
 
 void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
@@ -668,14 +671,17 @@ void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    const qsizetype t = tableAt(toPlan(event->position()));
-    if (t < 0) {
-        setTarget(std::nullopt);
+    if (hoverDrop(event->position()))
+        event->acceptProposedAction();
+    else
         event->ignore();
-        return;
-    }
-    setTarget(tables_.at(t).table().id);
-    event->acceptProposedAction();
+}
+
+bool FloorCanvas::hoverDrop(QPointF widgetPoint)
+{
+    const qsizetype t = tableAt(toPlan(widgetPoint));
+    setTarget(t < 0 ? std::nullopt : std::optional<QUuid>(tables_.at(t).table().id));
+    return t >= 0;
 }
 
 void FloorCanvas::dragLeaveEvent(QDragLeaveEvent* event)

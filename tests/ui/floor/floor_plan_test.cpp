@@ -79,6 +79,59 @@ TEST_F(FloorTest, DropsThatSeatNobodyChangeAndShowNothing)
     }
 }
 
+// A guest row dragged in by hand: it enters the canvas over empty floor,
+// crosses it in small steps, and ends on a table. Qt delivers the moves and
+// the drop only to a widget that took the drag on entry.
+TEST_F(FloorTest, GuestDraggedInOverEmptyFloorIsSeatedAtTheTableItEndsOn)
+{
+    for (int table = 0; table < 3; ++table) {
+        SCOPED_TRACE(table);
+        QMimeData data;
+        data.setText(idText(guestId(table)));
+        const auto send = [&](QEvent::Type type, QPointF plan) {
+            const QPoint p = at(plan).toPoint();
+            if (type == QEvent::DragEnter) {
+                QDragEnterEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            if (type == QEvent::DragMove) {
+                QDragMoveEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            QDropEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas(), &e);
+            return e.isAccepted();
+        };
+        const QPointF entry(2, 620);
+        const QPointF tableCentre = QPointF(event().tables.at(table).x, event().tables.at(table).y);
+
+        EXPECT_TRUE(send(QEvent::DragEnter, entry)) << "text is taken on over empty floor";
+        EXPECT_FALSE(canvas()->target());
+        for (int step = 1; step <= 10; ++step) {
+            const QPointF p = entry + (tableCentre - entry) * (step / 10.0);
+            const bool overTable = canvas()->tableAt(p) >= 0;
+            EXPECT_EQ(send(QEvent::DragMove, p), overTable) << step;
+            EXPECT_EQ(bool(canvas()->target()), overTable) << step;
+        }
+        EXPECT_EQ(canvas()->target(), tableId(table));
+        // Wandering off the table takes the ring away; back on, it returns.
+        EXPECT_FALSE(send(QEvent::DragMove, tableCentre + QPointF(0, 150)));
+        EXPECT_FALSE(canvas()->target());
+        EXPECT_TRUE(send(QEvent::DragMove, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(canvas()->target(), tableId(table));
+
+        const qsizetype depth = store().undoDepth();
+        EXPECT_TRUE(send(QEvent::Drop, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(event().guests.at(table).tableID, tableId(table));
+        EXPECT_EQ(store().undoDepth(), depth + 1);
+        EXPECT_FALSE(canvas()->target());
+    }
+}
+
 TEST_F(FloorTest, HoveringGuestMarksTheTableUnderIt)
 {
     QMimeData data;
