@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "rules/edits.h"
+#include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
@@ -30,7 +31,9 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tovelin::testing {
 namespace {
@@ -558,19 +561,105 @@ TEST_F(FloorTest, BannerShowsTheEditorsMessageOverTheViewUntilOk)
     MessageBanner* banner = plan()->banner();
     ASSERT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->textLabel()->text(), message);
-    EXPECT_EQ(banner->parentWidget(), plan()) << "the banner does not scroll with the canvas";
+    const auto placed = [&] { return QRect(banner->mapTo(plan(), QPoint(0, 0)), banner->size()); };
     const QRect area = plan()->viewport()->geometry();
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
-    EXPECT_NEAR(banner->geometry().center().x(), area.center().x(), 1);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), area.center().x(), 1);
 
+    // It does not scroll with the canvas.
     plan()->setZoom(2);
     plan()->verticalScrollBar()->setValue(300);
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
+    plan()->horizontalScrollBar()->setValue(200);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), plan()->viewport()->geometry().center().x(), 1);
     EXPECT_TRUE(banner->isVisible());
 
     QTest::mouseClick(banner->okButton(), Qt::LeftButton);
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(plan()->note().isEmpty());
+}
+
+// What a screen reader is told about one object.
+struct Announcement
+{
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Announcement>& announcements()
+{
+    static std::vector<Announcement> all;
+    return all;
+}
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    announcements().push_back({event->type(), event->object()});
+}
+
+/// The interface of `object` found by walking down from `root`, or null.
+QAccessibleInterface* findInTree(QAccessibleInterface* root, QObject* object)
+{
+    if (!root)
+        return nullptr;
+    if (root->object() == object)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findInTree(root->child(i), object))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(FloorTest, BannerIsAnAlertThatScreenReadersReachAndHearWithANamedOk)
+{
+    announcements().clear();
+    const AccessibleListener before = listenToFloorAnnouncements(recordAnnouncement);
+    const QString message = MovedOut{2, 0}.message(QStringLiteral("Table 1"));
+    plan()->setNote(message);
+    listenToFloorAnnouncements(before);
+
+    MessageBanner* banner = plan()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&app_->window());
+    QAccessibleInterface* alert = findInTree(root, banner);
+    ASSERT_TRUE(alert) << "the banner is in the window's accessibility tree";
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), message);
+    EXPECT_FALSE(alert->state().invisible);
+
+    QAccessibleInterface* ok = findInTree(root, banner->okButton());
+    ASSERT_TRUE(ok) << "\"OK\" is in the tree";
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
+    EXPECT_EQ(ok->text(QAccessible::Description), message)
+        << "landing on OK with Tab reads what it dismisses";
+    EXPECT_EQ(ok->parent()->object(), banner);
+
+    const auto told = [&](QAccessible::Event type) {
+        return std::any_of(
+            announcements().begin(), announcements().end(),
+            [&](const Announcement& a) { return a.type == type && a.object == banner; });
+    };
+    EXPECT_TRUE(told(QAccessible::Alert)) << "the banner is announced when it appears";
+
+    // A second message replacing the first is announced too.
+    announcements().clear();
+    listenToFloorAnnouncements(recordAnnouncement);
+    plan()->setNote(QStringLiteral("Another message"));
+    listenToFloorAnnouncements(before);
+    EXPECT_TRUE(told(QAccessible::Alert));
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Another message"));
+
+    // Tab from the last table or item reaches "OK".
+    canvas()->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(&app_->window());
+    for (int i = 1; i < canvas()->elementCount(); ++i)
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+    ASSERT_EQ(canvas()->focusedElement(), canvas()->elementCount() - 1);
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    EXPECT_TRUE(banner->okButton()->hasFocus());
+    QTest::keyClick(banner->okButton(), Qt::Key_Space);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(canvas()->hasFocus()) << "dismissing returns to the plan";
 }
 
 TEST_F(FloorTest, AccessibilityToolsSeeEachTableAndItem)
