@@ -55,13 +55,15 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
-    // With a little room around it, so the element does not sit on the edge.
     const auto bringIntoSight = [this](const QRect& r) {
-        constexpr int kAir = 16;
-        ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kAir, r.height() / 2 + kAir);
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
     };
     connect(canvas_, &FloorCanvas::elementFocused, this, bringIntoSight);
-    connect(canvas_, &FloorCanvas::elementAppeared, this, bringIntoSight);
+    // With a little room around it, so the element does not sit on the edge.
+    connect(canvas_, &FloorCanvas::elementAppeared, this, [bringIntoSight](const QRect& r) {
+        constexpr int kAir = 16;
+        bringIntoSight(r.adjusted(-kAir, -kAir, kAir, kAir));
+    });
     connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
         setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
     });

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -737,6 +738,150 @@ TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
     EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
     menu->close();
     settle();
+}
+
+TEST_F(FloorTest, MenuKeyAndShiftF10OpenTheFocusedItemsMenuOnce)
+{
+    QApplication::setActiveWindow(&app_->window());
+    const auto openMenus = [&] {
+        int n = 0;
+        for (QMenu* m : canvas()->findChildren<QMenu*>(QStringLiteral("venueItemMenu")))
+            n += m->isVisible() ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"Menu", Qt::Key_Menu, Qt::NoModifier},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        canvas()->setFocus();
+        canvas()->setFocusedElement(0);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        EXPECT_EQ(openMenus(), 0) << "a table has no menu";
+
+        canvas()->setFocusedElement(3);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        ASSERT_EQ(openMenus(), 1);
+        // Some platforms follow the Menu key with a context-menu event.
+        QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(canvas(), &again);
+        EXPECT_EQ(openMenus(), 1) << "one menu, not two";
+        auto* menu = canvas()->findChild<QMenu*>(QStringLiteral("venueItemMenu"));
+        EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
+        menu->close();
+        settle();
+    }
+}
+
+TEST_F(FloorTest, ArrowKeysMoveTheFocusedElementOneStepPerRun)
+{
+    QApplication::setActiveWindow(&app_->window());
+    canvas()->setFocus();
+    canvas()->setFocusedElement(0);
+    const qsizetype depth = store().undoDepth();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Right);
+    QTest::keyClick(canvas(), Qt::Key_Shift);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(0).x, 230);
+    EXPECT_EQ(event().tables.at(0).y, 192);
+    EXPECT_EQ(savedEvent().tables.at(0).x, 230);
+    EXPECT_EQ(store().undoDepth(), depth + 1) << "a run of presses is one step";
+    EXPECT_EQ(canvas()->focusedElement(), 0);
+
+    // Clamped like a drag; back from the edge at once.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().tables.at(0).x, 100);
+    QTest::keyClick(canvas(), Qt::Key_Right);
+    EXPECT_EQ(event().tables.at(0).x, 110);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    store().undo();
+    EXPECT_EQ(event().tables.at(0).x, 200);
+    EXPECT_EQ(event().tables.at(0).y, 200);
+
+    // After the undo a press is a new step, which leaves the rest alone.
+    QTest::keyClick(canvas(), Qt::Key_Down);
+    EXPECT_EQ(event().tables.at(0).y, 210);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    // Another object is another run; so is a press after some other key.
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 180);
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+    QTest::keyClick(canvas(), Qt::Key_A);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(store().undoDepth(), depth + 3);
+    // A change made elsewhere in between ends the run, and stays.
+    store().change([](Event& e) { e.guests[0].name = QStringLiteral("Ann"); });
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 160);
+    EXPECT_EQ(event().guests.at(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(store().undoDepth(), depth + 5);
+
+    // A venue item stops half its size from the edge; against the edge a
+    // press records nothing.
+    canvas()->setFocusedElement(3);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().items.at(0).x, 100);
+    EXPECT_EQ(store().undoDepth(), depth + 6);
+    store().undo();
+    canvas()->setFocusedElement(3);
+    store().change([](Event& e) { e.items[0].x = 100; });
+    const qsizetype atEdge = store().undoDepth();
+    QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(store().undoDepth(), atEdge);
+}
+
+TEST_F(FloorTest, TabbingIntoThePlanShowsTheFocusedTableWhole)
+{
+    QApplication::setActiveWindow(&app_->window());
+    plan()->setZoom(3);
+    plan()->horizontalScrollBar()->setValue(plan()->horizontalScrollBar()->maximum() / 2);
+    plan()->verticalScrollBar()->setValue(plan()->verticalScrollBar()->maximum() / 2);
+    const auto wholeInSight = [&](int element) {
+        const QRect seen(canvas()->mapFrom(plan()->viewport(), QPoint(0, 0)),
+                         plan()->viewport()->size());
+        return seen.contains(canvas()->widgetRect(canvas()->elementRect(element)));
+    };
+
+    // Tab from the scroll area into the canvas, as from the guest list.
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    ASSERT_EQ(canvas()->focusedElement(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(0));
+    for (int i = 1; i < canvas()->elementCount(); ++i) {
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(wholeInSight(i)) << i;
+    }
+    // Moved by the keys, it stays in sight.
+    canvas()->setFocusedElement(2);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(2));
+
+    // Coming back by Tab to an element focused before shows it again.
+    plan()->horizontalScrollBar()->setValue(0);
+    plan()->verticalScrollBar()->setValue(0);
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(canvas()->focusedElement()));
 }
 
 } // namespace
