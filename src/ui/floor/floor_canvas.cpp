@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
@@ -16,7 +17,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -309,9 +309,7 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
     QPen dashed(tint, 1.2);
     dashed.setDashPattern({5 / 1.2, 3 / 1.2});
     const QFont labelFont = itemFont();
-    // A word longer than the item is broken rather than drawn past its edge.
-    QTextOption labelLayout(Qt::AlignCenter);
-    labelLayout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF labelMetrics(labelFont);
     for (qsizetype i = 0; i < items_.size(); ++i) {
         const QRectF r = itemRectAt(i);
         if (!r.intersects(planClip))
@@ -321,7 +319,17 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
         p.drawRoundedRect(r, 8, 8);
         p.setPen(tint);
         p.setFont(labelFont);
-        p.drawText(r.adjusted(4, 4, -4, -4), items_.at(i).label, labelLayout);
+        // Whole words, and an ellipsis where the item is too small, never
+        // a word broken across lines or text on the outline.
+        const QRectF room =
+            r.adjusted(fp::kTextPadding, fp::kTextPadding, -fp::kTextPadding, -fp::kTextPadding);
+        const QStringList lines = fp::labelLines(items_.at(i).label, labelMetrics, room.size());
+        double y = room.center().y() - lines.size() * labelMetrics.height() / 2;
+        for (const QString& line : lines) {
+            p.drawText(QRectF(room.left(), y, room.width(), labelMetrics.height()), Qt::AlignCenter,
+                       line);
+            y += labelMetrics.height();
+        }
     }
 
     const QColor text = palette().color(QPalette::Text);

@@ -7,6 +7,7 @@
 
 #include "model/records.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -97,6 +98,40 @@ struct ShapeOutline
 ShapeOutline shapeOutline(TableShape shape, const QRectF& frame);
 /// Width of the text column inside a table frame.
 inline constexpr double kColumnWidth = 137.75;
+/// Text keeps this far inside a figure's outline.
+inline constexpr double kTextPadding = 4;
+/// Narrower than this, a line would show little but its ellipsis: the
+/// figure is too tight there for one.
+inline constexpr double kMinimumLineRoom = 50;
+
+/// The width text may take across the band [top, bottom] of a table's
+/// figure (frame coordinates): the figure's narrowest width in the band,
+/// kept `kTextPadding` inside the outline, at most the column width; 0 when
+/// the band reaches past the figure.
+double textRoom(TableShape shape, const QRectF& frame, double top, double bottom);
+
+/// Where the lines of a table drawing go so that none touches the outline.
+struct ColumnFit
+{
+    /// How many names are shown; when fewer than the guests, a "+k more"
+    /// line follows them.
+    qsizetype listed = 0;
+    /// Top of the header, from the frame's top.
+    double top = 0;
+    double headerRoom = 0;
+    /// The room of each line below the header: occupancy, names, "more".
+    QList<double> rooms;
+};
+/// Centres the header, the occupancy line and as many of the first `names`
+/// names as fit in the figure, with a "+k more" line when names are left
+/// out. The heights are those of the header and of each kind of line.
+ColumnFit fitColumn(TableShape shape, const QRectF& frame, qsizetype guests, qsizetype names,
+                    double headerHeight, double lineHeight, double moreHeight, double gap);
+
+/// A venue item's label in lines that fit `room`: broken between words,
+/// a word too long for the width cut with an ellipsis, and the last line
+/// that fits ending in one when the label goes on.
+QStringList labelLines(const QString& label, const QFontMetricsF& metrics, QSizeF room);
 
 /// The texts of a table drawing, before they are cut to the column width.
 struct TableLines
