@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
@@ -16,10 +17,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextOption>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tovelin {
@@ -57,6 +58,12 @@ FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store
     setAcceptDrops(true);
     setMouseTracking(false);
     connect(&store_, &Store::changed, this, &FloorCanvas::refresh);
+    // Any other change (an undo, an edit elsewhere) ends a run of key moves:
+    // the next press is a step of its own.
+    connect(&store_, &Store::changed, this, [this] {
+        if (!movingByKeys_)
+            keyMoves_.reset();
+    });
     refresh();
 }
 
@@ -70,8 +77,9 @@ QRect FloorCanvas::widgetRect(const QRectF& planRect) const
 
 void FloorCanvas::setZoom(double zoom)
 {
-    zoom = fp::clampZoom(zoom);
-    if (zoom == zoom_)
+    // The limits are the view's: it alone knows how small a large room
+    // must be drawn to fit.
+    if (!(zoom > 0) || !std::isfinite(zoom) || zoom == zoom_)
         return;
     zoom_ = zoom;
     resizeToPlan();
@@ -301,9 +309,7 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
     QPen dashed(tint, 1.2);
     dashed.setDashPattern({5 / 1.2, 3 / 1.2});
     const QFont labelFont = itemFont();
-    // A word longer than the item is broken rather than drawn past its edge.
-    QTextOption labelLayout(Qt::AlignCenter);
-    labelLayout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF labelMetrics(labelFont);
     for (qsizetype i = 0; i < items_.size(); ++i) {
         const QRectF r = itemRectAt(i);
         if (!r.intersects(planClip))
@@ -313,7 +319,17 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
         p.drawRoundedRect(r, 8, 8);
         p.setPen(tint);
         p.setFont(labelFont);
-        p.drawText(r.adjusted(4, 4, -4, -4), items_.at(i).label, labelLayout);
+        // Whole words, and an ellipsis where the item is too small, never
+        // a word broken across lines or text on the outline.
+        const QRectF room =
+            r.adjusted(fp::kTextPadding, fp::kTextPadding, -fp::kTextPadding, -fp::kTextPadding);
+        const QStringList lines = fp::labelLines(items_.at(i).label, labelMetrics, room.size());
+        double y = room.center().y() - lines.size() * labelMetrics.height() / 2;
+        for (const QString& line : lines) {
+            p.drawText(QRectF(room.left(), y, room.width(), labelMetrics.height()), Qt::AlignCenter,
+                       line);
+            y += labelMetrics.height();
+        }
     }
 
     const QColor text = palette().color(QPalette::Text);
@@ -345,6 +361,7 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
 
 void FloorCanvas::mousePressEvent(QMouseEvent* event)
 {
+    keyMoves_.reset();
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -375,9 +392,13 @@ void FloorCanvas::mouseMoveEvent(QMouseEvent* event)
 
 void FloorCanvas::dragTo(QPointF widgetPoint)
 {
-    const QPointF delta = (widgetPoint - pressPoint_) / zoom_;
+    // A press becomes a drag by the hand's travel on screen, whatever the
+    // zoom (a pixel of wobble at a small scale is many plan points); the
+    // move itself is in plan points.
+    const QPointF travel = widgetPoint - pressPoint_;
+    const QPointF delta = travel / zoom_;
     if (!dragging()) {
-        if (std::hypot(delta.x(), delta.y()) < fp::kDragThreshold)
+        if (travel.manhattanLength() < QApplication::startDragDistance())
             return;
         if (pressed_ == Pressed::table)
             moving_ = pressedTable_.id;
@@ -408,9 +429,11 @@ void FloorCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || pressed_ == Pressed::nothing)
         return;
     if (dragging()) {
+        // Wherever it is let go (over the guest list, a scroll bar, outside
+        // the window), a drag is stored, clamped like any other; only
+        // Escape abandons it.
         dragTo(event->position());
-        // Letting go outside the canvas abandons the drag.
-        finishDrag(visibleRegion().contains(event->position().toPoint()));
+        finishDrag(true);
     } else if (pressed_ == Pressed::table) {
         pressed_ = Pressed::nothing;
         Q_EMIT tableClicked(pressedTable_.id);
@@ -424,14 +447,17 @@ void FloorCanvas::finishDrag(bool storeIt)
     const std::optional<QUuid> item = movingItem_;
     const QPointF tableDelta = offset_;
     const QPointF itemDelta = itemOffset_;
+    int element = -1;
     if (table) {
-        if (const qsizetype i = tableIndex(*table); i >= 0)
-            updatePlanRect(tableRect(i));
+        element = int(tableIndex(*table));
+    } else if (item) {
+        if (const qsizetype v = itemIndex(*item); v >= 0)
+            element = int(tables_.size() + v);
     }
-    if (item) {
-        if (const qsizetype i = itemIndex(*item); i >= 0)
-            updatePlanRect(itemRectAt(i));
-    }
+    // The drawing goes back home until the store says otherwise: repaint
+    // where it was carried and where it stands, however the drag ends.
+    if (element >= 0)
+        updatePlanRect(elementRect(element));
     if (table || item)
         unsetCursor();
     moving_.reset();
@@ -439,6 +465,8 @@ void FloorCanvas::finishDrag(bool storeIt)
     offset_ = {};
     itemOffset_ = {};
     pressed_ = Pressed::nothing;
+    if (element >= 0)
+        updatePlanRect(elementRect(element));
     if (!storeIt)
         return;
     if (table) {
@@ -457,24 +485,93 @@ void FloorCanvas::cancelDrag()
 
 void FloorCanvas::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && (dragging() || pressed_ != Pressed::nothing)) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && (dragging() || pressed_ != Pressed::nothing)) {
         cancelDrag();
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-         event->key() == Qt::Key_Space) &&
-        focus_ >= 0) {
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && focus_ >= 0 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        if (!dragging()) {
+            const double step = mods == Qt::ShiftModifier ? fp::kKeyFineStep : fp::kKeyStep;
+            const QPointF delta = key == Qt::Key_Left    ? QPointF(-step, 0)
+                                  : key == Qt::Key_Right ? QPointF(step, 0)
+                                  : key == Qt::Key_Up    ? QPointF(0, -step)
+                                                         : QPointF(0, step);
+            moveElementBy(focus_, delta);
+        }
+        event->accept();
+        return;
+    }
+    // A modifier pressed on its own (Shift before Shift+arrow) is no
+    // interruption; any other key ends a run of moves.
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+        keyMoves_.reset();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && focus_ >= 0) {
         activateElement(focus_);
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Menu && focus_ >= 0 && !elementIsTable(focus_)) {
+    const bool shiftF10 = key == Qt::Key_F10 && mods == Qt::ShiftModifier;
+    if ((shiftF10 || (key == Qt::Key_Menu && mods == Qt::NoModifier)) && focus_ >= 0) {
         showElementMenu(focus_);
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void FloorCanvas::moveElementBy(int element, QPointF delta)
+{
+    const std::optional<QUuid> id = elementId(element);
+    if (!id || dragging())
+        return;
+    const bool table = elementIsTable(element);
+    if (!keyMoves_ || keyMoves_->id != *id) {
+        KeyMoves run;
+        run.id = *id;
+        run.table = table;
+        if (table)
+            run.startTable = tables_.at(element).table();
+        else
+            run.startItem = items_.at(element - tables_.size());
+        keyMoves_ = run;
+    }
+    KeyMoves& run = *keyMoves_;
+    // Clamped where a drag would stop, so pressing against the edge and
+    // back moves at once.
+    const QPointF start = table ? QPointF(run.startTable.x, run.startTable.y)
+                                : QPointF(run.startItem.x, run.startItem.y);
+    const QPointF least = table ? QPointF(fp::kTableEdge, fp::kTableEdge)
+                                : QPointF(run.startItem.w / 2, run.startItem.h / 2);
+    QPointF next = start + run.total + delta;
+    next.setX(std::max(next.x(), least.x()));
+    next.setY(std::max(next.y(), least.y()));
+    const QPointF total = next - start;
+    if (total == run.total)
+        return;
+
+    // The run's step so far is the latest one (any other change would have
+    // ended the run): take it back and store the whole run as one step.
+    movingByKeys_ = true;
+    if (run.total != QPointF())
+        store_.undo();
+    if (total != QPointF()) {
+        if (table) {
+            const SeatTable from = run.startTable;
+            store_.change([&](Event& e) { fp::moveTable(e, from, total.x(), total.y()); });
+        } else {
+            const VenueItem from = run.startItem;
+            store_.change([&](Event& e) { fp::moveItem(e, from, total.x(), total.y()); });
+        }
+    }
+    movingByKeys_ = false;
+    run.total = total;
+    if (focus_ >= 0)
+        Q_EMIT elementFocused(focusArea());
 }
 
 void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
@@ -489,6 +586,8 @@ void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
         }
         return;
     }
+    // The Menu key: some platforms send a context-menu event besides the
+    // key press; the menu it opens is already up.
     showElementMenu(focus_);
 }
 
@@ -496,14 +595,19 @@ void FloorCanvas::showElementMenu(int element)
 {
     if (element < int(tables_.size()) || element >= elementCount())
         return;
+    if (menu_ && menu_->isVisible())
+        return;
     const QRect r = widgetRect(elementRect(element));
     popUpItemMenu(items_.at(element - tables_.size()).id, mapToGlobal(r.center()));
 }
 
 void FloorCanvas::popUpItemMenu(const QUuid& itemId, const QPoint& globalPos)
 {
+    if (menu_)
+        menu_->close();
     QMenu* menu = itemMenu(itemId, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu_ = menu;
     menu->popup(globalPos);
 }
 
@@ -545,12 +649,15 @@ void FloorCanvas::wheelEvent(QWheelEvent* event)
 
 void FloorCanvas::focusInEvent(QFocusEvent* event)
 {
+    const Qt::FocusReason reason = event->reason();
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (focus_ < 0 && elementCount() > 0) {
-        const Qt::FocusReason reason = event->reason();
         if (reason == Qt::TabFocusReason)
             focusByKeyboard(0);
         else if (reason == Qt::BacktabFocusReason)
             focusByKeyboard(elementCount() - 1);
+    } else if (byTab && focus_ >= 0) {
+        Q_EMIT elementFocused(focusArea());
     }
     updateElement(focus_);
     QWidget::focusInEvent(event);
@@ -558,6 +665,8 @@ void FloorCanvas::focusInEvent(QFocusEvent* event)
 
 void FloorCanvas::focusOutEvent(QFocusEvent* event)
 {
+    if (event->reason() != Qt::PopupFocusReason)
+        keyMoves_.reset();
     if (dragging() && event->reason() != Qt::PopupFocusReason)
         cancelDrag();
     updateElement(focus_);
@@ -599,7 +708,23 @@ void FloorCanvas::focusByKeyboard(int element)
 {
     setFocusedElement(element);
     if (focus_ >= 0)
-        Q_EMIT elementFocused(widgetRect(elementRect(focus_)));
+        Q_EMIT elementFocused(focusArea());
+}
+
+QRect FloorCanvas::focusArea() const
+{
+    // A little room around the element, so it does not sit on the edge.
+    constexpr int kAir = 16;
+    if (focus_ < 0 || focus_ >= elementCount())
+        return {};
+    return widgetRect(elementRect(focus_)).adjusted(-kAir, -kAir, kAir, kAir);
+}
+
+QVariant FloorCanvas::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && focus_ >= 0)
+        return QRectF(focusArea());
+    return QWidget::inputMethodQuery(query);
 }
 
 std::optional<QUuid> FloorCanvas::elementId(int element) const
@@ -654,12 +779,15 @@ void FloorCanvas::setTarget(const std::optional<QUuid>& tableId)
 
 void FloorCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
+    // A hand enters over empty floor: the drag is taken on for the whole
+    // canvas, or Qt sends it nothing more, and each move decides whether a
+    // table is under it.
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
+    hoverDrop(event->position());
     event->acceptProposedAction();
-    dragMoveEvent(event);
 }
 
 void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
@@ -668,14 +796,17 @@ void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    const qsizetype t = tableAt(toPlan(event->position()));
-    if (t < 0) {
-        setTarget(std::nullopt);
+    if (hoverDrop(event->position()))
+        event->acceptProposedAction();
+    else
         event->ignore();
-        return;
-    }
-    setTarget(tables_.at(t).table().id);
-    event->acceptProposedAction();
+}
+
+bool FloorCanvas::hoverDrop(QPointF widgetPoint)
+{
+    const qsizetype t = tableAt(toPlan(widgetPoint));
+    setTarget(t < 0 ? std::nullopt : std::optional<QUuid>(tables_.at(t).table().id));
+    return t >= 0;
 }
 
 void FloorCanvas::dragLeaveEvent(QDragLeaveEvent* event)

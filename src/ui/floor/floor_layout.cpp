@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tovelin::floorplan {
@@ -204,6 +205,101 @@ TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrd
     return lines;
 }
 
+double textRoom(TableShape shape, const QRectF& frame, double top, double bottom)
+{
+    const ShapeOutline outline = shapeOutline(shape, frame);
+    const QRectF inner =
+        outline.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
+    if (top < inner.top() || bottom > inner.bottom() || inner.isEmpty())
+        return 0;
+    double width = inner.width();
+    if (outline.radius <= 0) {
+        // An ellipse: narrowest at the band's edge farthest from the middle.
+        const double b = inner.height() / 2;
+        const double d =
+            std::max(std::abs(top - inner.center().y()), std::abs(bottom - inner.center().y()));
+        width *= std::sqrt(std::max(0.0, 1 - (d / b) * (d / b)));
+    } else {
+        const double r = std::max(0.0, outline.radius - kTextPadding);
+        const double into = std::max({inner.top() + r - top, bottom - (inner.bottom() - r), 0.0});
+        if (into > 0)
+            width -= 2 * (r - std::sqrt(std::max(0.0, r * r - into * into)));
+    }
+    return std::min(width, kColumnWidth);
+}
+
+ColumnFit fitColumn(TableShape shape, const QRectF& frame, qsizetype guests, qsizetype names,
+                    double headerHeight, double lineHeight, double moreHeight, double gap)
+{
+    ColumnFit fit;
+    for (qsizetype listed = std::min(names, guests); listed >= 0; --listed) {
+        const bool more = listed < guests;
+        QList<double> heights{lineHeight};
+        for (qsizetype i = 0; i < listed; ++i)
+            heights.append(lineHeight);
+        if (more)
+            heights.append(moreHeight);
+        double total = headerHeight;
+        for (double h : heights)
+            total += gap + h;
+        fit = ColumnFit{};
+        fit.listed = listed;
+        fit.top = frame.top() + (frame.height() - total) / 2;
+        fit.headerRoom = textRoom(shape, frame, fit.top, fit.top + headerHeight);
+        bool fits = fit.headerRoom >= kMinimumLineRoom;
+        double y = fit.top + headerHeight;
+        for (double h : heights) {
+            y += gap;
+            const double room = textRoom(shape, frame, y, y + h);
+            fits = fits && room >= kMinimumLineRoom;
+            fit.rooms.append(room);
+            y += h;
+        }
+        if (fits)
+            break;
+    }
+    fit.top -= frame.top();
+    return fit;
+}
+
+QStringList labelLines(const QString& label, const QFontMetricsF& metrics, QSizeF room)
+{
+    const int most = int(std::floor(room.height() / metrics.height()));
+    const QStringList words = label.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (most <= 0 || words.isEmpty() || room.width() <= 0)
+        return {};
+    QStringList lines;
+    QString line;
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString longer = line.isEmpty() ? words.at(i) : line + QLatin1Char(' ') + words.at(i);
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room.width()) {
+            line = longer;
+            used = i + 1;
+            continue;
+        }
+        lines.append(line);
+        if (lines.size() == most)
+            break;
+        line = words.at(i);
+        used = i + 1;
+    }
+    if (lines.size() < most) {
+        lines.append(line);
+        used = words.size();
+    }
+    // The last line carries on what did not fit, cut with an ellipsis.
+    if (used < words.size())
+        lines.last() += QLatin1Char(' ') + words.mid(used).join(QLatin1Char(' '));
+    for (QString& l : lines) {
+        l = metrics.elidedText(l, Qt::ElideRight, room.width());
+        if (l.isEmpty())
+            l = QString();
+    }
+    lines.removeAll(QString());
+    return lines;
+}
+
 QString tableAccessibleName(const SeatTable& t, qsizetype guests, bool clash)
 {
     QString name = QStringLiteral("%1, %2 of %3")
@@ -264,9 +360,9 @@ std::optional<QString> saveTable(Event& e, const SeatTable& working)
     return std::nullopt;
 }
 
-double clampZoom(double zoom)
+double clampZoom(double zoom, double fit)
 {
-    return std::clamp(zoom, kZoomMinimum, kZoomMaximum);
+    return std::clamp(zoom, std::min(kZoomMinimum, fit), kZoomMaximum);
 }
 
 double fitZoom(QSizeF canvas, QSizeF viewport)
@@ -275,7 +371,7 @@ double fitZoom(QSizeF canvas, QSizeF viewport)
         return 1;
     const double scale =
         std::min(viewport.width() / canvas.width(), viewport.height() / canvas.height());
-    return clampZoom(std::min(scale, 1.0));
+    return std::min(scale, 1.0);
 }
 
 } // namespace tovelin::floorplan

@@ -7,6 +7,7 @@
 
 #include "model/records.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -25,8 +26,10 @@ inline constexpr double kMinimumHeight = 700;
 inline constexpr double kCanvasMargin = 160;
 /// A table's centre never comes closer than this to the left or top edge.
 inline constexpr double kTableEdge = 100;
-/// Pointer travel before a press becomes a drag.
-inline constexpr double kDragThreshold = 4;
+/// An arrow key moves the focused table or item this far; with Shift, the
+/// fine step.
+inline constexpr double kKeyStep = 10;
+inline constexpr double kKeyFineStep = 1;
 /// Every table is drawn in a square of this side, whatever its seats.
 inline constexpr double kTableFrame = 190;
 /// A dragged table is drawn this much larger about its centre.
@@ -95,6 +98,40 @@ struct ShapeOutline
 ShapeOutline shapeOutline(TableShape shape, const QRectF& frame);
 /// Width of the text column inside a table frame.
 inline constexpr double kColumnWidth = 137.75;
+/// Text keeps this far inside a figure's outline.
+inline constexpr double kTextPadding = 4;
+/// Narrower than this, a line would show little but its ellipsis: the
+/// figure is too tight there for one.
+inline constexpr double kMinimumLineRoom = 50;
+
+/// The width text may take across the band [top, bottom] of a table's
+/// figure (frame coordinates): the figure's narrowest width in the band,
+/// kept `kTextPadding` inside the outline, at most the column width; 0 when
+/// the band reaches past the figure.
+double textRoom(TableShape shape, const QRectF& frame, double top, double bottom);
+
+/// Where the lines of a table drawing go so that none touches the outline.
+struct ColumnFit
+{
+    /// How many names are shown; when fewer than the guests, a "+k more"
+    /// line follows them.
+    qsizetype listed = 0;
+    /// Top of the header, from the frame's top.
+    double top = 0;
+    double headerRoom = 0;
+    /// The room of each line below the header: occupancy, names, "more".
+    QList<double> rooms;
+};
+/// Centres the header, the occupancy line and as many of the first `names`
+/// names as fit in the figure, with a "+k more" line when names are left
+/// out. The heights are those of the header and of each kind of line.
+ColumnFit fitColumn(TableShape shape, const QRectF& frame, qsizetype guests, qsizetype names,
+                    double headerHeight, double lineHeight, double moreHeight, double gap);
+
+/// A venue item's label in lines that fit `room`: broken between words,
+/// a word too long for the width cut with an ellipsis, and the last line
+/// that fits ending in one when the label goes on.
+QStringList labelLines(const QString& label, const QFontMetricsF& metrics, QSizeF room);
 
 /// The texts of a table drawing, before they are cut to the column width.
 struct TableLines
@@ -130,8 +167,11 @@ std::optional<QString> saveTable(Event& e, const SeatTable& working);
 inline constexpr double kZoomMinimum = 0.2;
 inline constexpr double kZoomMaximum = 3.0;
 inline constexpr double kZoomStep = 1.25;
-double clampZoom(double zoom);
-/// The largest scale (at most 1) that shows the whole canvas in `viewport`.
+/// The largest scale (at most 1) that shows the whole canvas in `viewport`;
+/// below the ordinary minimum when the room is that large.
 double fitZoom(QSizeF canvas, QSizeF viewport);
+/// The scale within the limits, whose lower end gives way to `fit` (the
+/// scale that shows the whole room), so zooming out can always reach it.
+double clampZoom(double zoom, double fit = kZoomMinimum);
 
 } // namespace tovelin::floorplan

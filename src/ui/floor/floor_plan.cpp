@@ -7,9 +7,15 @@
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -22,6 +28,17 @@ namespace {
 
 constexpr int kBannerMargin = 8;
 constexpr int kBannerMaximumWidth = 560;
+
+bool typingInTextField()
+{
+    const QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
 
 } // namespace
 
@@ -38,34 +55,47 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
-    // With a little room around it, so the element does not sit on the edge.
     const auto bringIntoSight = [this](const QRect& r) {
-        constexpr int kAir = 16;
-        ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kAir, r.height() / 2 + kAir);
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
     };
     connect(canvas_, &FloorCanvas::elementFocused, this, bringIntoSight);
-    connect(canvas_, &FloorCanvas::elementAppeared, this, bringIntoSight);
+    // With a little room around it, so the element does not sit on the edge.
+    connect(canvas_, &FloorCanvas::elementAppeared, this, [bringIntoSight](const QRect& r) {
+        constexpr int kAir = 16;
+        bringIntoSight(r.adjusted(-kAir, -kAir, kAir, kAir));
+    });
     connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
         setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
     });
 
-    banner_ = new MessageBanner(this);
+    // Beside the canvas in the viewport, where accessibility tools find it
+    // (the scroll area shows them only its viewport and scroll bars); the
+    // scroll area moves only the canvas, so the banner stays put.
+    banner_ = new MessageBanner(viewport());
     connect(banner_, &MessageBanner::dismissed, this, [this] { canvas_->setFocus(); });
 
-    auto makeAction = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+    // Window-wide, so the keys work from the guest list or the toolbar too;
+    // in a text field they are left to the typing.
+    auto makeAction = [this](const QString& name, const QString& text,
+                             const QList<QKeySequence>& keys, void (FloorPlan::*slot)()) {
         auto* a = new QAction(text, this);
+        a->setObjectName(name);
         a->setShortcuts(keys);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, slot);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, slot] {
+            if (!typingInTextField())
+                (this->*slot)();
+        });
         addAction(a);
         return a;
     };
-    zoomIn_ =
-        makeAction(tr("Zoom In"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   &FloorPlan::zoomIn);
-    zoomOut_ = makeAction(tr("Zoom Out"), {QKeySequence::ZoomOut}, &FloorPlan::zoomOut);
-    zoomFit_ = makeAction(tr("Fit Floor Plan"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                          &FloorPlan::zoomToFit);
+    zoomIn_ = makeAction(QStringLiteral("zoomIn"), tr("Zoom In"),
+                         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                         &FloorPlan::zoomIn);
+    zoomOut_ = makeAction(QStringLiteral("zoomOut"), tr("Zoom Out"), {QKeySequence::ZoomOut},
+                          &FloorPlan::zoomOut);
+    zoomFit_ = makeAction(QStringLiteral("fitFloorPlan"), tr("Fit Floor Plan"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_0)}, &FloorPlan::zoomToFit);
 }
 
 QString FloorPlan::note() const
@@ -104,7 +134,7 @@ double FloorPlan::zoom() const
 void FloorPlan::setZoom(double zoom, QPointF anchor)
 {
     const QPointF planPoint = canvas_->toPlan(canvas_->mapFrom(viewport(), anchor.toPoint()));
-    canvas_->setZoom(zoom);
+    canvas_->setZoom(fp::clampZoom(zoom, fittingZoom()));
     const QPointF now = canvas_->toWidget(planPoint);
     horizontalScrollBar()->setValue(qRound(now.x() - anchor.x()));
     verticalScrollBar()->setValue(qRound(now.y() - anchor.y()));
@@ -125,11 +155,16 @@ void FloorPlan::zoomOut()
     setZoom(zoom() / fp::kZoomStep);
 }
 
-void FloorPlan::zoomToFit()
+double FloorPlan::fittingZoom() const
 {
     // Without scroll bars the viewport is as large as the whole area.
     const QSizeF room = QSizeF(size()) - QSizeF(frameWidth() * 2, frameWidth() * 2);
-    canvas_->setZoom(fp::fitZoom(canvas_->planSize(), room));
+    return fp::fitZoom(canvas_->planSize(), room);
+}
+
+void FloorPlan::zoomToFit()
+{
+    canvas_->setZoom(fittingZoom());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
 }
@@ -158,6 +193,9 @@ bool FloorPlan::viewportEvent(QEvent* event)
             return true;
         }
     }
+    // Scroll bars coming and going resize the viewport alone.
+    if (event->type() == QEvent::Resize)
+        placeBanner();
     return QScrollArea::viewportEvent(event);
 }
 
@@ -165,7 +203,7 @@ void FloorPlan::placeBanner()
 {
     if (!banner_->isVisible())
         return;
-    const QRect area = viewport()->geometry();
+    const QRect area = viewport()->rect();
     const int width = std::min(area.width() - 2 * kBannerMargin, kBannerMaximumWidth);
     const int height = banner_->heightForWidth(width);
     banner_->setGeometry(area.left() + (area.width() - width) / 2, area.top() + kBannerMargin,

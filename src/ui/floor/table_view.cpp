@@ -101,44 +101,47 @@ const TableView::Layout& TableView::layout() const
     const Fonts& f = fonts();
     const floorplan::TableLines& texts = out.texts;
 
+    // As many lines as fit inside the figure, each cut to the figure's
+    // width where it stands, so none touches the outline.
+    out.headerHeight = std::max(f.height[nameFont], kClashGlyph);
+    const floorplan::ColumnFit fit = floorplan::fitColumn(
+        shape_, QRectF(0, 0, kTableFrame, kTableFrame), guestCount_, texts.names.size(),
+        out.headerHeight, f.height[smallFont], f.height[moreFont], kLineGap);
+
     // Header: the clash and padlock signs, then the name cut to what is left.
     if (clash_)
         out.glyphsWidth += kClashGlyph + kHeaderGap;
     if (table_.isReserved())
         out.glyphsWidth += kLockGlyph + kHeaderGap;
     const QFontMetricsF nameMetrics(f.font[nameFont]);
-    const double nameRoom = std::max(0.0, kColumnWidth - out.glyphsWidth);
+    const double nameRoom = std::max(0.0, fit.headerRoom - out.glyphsWidth);
     const QString name = nameMetrics.elidedText(table_.name, Qt::ElideRight, nameRoom);
     const double nameWidth = std::min(nameMetrics.horizontalAdvance(name), nameRoom);
     out.name = prepared(name, nameFont);
-    out.headerHeight = std::max(f.height[nameFont], kClashGlyph);
     const double headerWidth = out.glyphsWidth + nameWidth;
     out.nameLeft = -headerWidth / 2 + out.glyphsWidth;
+    out.headerTop = fit.top;
 
+    double y = out.headerTop + out.headerHeight;
     auto add = [&](const QString& text, int role) {
+        const double room = fit.rooms.value(out.lines.size());
         const QFontMetricsF metrics(f.font[role]);
-        const QString cut = metrics.elidedText(text, Qt::ElideRight, kColumnWidth);
+        const QString cut = metrics.elidedText(text, Qt::ElideRight, room);
         Line line;
         line.text = prepared(cut, role);
-        line.left = -std::min(metrics.horizontalAdvance(cut), kColumnWidth) / 2;
+        line.left = -std::min(metrics.horizontalAdvance(cut), room) / 2;
         line.font = role;
+        y += kLineGap;
+        line.top = y;
+        y += f.height[role];
         out.lines.append(line);
     };
     add(texts.occupancy, smallFont);
-    for (const QString& n : texts.names)
-        add(n, smallFont);
-    if (!texts.more.isEmpty())
-        add(texts.more, moreFont);
-
-    double total = out.headerHeight;
-    for (const Line& l : out.lines)
-        total += kLineGap + f.height[l.font];
-    out.headerTop = (kTableFrame - total) / 2;
-    double y = out.headerTop + out.headerHeight;
-    for (Line& l : out.lines) {
-        y += kLineGap;
-        l.top = y;
-        y += f.height[l.font];
+    for (qsizetype i = 0; i < fit.listed; ++i)
+        add(texts.names.at(i), smallFont);
+    if (fit.listed < guestCount_) {
+        add(QLatin1Char('+') + QString::number(guestCount_ - fit.listed) + QLatin1String(" more"),
+            moreFont);
     }
     return out;
 }
@@ -222,6 +225,22 @@ bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
 QString TableView::accessibleName() const
 {
     return floorplan::tableAccessibleName(table_, guestCount_, clash_);
+}
+
+QList<QRectF> TableView::textRects() const
+{
+    const Fonts& f = fonts();
+    const Layout& l = layout();
+    const double middle = kTableFrame / 2;
+    QList<QRectF> out;
+    const double nameWidth = l.name->size().width();
+    out.append(QRectF(middle + l.nameLeft - l.glyphsWidth, l.headerTop, l.glyphsWidth + nameWidth,
+                      l.headerHeight));
+    for (const Line& line : l.lines) {
+        out.append(
+            QRectF(middle + line.left, line.top, line.text.size().width(), f.height[line.font]));
+    }
+    return out;
 }
 
 QStringList TableView::shownLines() const

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,8 @@ public:
     /// The lines shown below the header, as cut to the column (for tests).
     QStringList shownLines() const;
     QString shownName() const { return layout().name->text(); }
+    /// Where the header and each line are drawn in the 190 × 190 frame.
+    QList<QRectF> textRects() const;
     bool occupancyInGreen() const { return full_; }
 
     static QColor blue();

@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <QFont>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace tovelin::floorplan {
@@ -417,8 +420,68 @@ TEST(Zoom, FitShowsTheWholePlanButNeverEnlarges)
     EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {1800, 1400}), 1.0);
     EXPECT_DOUBLE_EQ(fitZoom({2000, 700}, {1000, 700}), 0.5);
     EXPECT_DOUBLE_EQ(fitZoom({1000, 4000}, {1000, 1000}), 0.25);
-    EXPECT_DOUBLE_EQ(fitZoom({100000, 700}, {1000, 700}), kZoomMinimum);
+    // A room too large for the ordinary minimum still fits.
+    EXPECT_DOUBLE_EQ(fitZoom({100000, 700}, {1000, 700}), 0.01);
     EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {0, 0}), 1.0);
+}
+
+TEST(Zoom, ClampGivesWayOnlyDownToTheFit)
+{
+    const struct
+    {
+        double zoom, fit, expected;
+    } cases[] = {
+        {0.1, 1.0, kZoomMinimum}, {0.1, 0.5, kZoomMinimum}, {0.1, 0.05, 0.1},
+        {0.01, 0.05, 0.05},       {5, 0.05, kZoomMaximum},  {0.7, 0.05, 0.7},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(clampZoom(c.zoom, c.fit), c.expected) << c.zoom << " fit " << c.fit;
+}
+
+TEST(LabelLines, BreakBetweenWordsAndCutWhatDoesNotFit)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    const QFontMetricsF m(font);
+    const double line = m.height();
+    const QString label = QStringLiteral("Photo booth");
+    const double photo = m.horizontalAdvance(QStringLiteral("Photo"));
+    const double whole = m.horizontalAdvance(label);
+    const struct
+    {
+        const char* what;
+        QSizeF room;
+        QStringList expected; // empty: checked by the rules below only
+    } cases[] = {
+        {"roomy", {whole + 10, line * 3}, {"Photo booth"}},
+        {"two lines", {photo + 2, line * 2 + 1}, {"Photo", "booth"}},
+        {"one line high", {photo + 2, line + 1}, {}},
+        {"smallest item", {22, 22}, {}},
+        {"too low for a line", {100, line - 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = labelLines(label, m, c.room);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(lines, c.expected);
+        }
+        EXPECT_LE(lines.size() * line, c.room.height());
+        for (const QString& l : lines) {
+            EXPECT_LE(m.horizontalAdvance(l), c.room.width()) << l.toStdString();
+            // Never a word broken without a mark: whole words, or an ellipsis.
+            const QString bare = l.endsWith(QChar(0x2026)) ? l.chopped(1) : l;
+            if (!l.endsWith(QChar(0x2026))) {
+                for (const QString& w : bare.split(QLatin1Char(' '))) {
+                    EXPECT_TRUE(w == QLatin1String("Photo") || w == QLatin1String("booth"))
+                        << l.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(labelLines(label, m, {photo + 2, line + 1}).value(0).back(), QChar(0x2026))
+        << "the label goes on: the line says so";
+    EXPECT_TRUE(labelLines(label, m, {100, line - 1}).isEmpty());
 }
 
 TEST(AccessibleName, StartsWithTheNameThenHowFull)

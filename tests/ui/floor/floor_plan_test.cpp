@@ -11,20 +11,30 @@
 #include <QTemporaryDir>
 
 #include "rules/edits.h"
+#include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
+#include "ui/guests/guest_list_view.h"
+#include "ui/guests/guest_panel.h"
+#include "ui/shell/summary_bar.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace tovelin::testing {
 namespace {
@@ -76,6 +86,59 @@ TEST_F(FloorTest, DropsThatSeatNobodyChangeAndShowNothing)
         EXPECT_EQ(store().undoDepth(), depth) << c.what;
         EXPECT_TRUE(plan()->note().isEmpty()) << c.what;
         EXPECT_FALSE(plan()->banner()->isVisible()) << c.what;
+    }
+}
+
+// A guest row dragged in by hand: it enters the canvas over empty floor,
+// crosses it in small steps, and ends on a table. Qt delivers the moves and
+// the drop only to a widget that took the drag on entry.
+TEST_F(FloorTest, GuestDraggedInOverEmptyFloorIsSeatedAtTheTableItEndsOn)
+{
+    for (int table = 0; table < 3; ++table) {
+        SCOPED_TRACE(table);
+        QMimeData data;
+        data.setText(idText(guestId(table)));
+        const auto send = [&](QEvent::Type type, QPointF plan) {
+            const QPoint p = at(plan).toPoint();
+            if (type == QEvent::DragEnter) {
+                QDragEnterEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            if (type == QEvent::DragMove) {
+                QDragMoveEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            QDropEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas(), &e);
+            return e.isAccepted();
+        };
+        const QPointF entry(2, 620);
+        const QPointF tableCentre = QPointF(event().tables.at(table).x, event().tables.at(table).y);
+
+        EXPECT_TRUE(send(QEvent::DragEnter, entry)) << "text is taken on over empty floor";
+        EXPECT_FALSE(canvas()->target());
+        for (int step = 1; step <= 10; ++step) {
+            const QPointF p = entry + (tableCentre - entry) * (step / 10.0);
+            const bool overTable = canvas()->tableAt(p) >= 0;
+            EXPECT_EQ(send(QEvent::DragMove, p), overTable) << step;
+            EXPECT_EQ(bool(canvas()->target()), overTable) << step;
+        }
+        EXPECT_EQ(canvas()->target(), tableId(table));
+        // Wandering off the table takes the ring away; back on, it returns.
+        EXPECT_FALSE(send(QEvent::DragMove, tableCentre + QPointF(0, 150)));
+        EXPECT_FALSE(canvas()->target());
+        EXPECT_TRUE(send(QEvent::DragMove, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(canvas()->target(), tableId(table));
+
+        const qsizetype depth = store().undoDepth();
+        EXPECT_TRUE(send(QEvent::Drop, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(event().guests.at(table).tableID, tableId(table));
+        EXPECT_EQ(store().undoDepth(), depth + 1);
+        EXPECT_FALSE(canvas()->target());
     }
 }
 
@@ -142,15 +205,101 @@ TEST_F(FloorTest, AbandonedDragsLeaveNoTrace)
     release(at({850, 300}));
     EXPECT_FALSE(plan()->tableEditor()) << "the release after Escape is no click";
 
-    // Let go outside the visible canvas.
+    // Focus taken away in the middle of a drag (another window, say).
+    canvas()->setFocus();
     press(at({400, 500}));
     moveTo(at({300, 450}));
     ASSERT_TRUE(canvas()->movingItem());
-    release(canvas()->mapFrom(plan(), QPoint(-50, -50)));
+    canvas()->clearFocus();
     EXPECT_FALSE(canvas()->movingItem());
+    release(at({300, 450}));
 
     EXPECT_EQ(event(), before);
     EXPECT_EQ(store().undoDepth(), depth);
+}
+
+// Let go anywhere, the drag is stored like any other: clamped at the left
+// and top, one step.
+TEST_F(FloorTest, DragReleasedOutsideTheCanvasIsStoredClamped)
+{
+    plan()->setZoom(1.5);
+    ASSERT_TRUE(plan()->verticalScrollBar()->isVisible());
+    const auto centreOf = [&](QWidget* w) {
+        return QPointF(
+            canvas()->mapFrom(&app_->window(), w->mapTo(&app_->window(), w->rect().center())));
+    };
+    const QPointF outsideWindow =
+        canvas()->mapFrom(&app_->window(), QPoint(-40, app_->window().height() + 40));
+    const struct
+    {
+        const char* where;
+        QPointF release;
+    } cases[] = {
+        {"over the guest list", centreOf(app_->window().guestPanel())},
+        {"over the figures bar", centreOf(app_->window().summaryBar())},
+        {"over the scroll bar", centreOf(plan()->verticalScrollBar())},
+        {"outside the window", outsideWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_FALSE(canvas()->visibleRegion().contains(c.release.toPoint()));
+        const SeatTable start = event().tables.at(1);
+        const qsizetype depth = store().undoDepth();
+        const QPointF from = at({start.x, start.y});
+        drag(from, c.release);
+        const QPointF moved = (c.release - from) / canvas()->zoom();
+        EXPECT_EQ(store().undoDepth(), depth + 1);
+        EXPECT_DOUBLE_EQ(event().tables.at(1).x, std::max(start.x + moved.x(), 100.0));
+        EXPECT_DOUBLE_EQ(event().tables.at(1).y, std::max(start.y + moved.y(), 100.0));
+        EXPECT_FALSE(canvas()->moving());
+        if (store().undoDepth() > depth)
+            store().undo();
+    }
+    // The same for a venue item, kept half its width from the edge.
+    const qsizetype depth = store().undoDepth();
+    drag(at({400, 500}), cases[0].release);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(event().items.at(0).x, 100);
+}
+
+// A press becomes a drag by the hand's travel on screen; the move is then
+// counted in plan points.
+TEST_F(FloorTest, DragStartsAfterThePlatformsDistanceOnScreenAtAnyZoom)
+{
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GT(distance, 1);
+    const struct
+    {
+        double zoom;
+        int travel; // screen pixels, to the right
+        bool drags;
+    } cases[] = {
+        {0.2, 1, false},          {0.2, distance - 1, false}, {0.2, distance, true},
+        {1, distance - 1, false}, {3, distance, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << ", " << c.travel << " px");
+        plan()->setZoom(c.zoom);
+        ASSERT_DOUBLE_EQ(canvas()->zoom(), c.zoom);
+        const SeatTable start = event().tables.at(2);
+        const qsizetype depth = store().undoDepth();
+        const QPointF from = at({start.x, start.y});
+        press(from);
+        moveTo(from + QPointF(c.travel, 0));
+        EXPECT_EQ(bool(canvas()->moving()), c.drags);
+        release(from + QPointF(c.travel, 0));
+        if (c.drags) {
+            EXPECT_EQ(store().undoDepth(), depth + 1);
+            EXPECT_DOUBLE_EQ(event().tables.at(2).x, start.x + c.travel / c.zoom);
+            EXPECT_FALSE(plan()->tableEditor());
+            store().undo();
+        } else {
+            EXPECT_EQ(store().undoDepth(), depth) << "a click records nothing";
+            ASSERT_TRUE(plan()->tableEditor()) << "a click opens the editor";
+            plan()->tableEditor()->reject();
+            settle();
+        }
+    }
 }
 
 TEST_F(FloorTest, ItemDragIsOneStepAndStaysInside)
@@ -313,6 +462,69 @@ TEST_F(FloorTest, ZoomChangesTheViewNotThePlanAndGesturesKeepPlanPoints)
     EXPECT_DOUBLE_EQ(canvas()->zoom(), floorplan::kZoomMaximum);
 }
 
+TEST_F(FloorTest, FitShowsARoomOfThreeHundredTablesAndZoomOutStopsThere)
+{
+    store().change([](Event& e) {
+        for (int i = 0; i < 297; ++i)
+            addTable(e, 8);
+        arrangeTables(e, 4400);
+    });
+    ASSERT_EQ(event().tables.size(), 300);
+    plan()->zoomFitAction()->trigger();
+    EXPECT_LT(canvas()->zoom(), floorplan::kZoomMinimum);
+    EXPECT_LE(canvas()->width(), plan()->width());
+    EXPECT_LE(canvas()->height(), plan()->height());
+    const double fit = canvas()->zoom();
+
+    plan()->zoomOutAction()->trigger();
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), fit) << "zooming out stops where the room fits";
+    plan()->zoomInAction()->trigger();
+    EXPECT_GT(canvas()->zoom(), fit);
+    plan()->setZoom(0.001);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), fit);
+}
+
+TEST_F(FloorTest, ZoomCommandsSitInTheViewMenuAndTheirKeysWorkOutsideTextFields)
+{
+    auto* view = app_->window().menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    ASSERT_TRUE(view);
+    QStringList shown;
+    for (QAction* a : view->actions()) {
+        if (!a->isSeparator() && a != app_->window().sidebarAction())
+            shown << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"Zoom In Ctrl++", "Zoom Out Ctrl+-", "Fit Floor Plan Ctrl+0"}));
+
+    QApplication::setActiveWindow(&app_->window());
+    auto* guests = qobject_cast<GuestPanel*>(app_->window().guestPanel());
+    ASSERT_TRUE(guests);
+    const struct
+    {
+        const char* where;
+        QWidget* focus;
+        bool zooms;
+    } cases[] = {
+        {"floor plan", canvas(), true},
+        {"guest list", guests->list(), true},
+        {"search field", guests->searchField(), false},
+        {"add field", guests->newNameField(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        plan()->setZoom(1);
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        QTest::keyClick(c.focus, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? floorplan::kZoomStep : 1);
+        QTest::keyClick(c.focus, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(c.focus, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? 1 / floorplan::kZoomStep : 1);
+        plan()->setZoom(2);
+        QTest::keyClick(c.focus, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? plan()->fittingZoom() : 2);
+    }
+}
+
 TEST_F(FloorTest, ClickOpensTheEditorWhoseSaveRenames)
 {
     press(at({800, 200}));
@@ -350,19 +562,105 @@ TEST_F(FloorTest, BannerShowsTheEditorsMessageOverTheViewUntilOk)
     MessageBanner* banner = plan()->banner();
     ASSERT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->textLabel()->text(), message);
-    EXPECT_EQ(banner->parentWidget(), plan()) << "the banner does not scroll with the canvas";
+    const auto placed = [&] { return QRect(banner->mapTo(plan(), QPoint(0, 0)), banner->size()); };
     const QRect area = plan()->viewport()->geometry();
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
-    EXPECT_NEAR(banner->geometry().center().x(), area.center().x(), 1);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), area.center().x(), 1);
 
+    // It does not scroll with the canvas.
     plan()->setZoom(2);
     plan()->verticalScrollBar()->setValue(300);
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
+    plan()->horizontalScrollBar()->setValue(200);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), plan()->viewport()->geometry().center().x(), 1);
     EXPECT_TRUE(banner->isVisible());
 
     QTest::mouseClick(banner->okButton(), Qt::LeftButton);
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(plan()->note().isEmpty());
+}
+
+// What a screen reader is told about one object.
+struct Announcement
+{
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Announcement>& announcements()
+{
+    static std::vector<Announcement> all;
+    return all;
+}
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    announcements().push_back({event->type(), event->object()});
+}
+
+/// The interface of `object` found by walking down from `root`, or null.
+QAccessibleInterface* findInTree(QAccessibleInterface* root, QObject* object)
+{
+    if (!root)
+        return nullptr;
+    if (root->object() == object)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findInTree(root->child(i), object))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(FloorTest, BannerIsAnAlertThatScreenReadersReachAndHearWithANamedOk)
+{
+    announcements().clear();
+    const AccessibleListener before = listenToFloorAnnouncements(recordAnnouncement);
+    const QString message = MovedOut{2, 0}.message(QStringLiteral("Table 1"));
+    plan()->setNote(message);
+    listenToFloorAnnouncements(before);
+
+    MessageBanner* banner = plan()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&app_->window());
+    QAccessibleInterface* alert = findInTree(root, banner);
+    ASSERT_TRUE(alert) << "the banner is in the window's accessibility tree";
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), message);
+    EXPECT_FALSE(alert->state().invisible);
+
+    QAccessibleInterface* ok = findInTree(root, banner->okButton());
+    ASSERT_TRUE(ok) << "\"OK\" is in the tree";
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
+    EXPECT_EQ(ok->text(QAccessible::Description), message)
+        << "landing on OK with Tab reads what it dismisses";
+    EXPECT_EQ(ok->parent()->object(), banner);
+
+    const auto told = [&](QAccessible::Event type) {
+        return std::any_of(
+            announcements().begin(), announcements().end(),
+            [&](const Announcement& a) { return a.type == type && a.object == banner; });
+    };
+    EXPECT_TRUE(told(QAccessible::Alert)) << "the banner is announced when it appears";
+
+    // A second message replacing the first is announced too.
+    announcements().clear();
+    listenToFloorAnnouncements(recordAnnouncement);
+    plan()->setNote(QStringLiteral("Another message"));
+    listenToFloorAnnouncements(before);
+    EXPECT_TRUE(told(QAccessible::Alert));
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Another message"));
+
+    // Tab from the last table or item reaches "OK".
+    canvas()->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(&app_->window());
+    for (int i = 1; i < canvas()->elementCount(); ++i)
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+    ASSERT_EQ(canvas()->focusedElement(), canvas()->elementCount() - 1);
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    EXPECT_TRUE(banner->okButton()->hasFocus());
+    QTest::keyClick(banner->okButton(), Qt::Key_Space);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(canvas()->hasFocus()) << "dismissing returns to the plan";
 }
 
 TEST_F(FloorTest, AccessibilityToolsSeeEachTableAndItem)
@@ -442,6 +740,150 @@ TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
     settle();
 }
 
+TEST_F(FloorTest, MenuKeyAndShiftF10OpenTheFocusedItemsMenuOnce)
+{
+    QApplication::setActiveWindow(&app_->window());
+    const auto openMenus = [&] {
+        int n = 0;
+        for (QMenu* m : canvas()->findChildren<QMenu*>(QStringLiteral("venueItemMenu")))
+            n += m->isVisible() ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"Menu", Qt::Key_Menu, Qt::NoModifier},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        canvas()->setFocus();
+        canvas()->setFocusedElement(0);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        EXPECT_EQ(openMenus(), 0) << "a table has no menu";
+
+        canvas()->setFocusedElement(3);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        ASSERT_EQ(openMenus(), 1);
+        // Some platforms follow the Menu key with a context-menu event.
+        QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(canvas(), &again);
+        EXPECT_EQ(openMenus(), 1) << "one menu, not two";
+        auto* menu = canvas()->findChild<QMenu*>(QStringLiteral("venueItemMenu"));
+        EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
+        menu->close();
+        settle();
+    }
+}
+
+TEST_F(FloorTest, ArrowKeysMoveTheFocusedElementOneStepPerRun)
+{
+    QApplication::setActiveWindow(&app_->window());
+    canvas()->setFocus();
+    canvas()->setFocusedElement(0);
+    const qsizetype depth = store().undoDepth();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Right);
+    QTest::keyClick(canvas(), Qt::Key_Shift);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(0).x, 230);
+    EXPECT_EQ(event().tables.at(0).y, 192);
+    EXPECT_EQ(savedEvent().tables.at(0).x, 230);
+    EXPECT_EQ(store().undoDepth(), depth + 1) << "a run of presses is one step";
+    EXPECT_EQ(canvas()->focusedElement(), 0);
+
+    // Clamped like a drag; back from the edge at once.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().tables.at(0).x, 100);
+    QTest::keyClick(canvas(), Qt::Key_Right);
+    EXPECT_EQ(event().tables.at(0).x, 110);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    store().undo();
+    EXPECT_EQ(event().tables.at(0).x, 200);
+    EXPECT_EQ(event().tables.at(0).y, 200);
+
+    // After the undo a press is a new step, which leaves the rest alone.
+    QTest::keyClick(canvas(), Qt::Key_Down);
+    EXPECT_EQ(event().tables.at(0).y, 210);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    // Another object is another run; so is a press after some other key.
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 180);
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+    QTest::keyClick(canvas(), Qt::Key_A);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(store().undoDepth(), depth + 3);
+    // A change made elsewhere in between ends the run, and stays.
+    store().change([](Event& e) { e.guests[0].name = QStringLiteral("Ann"); });
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 160);
+    EXPECT_EQ(event().guests.at(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(store().undoDepth(), depth + 5);
+
+    // A venue item stops half its size from the edge; against the edge a
+    // press records nothing.
+    canvas()->setFocusedElement(3);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().items.at(0).x, 100);
+    EXPECT_EQ(store().undoDepth(), depth + 6);
+    store().undo();
+    canvas()->setFocusedElement(3);
+    store().change([](Event& e) { e.items[0].x = 100; });
+    const qsizetype atEdge = store().undoDepth();
+    QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(store().undoDepth(), atEdge);
+}
+
+TEST_F(FloorTest, TabbingIntoThePlanShowsTheFocusedTableWhole)
+{
+    QApplication::setActiveWindow(&app_->window());
+    plan()->setZoom(3);
+    plan()->horizontalScrollBar()->setValue(plan()->horizontalScrollBar()->maximum() / 2);
+    plan()->verticalScrollBar()->setValue(plan()->verticalScrollBar()->maximum() / 2);
+    const auto wholeInSight = [&](int element) {
+        const QRect seen(canvas()->mapFrom(plan()->viewport(), QPoint(0, 0)),
+                         plan()->viewport()->size());
+        return seen.contains(canvas()->widgetRect(canvas()->elementRect(element)));
+    };
+
+    // Tab from the scroll area into the canvas, as from the guest list.
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    ASSERT_EQ(canvas()->focusedElement(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(0));
+    for (int i = 1; i < canvas()->elementCount(); ++i) {
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(wholeInSight(i)) << i;
+    }
+    // Moved by the keys, it stays in sight.
+    canvas()->setFocusedElement(2);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(2));
+
+    // Coming back by Tab to an element focused before shows it again.
+    plan()->horizontalScrollBar()->setValue(0);
+    plan()->verticalScrollBar()->setValue(0);
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(canvas()->focusedElement()));
+}
+
 } // namespace
 } // namespace tovelin::testing
 
@@ -483,6 +925,56 @@ TEST_F(FloorTest, DraggingRepaintsOnlyWhatMoves)
     EXPECT_TRUE((spy.painted - (QRegion(before) + after)).isEmpty());
     EXPECT_FALSE(spy.painted.intersects(canvas()->widgetRect(floorplan::tableFrame({800, 200}))));
     release(at({530, 240}));
+}
+
+// However a drag ends, the drawing is repainted where it was carried and
+// where it stands afterwards; otherwise it is missing until something else
+// repaints it.
+TEST_F(FloorTest, EndOfADragRepaintsBothPlaces)
+{
+    const QPointF home(500, 200);
+    const QPointF carried(640, 330);
+    const struct
+    {
+        const char* how;
+        std::function<void()> end;
+        QPointF stands;
+    } cases[] = {
+        {"Escape", [&] { QTest::keyClick(canvas(), Qt::Key_Escape); }, home},
+        {"focus lost", [&] { canvas()->clearFocus(); }, home},
+        {"released there", [&] { release(at(carried)); }, carried},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        canvas()->setFocus();
+        QCoreApplication::processEvents();
+        press(at(home));
+        moveTo(at(home + QPointF(20, 20)));
+        moveTo(at(carried));
+        ASSERT_TRUE(canvas()->moving());
+        QCoreApplication::processEvents();
+        PaintSpy spy;
+        canvas()->installEventFilter(&spy);
+        c.end();
+        QCoreApplication::processEvents();
+        canvas()->removeEventFilter(&spy);
+        release(at(carried));
+
+        EXPECT_FALSE(canvas()->moving());
+        EXPECT_EQ(QPointF(event().tables.at(1).x, event().tables.at(1).y), c.stands);
+        const QRegion seen = canvas()->visibleRegion();
+        const QRect lifted =
+            canvas()->widgetRect(QRectF(carried - QPointF(95, 95) * floorplan::kLiftedScale,
+                                        QSizeF(190, 190) * floorplan::kLiftedScale));
+        for (const QRect& place : {canvas()->widgetRect(floorplan::tableFrame(c.stands)), lifted}) {
+            EXPECT_TRUE((seen.intersected(place) - spy.painted).isEmpty())
+                << "not repainted: " << place.x() << "," << place.y();
+        }
+        store().change([&](Event& e) {
+            e.tables[1].x = home.x();
+            e.tables[1].y = home.y();
+        });
+    }
 }
 
 TEST_F(FloorTest, SeatingOneGuestRepaintsOnlyTheirTable)

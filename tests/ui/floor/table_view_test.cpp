@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,52 @@ TEST(TableView, EveryShapeStaysInTheSameFrame)
             image, [&](QColor col, int, int y) { return col.alpha() > 0 && y < c.top + 1; }))
             << c.shape << " reaches its top edge";
     }
+}
+
+// No text on or across the outline: every line lies inside the figure, and
+// where the figure is too short for every name, fewer are listed and the
+// rest counted.
+TEST(TableView, TextStaysInsideEveryFigure)
+{
+    for (const char* shape : {"round", "square", "oval", "long"}) {
+        for (int n : {0, 3, 8, 10, 11, 14}) {
+            SCOPED_TRACE(::testing::Message() << shape << ", " << n << " guests");
+            SeatTable t = table(16, QString::fromLatin1(shape));
+            t.name = QStringLiteral("The long table by the garden doors");
+            t.reserved = true;
+            QList<Guest> list = guests(n);
+            for (Guest& g : list)
+                g.name += QStringLiteral(" Featherstonehaugh-Montgomery");
+            const TableView view(t, list, true);
+            const floorplan::ShapeOutline outline = floorplan::shapeOutline(
+                floorplan::shapeOf(t.effectiveShape()), QRectF(0, 0, 190, 190));
+            QPainterPath figure;
+            // Inside the outline's stroke, not on it.
+            const QRectF inside = outline.rect.adjusted(0.75, 0.75, -0.75, -0.75);
+            if (outline.radius > 0)
+                figure.addRoundedRect(inside, outline.radius, outline.radius);
+            else
+                figure.addEllipse(inside);
+            for (const QRectF& r : view.textRects())
+                EXPECT_TRUE(figure.contains(r))
+                    << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+
+            const QStringList lines = view.shownLines();
+            const bool more = lines.last().startsWith(QLatin1Char('+'));
+            const qsizetype listed = lines.size() - 1 - (more ? 1 : 0);
+            if (more) {
+                EXPECT_EQ(lines.last(), QStringLiteral("+%1 more").arg(n - listed));
+                EXPECT_LT(listed, n);
+            } else {
+                EXPECT_EQ(listed, n);
+            }
+            EXPECT_LE(listed, n > 10 ? 9 : n);
+        }
+    }
+    // The oval's room: ten guests do not all fit between its flat sides.
+    const TableView oval(table(12, QStringLiteral("oval")), guests(10), false);
+    EXPECT_TRUE(oval.shownLines().last().startsWith(QLatin1Char('+')));
+    EXPECT_TRUE(oval.shownLines().last().endsWith(QLatin1String(" more")));
 }
 
 TEST(TableView, DrawsLikeIgnoresOnlyThePosition)
