@@ -38,6 +38,7 @@ bool isLineBreak(QChar c)
 
 QString trimText(const QString& s)
 {
+    // QString::trimmed goes by QChar::isSpace, the rule promised above.
     return s.trimmed();
 }
 

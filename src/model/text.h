@@ -11,7 +11,11 @@ namespace tovelin {
 /// ("é" precomposed equals "e" + combining acute).
 bool sameText(const QString& a, const QString& b);
 
-/// Removes white space and line breaks from both ends.
+/// Removes white space and line breaks from both ends: every character
+/// QChar::isSpace calls white space, which is each Unicode space separator
+/// (no-break, figure, ideographic and the like), the line and paragraph
+/// separators, and tab, line feed, vertical tab, form feed, carriage return
+/// and U+0085. Every name the user types is trimmed by this rule.
 QString trimText(const QString& s);
 
 /// Removes white space other than line breaks from both ends.

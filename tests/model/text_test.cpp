@@ -35,6 +35,34 @@ TEST(Text, TrimmingKeepsOrDropsLineBreaksAsAsked)
     EXPECT_TRUE(trimBlanks(QStringLiteral(" \t ")).isEmpty());
 }
 
+// Names are trimmed by this rule wherever they are typed: a no-break space
+// pasted from a word processor is white space like any other, while
+// characters that only look empty are kept.
+TEST(Text, TrimTextRemovesEveryUnicodeWhiteSpace)
+{
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString trimmed;
+    } cases[] = {
+        {"no-break", QStringLiteral("\u00A0Ann\u00A0"), QStringLiteral("Ann")},
+        {"narrow no-break", QStringLiteral("\u202FAnn Lee\u202F"), QStringLiteral("Ann Lee")},
+        {"figure and thin", QStringLiteral("\u2007\u2009Ann\u200A"), QStringLiteral("Ann")},
+        {"ideographic", QStringLiteral("\u3000Ann\u3000"), QStringLiteral("Ann")},
+        {"ogham", QStringLiteral("\u1680Ann"), QStringLiteral("Ann")},
+        {"medium mathematical", QStringLiteral("Ann\u205F"), QStringLiteral("Ann")},
+        {"line and paragraph separators", QStringLiteral("\u2028Ann\u2029"), QStringLiteral("Ann")},
+        {"next line and form feed", QStringLiteral("\u0085\fAnn\v"), QStringLiteral("Ann")},
+        {"only spaces", QStringLiteral("\u00A0\u2003\u3000 \t"), QString()},
+        {"inner spaces stay", QStringLiteral(" Ann\u00A0Lee "), QStringLiteral("Ann\u00A0Lee")},
+        {"zero-width space is no white space", QStringLiteral("\u200BAnn"),
+         QStringLiteral("\u200BAnn")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimText(c.text), c.trimmed) << c.what;
+}
+
 TEST(Text, FoldingsRemoveCaseDiacriticsAndWidth)
 {
     EXPECT_EQ(foldCase(QStringLiteral("STRASSE Straße")), QStringLiteral("strasse strasse"));

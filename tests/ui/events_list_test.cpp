@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "model/text.h"
 #include "store/demo.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/no_event_view.h"
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolTip>
+
+#include <functional>
 
 namespace tovelin::testing {
 namespace {
@@ -143,7 +146,7 @@ TEST_P(RenameBox, SaveIsEnabledOnlyForTextThatIsNotBlank)
     settle();
     if (GetParam().saveEnabled) {
         EXPECT_EQ(list().renameBox(), nullptr);
-        EXPECT_EQ(store().events().first().name, GetParam().text.trimmed());
+        EXPECT_EQ(store().events().first().name, trimText(GetParam().text));
     } else {
         EXPECT_NE(list().renameBox(), nullptr);
         EXPECT_EQ(store().events().first().name, "Dinner");
@@ -156,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"Spaces", QStringLiteral("   "), false},
                       RenameCase{"LineBreaksAndTabs", QStringLiteral("\n\t \r\n"), false},
                       RenameCase{"Name", QStringLiteral("Gala"), true},
-                      RenameCase{"PaddedName", QStringLiteral("  Gala night \n"), true}),
+                      RenameCase{"PaddedName", QStringLiteral("  Gala night \n"), true},
+                      RenameCase{"NoBreakSpaces", QStringLiteral("\u00A0\u202F\u3000"), false},
+                      RenameCase{"NoBreakPadded", QStringLiteral("\u00A0Gala\u00A0night\u2007"),
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventsListTest, RenamingToTheSameNameClosesAndRecordsNothing)
@@ -258,6 +264,15 @@ TEST_F(EventsListTest, ReturnInTheNewFieldAddsTheTrimmedNameAndEmptiesIt)
     ASSERT_EQ(store().events().size(), 2);
     EXPECT_EQ(store().current()->name, "New event");
     EXPECT_TRUE(field->text().isEmpty());
+
+    // A pasted name keeps no no-break spaces around it, and one made only of
+    // them is no name.
+    field->insert(QStringLiteral("\u00A0Gala\u00A0dinner\u3000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(store().current()->name, QStringLiteral("Gala\u00A0dinner"));
+    field->insert(QStringLiteral("\u00A0\u2009"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(store().current()->name, "New event");
 }
 
 TEST_F(EventsListTest, SampleButtonAddsOneSampleAndThenOnlySelectsIt)
@@ -308,6 +323,63 @@ TEST_F(EventsListTest, RightClickActsOnTheRowUnderThePointerAndKeepsTheSelection
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                       rows->visualItemRect(rows->item(rowOf("C"))).center());
     EXPECT_EQ(store().current()->name, "C");
+}
+
+// The keyboard reaches a row's menu as in the guest list: the Menu key,
+// Shift+F10, or the menu request some desktops send for the Menu key, which
+// names the pointer's place rather than the row.
+TEST_F(EventsListTest, MenuKeyAndShiftF10OpenTheCurrentRowsMenu)
+{
+    start();
+    for (const char* name : {"A", "B", "C"})
+        store().addEvent(QString::fromLatin1(name));
+    QListWidget* rows = list().rows();
+    rows->setFocus();
+    rows->setCurrentRow(rowOf("B"));
+    ASSERT_EQ(store().current()->name, "B");
+
+    const std::function<void()> ways[] = {
+        [rows] { QTest::keyClick(rows, Qt::Key_Menu); },
+        [rows] { QTest::keyClick(rows, Qt::Key_F10, Qt::ShiftModifier); },
+        [rows] {
+            const QPoint nowhere(-50, -50);
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, nowhere,
+                                      rows->mapToGlobal(nowhere));
+            QApplication::sendEvent(rows, &request);
+        },
+    };
+    for (const auto& press : ways) {
+        press();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu opened";
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        EXPECT_EQ(texts, (QStringList{"Rename...", "Delete"}));
+        // Next to the current row.
+        const QRect row = rows->visualItemRect(rows->currentItem());
+        EXPECT_LE(std::abs(menu->pos().y() - rows->viewport()->mapToGlobal(row.bottomLeft()).y()),
+                  2);
+        menu->close();
+        settle();
+    }
+
+    // What the keyboard opened acts on that row.
+    QTest::keyClick(rows, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Up); // wraps to the last entry, "Delete"
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(rowOf("B"), -1);
+    EXPECT_EQ(store().events().size(), 2);
+
+    // Without a current row there is nothing to open.
+    store().deleteEvent(store().events().at(0).id);
+    store().deleteEvent(store().events().at(0).id);
+    settle();
+    QTest::keyClick(rows, Qt::Key_Menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // "Delete" is drawn in red (its text and, without a theme icon, its icon);

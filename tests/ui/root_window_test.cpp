@@ -255,8 +255,14 @@ TEST_F(ShellStart, UndoAndRedoCommandsFollowTheHistory)
     QAction* redo = app.redoAction();
     EXPECT_EQ(undo->text(), "Undo Plan Change");
     EXPECT_EQ(redo->text(), "Redo Plan Change");
-    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
-    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    // The menu shows the everyday key; the Ctrl+Alt chords work as well.
+    EXPECT_EQ(undo->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)}));
+    EXPECT_EQ(redo->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z)}));
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
 

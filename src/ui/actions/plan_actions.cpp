@@ -10,11 +10,41 @@
 #include "ui/shell/root_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace tovelin {
+
+namespace {
+
+// A focused toolbar button answers Return as a push button in a dialog
+// does: the key takes the space bar's road, so a menu button opens its
+// menu and any other is pressed and released with the key.
+class ReturnActsAsSpace final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                        key->isAutoRepeat());
+        QCoreApplication::sendEvent(watched, &space);
+        return true;
+    }
+};
+
+} // namespace
 
 PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
     : QObject(parent), store_(store), window_(window)
@@ -63,6 +93,12 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
 
     for (QAction* a : toolbarActions())
         place(a, a->menu() != nullptr);
+    // Every button of the toolbar, "Settings" too.
+    auto* returnKey = new ReturnActsAsSpace(this);
+    for (QAction* a : window_.planToolBar()->actions()) {
+        if (auto* b = qobject_cast<QToolButton*>(window_.planToolBar()->widgetForAction(a)))
+            b->installEventFilter(returnKey);
+    }
 
     connect(&store_, &Store::changed, this, &PlanActions::updateEnabled);
     updateEnabled();

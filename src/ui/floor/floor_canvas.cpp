@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tovelin {
@@ -70,8 +71,9 @@ QRect FloorCanvas::widgetRect(const QRectF& planRect) const
 
 void FloorCanvas::setZoom(double zoom)
 {
-    zoom = fp::clampZoom(zoom);
-    if (zoom == zoom_)
+    // The limits are the view's: it alone knows how small a large room
+    // must be drawn to fit.
+    if (!(zoom > 0) || !std::isfinite(zoom) || zoom == zoom_)
         return;
     zoom_ = zoom;
     resizeToPlan();
@@ -375,9 +377,13 @@ void FloorCanvas::mouseMoveEvent(QMouseEvent* event)
 
 void FloorCanvas::dragTo(QPointF widgetPoint)
 {
-    const QPointF delta = (widgetPoint - pressPoint_) / zoom_;
+    // A press becomes a drag by the hand's travel on screen, whatever the
+    // zoom (a pixel of wobble at a small scale is many plan points); the
+    // move itself is in plan points.
+    const QPointF travel = widgetPoint - pressPoint_;
+    const QPointF delta = travel / zoom_;
     if (!dragging()) {
-        if (std::hypot(delta.x(), delta.y()) < fp::kDragThreshold)
+        if (travel.manhattanLength() < QApplication::startDragDistance())
             return;
         if (pressed_ == Pressed::table)
             moving_ = pressedTable_.id;
@@ -408,9 +414,11 @@ void FloorCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || pressed_ == Pressed::nothing)
         return;
     if (dragging()) {
+        // Wherever it is let go (over the guest list, a scroll bar, outside
+        // the window), a drag is stored, clamped like any other; only
+        // Escape abandons it.
         dragTo(event->position());
-        // Letting go outside the canvas abandons the drag.
-        finishDrag(visibleRegion().contains(event->position().toPoint()));
+        finishDrag(true);
     } else if (pressed_ == Pressed::table) {
         pressed_ = Pressed::nothing;
         Q_EMIT tableClicked(pressedTable_.id);
@@ -424,14 +432,17 @@ void FloorCanvas::finishDrag(bool storeIt)
     const std::optional<QUuid> item = movingItem_;
     const QPointF tableDelta = offset_;
     const QPointF itemDelta = itemOffset_;
+    int element = -1;
     if (table) {
-        if (const qsizetype i = tableIndex(*table); i >= 0)
-            updatePlanRect(tableRect(i));
+        element = int(tableIndex(*table));
+    } else if (item) {
+        if (const qsizetype v = itemIndex(*item); v >= 0)
+            element = int(tables_.size() + v);
     }
-    if (item) {
-        if (const qsizetype i = itemIndex(*item); i >= 0)
-            updatePlanRect(itemRectAt(i));
-    }
+    // The drawing goes back home until the store says otherwise: repaint
+    // where it was carried and where it stands, however the drag ends.
+    if (element >= 0)
+        updatePlanRect(elementRect(element));
     if (table || item)
         unsetCursor();
     moving_.reset();
@@ -439,6 +450,8 @@ void FloorCanvas::finishDrag(bool storeIt)
     offset_ = {};
     itemOffset_ = {};
     pressed_ = Pressed::nothing;
+    if (element >= 0)
+        updatePlanRect(elementRect(element));
     if (!storeIt)
         return;
     if (table) {
@@ -654,12 +667,15 @@ void FloorCanvas::setTarget(const std::optional<QUuid>& tableId)
 
 void FloorCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
+    // A hand enters over empty floor: the drag is taken on for the whole
+    // canvas, or Qt sends it nothing more, and each move decides whether a
+    // table is under it.
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
+    hoverDrop(event->position());
     event->acceptProposedAction();
-    dragMoveEvent(event);
 }
 
 void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
@@ -668,14 +684,17 @@ void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    const qsizetype t = tableAt(toPlan(event->position()));
-    if (t < 0) {
-        setTarget(std::nullopt);
+    if (hoverDrop(event->position()))
+        event->acceptProposedAction();
+    else
         event->ignore();
-        return;
-    }
-    setTarget(tables_.at(t).table().id);
-    event->acceptProposedAction();
+}
+
+bool FloorCanvas::hoverDrop(QPointF widgetPoint)
+{
+    const qsizetype t = tableAt(toPlan(widgetPoint));
+    setTarget(t < 0 ? std::nullopt : std::optional<QUuid>(tables_.at(t).table().id));
+    return t >= 0;
 }
 
 void FloorCanvas::dragLeaveEvent(QDragLeaveEvent* event)

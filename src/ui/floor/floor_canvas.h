@@ -115,6 +115,8 @@ private:
     void focusByKeyboard(int element);
     void updateElement(int element);
     void setTarget(const std::optional<QUuid>& tableId);
+    /// Marks the table under a hovering drag; true when there is one.
+    bool hoverDrop(QPointF widgetPoint);
     void dragTo(QPointF widgetPoint);
     void finishDrag(bool store);
     void popUpItemMenu(const QUuid& itemId, const QPoint& globalPos);

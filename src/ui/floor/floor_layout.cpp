@@ -264,9 +264,9 @@ std::optional<QString> saveTable(Event& e, const SeatTable& working)
     return std::nullopt;
 }
 
-double clampZoom(double zoom)
+double clampZoom(double zoom, double fit)
 {
-    return std::clamp(zoom, kZoomMinimum, kZoomMaximum);
+    return std::clamp(zoom, std::min(kZoomMinimum, fit), kZoomMaximum);
 }
 
 double fitZoom(QSizeF canvas, QSizeF viewport)
@@ -275,7 +275,7 @@ double fitZoom(QSizeF canvas, QSizeF viewport)
         return 1;
     const double scale =
         std::min(viewport.width() / canvas.width(), viewport.height() / canvas.height());
-    return clampZoom(std::min(scale, 1.0));
+    return std::min(scale, 1.0);
 }
 
 } // namespace tovelin::floorplan

@@ -25,8 +25,6 @@ inline constexpr double kMinimumHeight = 700;
 inline constexpr double kCanvasMargin = 160;
 /// A table's centre never comes closer than this to the left or top edge.
 inline constexpr double kTableEdge = 100;
-/// Pointer travel before a press becomes a drag.
-inline constexpr double kDragThreshold = 4;
 /// Every table is drawn in a square of this side, whatever its seats.
 inline constexpr double kTableFrame = 190;
 /// A dragged table is drawn this much larger about its centre.
@@ -130,8 +128,11 @@ std::optional<QString> saveTable(Event& e, const SeatTable& working);
 inline constexpr double kZoomMinimum = 0.2;
 inline constexpr double kZoomMaximum = 3.0;
 inline constexpr double kZoomStep = 1.25;
-double clampZoom(double zoom);
-/// The largest scale (at most 1) that shows the whole canvas in `viewport`.
+/// The largest scale (at most 1) that shows the whole canvas in `viewport`;
+/// below the ordinary minimum when the room is that large.
 double fitZoom(QSizeF canvas, QSizeF viewport);
+/// The scale within the limits, whose lower end gives way to `fit` (the
+/// scale that shows the whole room), so zooming out can always reach it.
+double clampZoom(double zoom, double fit = kZoomMinimum);
 
 } // namespace tovelin::floorplan

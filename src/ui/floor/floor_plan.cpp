@@ -104,7 +104,7 @@ double FloorPlan::zoom() const
 void FloorPlan::setZoom(double zoom, QPointF anchor)
 {
     const QPointF planPoint = canvas_->toPlan(canvas_->mapFrom(viewport(), anchor.toPoint()));
-    canvas_->setZoom(zoom);
+    canvas_->setZoom(fp::clampZoom(zoom, fittingZoom()));
     const QPointF now = canvas_->toWidget(planPoint);
     horizontalScrollBar()->setValue(qRound(now.x() - anchor.x()));
     verticalScrollBar()->setValue(qRound(now.y() - anchor.y()));
@@ -125,11 +125,16 @@ void FloorPlan::zoomOut()
     setZoom(zoom() / fp::kZoomStep);
 }
 
-void FloorPlan::zoomToFit()
+double FloorPlan::fittingZoom() const
 {
     // Without scroll bars the viewport is as large as the whole area.
     const QSizeF room = QSizeF(size()) - QSizeF(frameWidth() * 2, frameWidth() * 2);
-    canvas_->setZoom(fp::fitZoom(canvas_->planSize(), room));
+    return fp::fitZoom(canvas_->planSize(), room);
+}
+
+void FloorPlan::zoomToFit()
+{
+    canvas_->setZoom(fittingZoom());
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
 }

@@ -43,8 +43,10 @@ public:
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
-    /// The scale that shows the whole plan (never above 100 %).
+    /// The scale that shows the whole plan (never above 100 %, and as far
+    /// below the ordinary minimum as a large room needs).
     void zoomToFit();
+    double fittingZoom() const;
 
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }

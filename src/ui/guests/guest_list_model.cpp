@@ -348,10 +348,18 @@ QString GuestListModel::accessibleText(const Row& r) const
         if (name != tableNames_.cend())
             parts << *name;
     }
-    if (checkIn_)
+    // The row's icon shows only one of child, lock and arrival; a screen
+    // reader hears every one of them that holds.
+    if (g->child)
+        parts << tr("child");
+    if (checkIn_) {
         parts << (g->arrived ? tr("arrived") : tr("not arrived"));
-    else if (g->locked)
-        parts << tr("locked");
+    } else {
+        if (g->locked)
+            parts << tr("locked");
+        if (g->arrived)
+            parts << tr("arrived");
+    }
     return parts.join(QStringLiteral(", "));
 }
 

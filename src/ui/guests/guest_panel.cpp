@@ -148,7 +148,7 @@ GuestPanel::GuestPanel(Store& store, QWidget* parent)
     outer->addWidget(controls_);
 
     connect(newName_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { add_->setEnabled(!trimSpacesAndTabs(text).isEmpty()); });
+            [this](const QString& text) { add_->setEnabled(!trimText(text).isEmpty()); });
     add_->setEnabled(false);
     connect(newName_, &QLineEdit::returnPressed, this, &GuestPanel::addGuest);
     connect(add_, &QPushButton::clicked, this, &GuestPanel::addGuest);
@@ -262,8 +262,9 @@ void GuestPanel::setNote(const QString& note)
 
 void GuestPanel::addGuest()
 {
-    // Only spaces and tabs: typed text holds no other blanks worth removing.
-    const QString name = trimSpacesAndTabs(newName_->text());
+    // The editor's rule: a pasted no-break space around a name is no part
+    // of it, and a name of nothing but such spaces is no name.
+    const QString name = trimText(newName_->text());
     if (name.isEmpty())
         return;
     store_.change([&](Event& e) {

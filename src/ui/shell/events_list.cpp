@@ -6,10 +6,12 @@
 #include "ui/shell/look.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace tovelin {
 
@@ -117,13 +120,42 @@ public:
 
 // A right click opens the context menu of the row under the pointer and
 // leaves the selection where it is: renaming or deleting another event must
-// not switch the plan on screen.
+// not switch the plan on screen. From the keyboard, the Menu key and
+// Shift+F10 open the menu of the current row.
 class EventRows final : public QListWidget
 {
 public:
     using QListWidget::QListWidget;
 
+    /// Opens the current row's menu for the keyboard.
+    std::function<void()> keyboardMenu = [] {};
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool shiftF10 =
+            event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+        if (shiftF10 || (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+            event->accept();
+            keyboardMenu();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
+    bool event(QEvent* event) override
+    {
+        // Some platforms turn the Menu key into a menu request at the
+        // pointer, which may be over another row or none.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+            event->accept();
+            keyboardMenu();
+            return true;
+        }
+        return QListWidget::event(event);
+    }
+
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::RightButton) {
@@ -264,6 +296,7 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(rows_->viewport()->mapToGlobal(pos));
     });
+    static_cast<EventRows*>(rows_)->keyboardMenu = [this] { openMenuForCurrent(); };
     connect(newName_, &QLineEdit::returnPressed, this, &EventsList::addNewEvent);
     connect(newButton_, &QPushButton::clicked, this, &EventsList::addNewEvent);
     connect(sampleButton_, &QPushButton::clicked, this, [this] { store_.loadDemo(); });
@@ -383,6 +416,19 @@ QMenu* EventsList::contextMenuFor(int row, QWidget* parent)
                         : drawnSymbol(Symbol::trash, readableOn(kRedText, menu->palette().color(
                                                                               QPalette::Window))));
     return menu;
+}
+
+void EventsList::openMenuForCurrent()
+{
+    QListWidgetItem* item = rows_->currentItem();
+    if (!item)
+        return;
+    rows_->scrollToItem(item);
+    const QRect r = rows_->visualItemRect(item);
+    QMenu* menu = contextMenuFor(rows_->row(item), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Below the row's name, where a screen magnifier is looking.
+    menu->popup(rows_->viewport()->mapToGlobal(QPoint(r.left() + kRowIndent, r.bottom())));
 }
 
 void EventsList::startRename(const QUuid& id)

@@ -42,6 +42,9 @@ public:
 
     /// The context menu of the row (the caller shows and deletes it).
     QMenu* contextMenuFor(int row, QWidget* parent);
+    /// Opens the current row's context menu below it, as the Menu key and
+    /// Shift+F10 do; nothing without a current row.
+    void openMenuForCurrent();
     /// Opens the rename box for the event.
     void startRename(const QUuid& id);
     /// The rename box while it is open, otherwise null.

@@ -65,10 +65,16 @@ void TovelinApp::addMenuCommands()
     plan->setObjectName(QStringLiteral("planMenu"));
     undo_ = plan->addAction(tr("Undo Plan Change"), this, [this] { store_->undo(); });
     undo_->setObjectName(QStringLiteral("undoPlanChange"));
-    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    // Ctrl+Z as everywhere on this desktop, besides the Ctrl+Alt chords. A
+    // text field with the focus claims its own editing keys first, so there
+    // they keep undoing the typing.
+    undo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)});
     redo_ = plan->addAction(tr("Redo Plan Change"), this, [this] { store_->redo(); });
     redo_->setObjectName(QStringLiteral("redoPlanChange"));
-    redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y),
+                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z)});
     planActions_->addToMenu(plan, undo_, redo_);
 
     QMenu* view = bar->addMenu(tr("&View"));

@@ -414,7 +414,8 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
-    EXPECT_EQ(app.undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    EXPECT_TRUE(
+        app.undoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)));
 }
 
 TEST_F(PlanToolbar, SeatEveryoneShortcutWorksFromTheWindow)
@@ -429,17 +430,32 @@ TEST_F(PlanToolbar, SeatEveryoneShortcutWorksFromTheWindow)
     EXPECT_EQ(sheets_->messages, QStringList({"Everyone is seated."}));
 }
 
-class ToolbarMenuKeys : public ActionsTest, public ::testing::WithParamInterface<int>
+// The keys that press a focused toolbar button: the space bar, and Return or
+// the keypad's Enter as on a push button.
+struct PressKey
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const PressKey kPressKeys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                               {"Return", Qt::Key_Return, Qt::NoModifier},
+                               {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+class ToolbarMenuKeys : public ActionsTest,
+                        public ::testing::WithParamInterface<std::tuple<int, PressKey>>
 {
 };
 
 // The menu buttons take keyboard focus and open their menu with the space
-// bar; an entry is then chosen with the arrow keys and Return.
+// bar or Return; an entry is then chosen with the arrow keys and Return.
 TEST_P(ToolbarMenuKeys, OpenFromTheKeyboard)
 {
+    const auto [which, press] = GetParam();
     TovelinApp& app = startScripted();
     makeEvent("Gala", {});
-    QAction* action = GetParam() == 0 ? actions().addItemAction() : actions().exportAction();
+    QAction* action = which == 0 ? actions().addItemAction() : actions().exportAction();
     QMenu* menu = action->menu();
     QToolButton* button = actions().button(action);
     ASSERT_NE(button, nullptr);
@@ -455,10 +471,10 @@ TEST_P(ToolbarMenuKeys, OpenFromTheKeyboard)
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, press.key, press.modifiers);
     settle();
     EXPECT_TRUE(opened);
-    if (GetParam() == 0) {
+    if (which == 0) {
         ASSERT_EQ(store().current()->items.size(), 1);
         EXPECT_EQ(store().current()->items.first().kind, "dance");
     } else {
@@ -467,9 +483,61 @@ TEST_P(ToolbarMenuKeys, OpenFromTheKeyboard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ToolbarMenuKeys, ::testing::Values(0, 1), [](const auto& info) {
-    return std::string(info.param == 0 ? "AddToFloorPlan" : "Export");
-});
+INSTANTIATE_TEST_SUITE_P(Menus, ToolbarMenuKeys,
+                         ::testing::Combine(::testing::Values(0, 1),
+                                            ::testing::ValuesIn(kPressKeys)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == 0 ? "AddToFloorPlan"
+                                                                             : "Export") +
+                                    std::get<1>(info.param).name;
+                         });
+
+class ToolbarButtonKeys : public ActionsTest, public ::testing::WithParamInterface<PressKey>
+{
+};
+
+// Each plain button of the toolbar, "Settings" included, does its work once
+// for one press of the key.
+TEST_P(ToolbarButtonKeys, PressTheFocusedButton)
+{
+    const PressKey press = GetParam();
+    TovelinApp& app = startScripted();
+    makeEvent("Gala", {tableAt(100, 4)}, guests(2));
+    QApplication::setActiveWindow(&app.window());
+    const auto pressOn = [&](QAction* action) {
+        auto* button =
+            qobject_cast<QToolButton*>(app.window().planToolBar()->widgetForAction(action));
+        EXPECT_NE(button, nullptr);
+        if (!button)
+            return;
+        button->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(button->hasFocus());
+        QTest::keyClick(button, press.key, press.modifiers);
+        settle();
+    };
+
+    const qsizetype tables = store().current()->tables.size();
+    pressOn(actions().addTableAction());
+    EXPECT_EQ(store().current()->tables.size(), tables + 1);
+
+    pressOn(actions().seatEveryoneAction());
+    EXPECT_EQ(seatedCount(*store().current()), 2);
+    EXPECT_EQ(sheets_->messages, QStringList({"Everyone is seated."}));
+
+    pressOn(actions().undoAction());
+    EXPECT_EQ(seatedCount(*store().current()), 0);
+    pressOn(actions().redoAction());
+    EXPECT_EQ(seatedCount(*store().current()), 2);
+
+    pressOn(actions().tidyTablesAction());
+    EXPECT_EQ(store().current()->tables.first().x, 130);
+
+    pressOn(app.window().settingsAction());
+    EXPECT_NE(app.window().settingsPanel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ToolbarButtonKeys, ::testing::ValuesIn(kPressKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tovelin::testing

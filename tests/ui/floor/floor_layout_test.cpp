@@ -417,8 +417,22 @@ TEST(Zoom, FitShowsTheWholePlanButNeverEnlarges)
     EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {1800, 1400}), 1.0);
     EXPECT_DOUBLE_EQ(fitZoom({2000, 700}, {1000, 700}), 0.5);
     EXPECT_DOUBLE_EQ(fitZoom({1000, 4000}, {1000, 1000}), 0.25);
-    EXPECT_DOUBLE_EQ(fitZoom({100000, 700}, {1000, 700}), kZoomMinimum);
+    // A room too large for the ordinary minimum still fits.
+    EXPECT_DOUBLE_EQ(fitZoom({100000, 700}, {1000, 700}), 0.01);
     EXPECT_DOUBLE_EQ(fitZoom({900, 700}, {0, 0}), 1.0);
+}
+
+TEST(Zoom, ClampGivesWayOnlyDownToTheFit)
+{
+    const struct
+    {
+        double zoom, fit, expected;
+    } cases[] = {
+        {0.1, 1.0, kZoomMinimum}, {0.1, 0.5, kZoomMinimum}, {0.1, 0.05, 0.1},
+        {0.01, 0.05, 0.05},       {5, 0.05, kZoomMaximum},  {0.7, 0.05, 0.7},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(clampZoom(c.zoom, c.fit), c.expected) << c.zoom << " fit " << c.fit;
 }
 
 TEST(AccessibleName, StartsWithTheNameThenHowFull)

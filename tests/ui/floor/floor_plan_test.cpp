@@ -14,6 +14,7 @@
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
+#include "ui/shell/summary_bar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+
+#include <functional>
 
 namespace tovelin::testing {
 namespace {
@@ -76,6 +79,59 @@ TEST_F(FloorTest, DropsThatSeatNobodyChangeAndShowNothing)
         EXPECT_EQ(store().undoDepth(), depth) << c.what;
         EXPECT_TRUE(plan()->note().isEmpty()) << c.what;
         EXPECT_FALSE(plan()->banner()->isVisible()) << c.what;
+    }
+}
+
+// A guest row dragged in by hand: it enters the canvas over empty floor,
+// crosses it in small steps, and ends on a table. Qt delivers the moves and
+// the drop only to a widget that took the drag on entry.
+TEST_F(FloorTest, GuestDraggedInOverEmptyFloorIsSeatedAtTheTableItEndsOn)
+{
+    for (int table = 0; table < 3; ++table) {
+        SCOPED_TRACE(table);
+        QMimeData data;
+        data.setText(idText(guestId(table)));
+        const auto send = [&](QEvent::Type type, QPointF plan) {
+            const QPoint p = at(plan).toPoint();
+            if (type == QEvent::DragEnter) {
+                QDragEnterEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            if (type == QEvent::DragMove) {
+                QDragMoveEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(canvas(), &e);
+                return e.isAccepted();
+            }
+            QDropEvent e(p, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas(), &e);
+            return e.isAccepted();
+        };
+        const QPointF entry(2, 620);
+        const QPointF tableCentre = QPointF(event().tables.at(table).x, event().tables.at(table).y);
+
+        EXPECT_TRUE(send(QEvent::DragEnter, entry)) << "text is taken on over empty floor";
+        EXPECT_FALSE(canvas()->target());
+        for (int step = 1; step <= 10; ++step) {
+            const QPointF p = entry + (tableCentre - entry) * (step / 10.0);
+            const bool overTable = canvas()->tableAt(p) >= 0;
+            EXPECT_EQ(send(QEvent::DragMove, p), overTable) << step;
+            EXPECT_EQ(bool(canvas()->target()), overTable) << step;
+        }
+        EXPECT_EQ(canvas()->target(), tableId(table));
+        // Wandering off the table takes the ring away; back on, it returns.
+        EXPECT_FALSE(send(QEvent::DragMove, tableCentre + QPointF(0, 150)));
+        EXPECT_FALSE(canvas()->target());
+        EXPECT_TRUE(send(QEvent::DragMove, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(canvas()->target(), tableId(table));
+
+        const qsizetype depth = store().undoDepth();
+        EXPECT_TRUE(send(QEvent::Drop, tableCentre + QPointF(30, 20)));
+        EXPECT_EQ(event().guests.at(table).tableID, tableId(table));
+        EXPECT_EQ(store().undoDepth(), depth + 1);
+        EXPECT_FALSE(canvas()->target());
     }
 }
 
@@ -142,15 +198,101 @@ TEST_F(FloorTest, AbandonedDragsLeaveNoTrace)
     release(at({850, 300}));
     EXPECT_FALSE(plan()->tableEditor()) << "the release after Escape is no click";
 
-    // Let go outside the visible canvas.
+    // Focus taken away in the middle of a drag (another window, say).
+    canvas()->setFocus();
     press(at({400, 500}));
     moveTo(at({300, 450}));
     ASSERT_TRUE(canvas()->movingItem());
-    release(canvas()->mapFrom(plan(), QPoint(-50, -50)));
+    canvas()->clearFocus();
     EXPECT_FALSE(canvas()->movingItem());
+    release(at({300, 450}));
 
     EXPECT_EQ(event(), before);
     EXPECT_EQ(store().undoDepth(), depth);
+}
+
+// Let go anywhere, the drag is stored like any other: clamped at the left
+// and top, one step.
+TEST_F(FloorTest, DragReleasedOutsideTheCanvasIsStoredClamped)
+{
+    plan()->setZoom(1.5);
+    ASSERT_TRUE(plan()->verticalScrollBar()->isVisible());
+    const auto centreOf = [&](QWidget* w) {
+        return QPointF(
+            canvas()->mapFrom(&app_->window(), w->mapTo(&app_->window(), w->rect().center())));
+    };
+    const QPointF outsideWindow =
+        canvas()->mapFrom(&app_->window(), QPoint(-40, app_->window().height() + 40));
+    const struct
+    {
+        const char* where;
+        QPointF release;
+    } cases[] = {
+        {"over the guest list", centreOf(app_->window().guestPanel())},
+        {"over the figures bar", centreOf(app_->window().summaryBar())},
+        {"over the scroll bar", centreOf(plan()->verticalScrollBar())},
+        {"outside the window", outsideWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_FALSE(canvas()->visibleRegion().contains(c.release.toPoint()));
+        const SeatTable start = event().tables.at(1);
+        const qsizetype depth = store().undoDepth();
+        const QPointF from = at({start.x, start.y});
+        drag(from, c.release);
+        const QPointF moved = (c.release - from) / canvas()->zoom();
+        EXPECT_EQ(store().undoDepth(), depth + 1);
+        EXPECT_DOUBLE_EQ(event().tables.at(1).x, std::max(start.x + moved.x(), 100.0));
+        EXPECT_DOUBLE_EQ(event().tables.at(1).y, std::max(start.y + moved.y(), 100.0));
+        EXPECT_FALSE(canvas()->moving());
+        if (store().undoDepth() > depth)
+            store().undo();
+    }
+    // The same for a venue item, kept half its width from the edge.
+    const qsizetype depth = store().undoDepth();
+    drag(at({400, 500}), cases[0].release);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(event().items.at(0).x, 100);
+}
+
+// A press becomes a drag by the hand's travel on screen; the move is then
+// counted in plan points.
+TEST_F(FloorTest, DragStartsAfterThePlatformsDistanceOnScreenAtAnyZoom)
+{
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GT(distance, 1);
+    const struct
+    {
+        double zoom;
+        int travel; // screen pixels, to the right
+        bool drags;
+    } cases[] = {
+        {0.2, 1, false},          {0.2, distance - 1, false}, {0.2, distance, true},
+        {1, distance - 1, false}, {3, distance, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << ", " << c.travel << " px");
+        plan()->setZoom(c.zoom);
+        ASSERT_DOUBLE_EQ(canvas()->zoom(), c.zoom);
+        const SeatTable start = event().tables.at(2);
+        const qsizetype depth = store().undoDepth();
+        const QPointF from = at({start.x, start.y});
+        press(from);
+        moveTo(from + QPointF(c.travel, 0));
+        EXPECT_EQ(bool(canvas()->moving()), c.drags);
+        release(from + QPointF(c.travel, 0));
+        if (c.drags) {
+            EXPECT_EQ(store().undoDepth(), depth + 1);
+            EXPECT_DOUBLE_EQ(event().tables.at(2).x, start.x + c.travel / c.zoom);
+            EXPECT_FALSE(plan()->tableEditor());
+            store().undo();
+        } else {
+            EXPECT_EQ(store().undoDepth(), depth) << "a click records nothing";
+            ASSERT_TRUE(plan()->tableEditor()) << "a click opens the editor";
+            plan()->tableEditor()->reject();
+            settle();
+        }
+    }
 }
 
 TEST_F(FloorTest, ItemDragIsOneStepAndStaysInside)
@@ -311,6 +453,28 @@ TEST_F(FloorTest, ZoomChangesTheViewNotThePlanAndGesturesKeepPlanPoints)
 
     plan()->setZoom(100);
     EXPECT_DOUBLE_EQ(canvas()->zoom(), floorplan::kZoomMaximum);
+}
+
+TEST_F(FloorTest, FitShowsARoomOfThreeHundredTablesAndZoomOutStopsThere)
+{
+    store().change([](Event& e) {
+        for (int i = 0; i < 297; ++i)
+            addTable(e, 8);
+        arrangeTables(e, 4400);
+    });
+    ASSERT_EQ(event().tables.size(), 300);
+    plan()->zoomFitAction()->trigger();
+    EXPECT_LT(canvas()->zoom(), floorplan::kZoomMinimum);
+    EXPECT_LE(canvas()->width(), plan()->width());
+    EXPECT_LE(canvas()->height(), plan()->height());
+    const double fit = canvas()->zoom();
+
+    plan()->zoomOutAction()->trigger();
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), fit) << "zooming out stops where the room fits";
+    plan()->zoomInAction()->trigger();
+    EXPECT_GT(canvas()->zoom(), fit);
+    plan()->setZoom(0.001);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), fit);
 }
 
 TEST_F(FloorTest, ClickOpensTheEditorWhoseSaveRenames)
@@ -483,6 +647,56 @@ TEST_F(FloorTest, DraggingRepaintsOnlyWhatMoves)
     EXPECT_TRUE((spy.painted - (QRegion(before) + after)).isEmpty());
     EXPECT_FALSE(spy.painted.intersects(canvas()->widgetRect(floorplan::tableFrame({800, 200}))));
     release(at({530, 240}));
+}
+
+// However a drag ends, the drawing is repainted where it was carried and
+// where it stands afterwards; otherwise it is missing until something else
+// repaints it.
+TEST_F(FloorTest, EndOfADragRepaintsBothPlaces)
+{
+    const QPointF home(500, 200);
+    const QPointF carried(640, 330);
+    const struct
+    {
+        const char* how;
+        std::function<void()> end;
+        QPointF stands;
+    } cases[] = {
+        {"Escape", [&] { QTest::keyClick(canvas(), Qt::Key_Escape); }, home},
+        {"focus lost", [&] { canvas()->clearFocus(); }, home},
+        {"released there", [&] { release(at(carried)); }, carried},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        canvas()->setFocus();
+        QCoreApplication::processEvents();
+        press(at(home));
+        moveTo(at(home + QPointF(20, 20)));
+        moveTo(at(carried));
+        ASSERT_TRUE(canvas()->moving());
+        QCoreApplication::processEvents();
+        PaintSpy spy;
+        canvas()->installEventFilter(&spy);
+        c.end();
+        QCoreApplication::processEvents();
+        canvas()->removeEventFilter(&spy);
+        release(at(carried));
+
+        EXPECT_FALSE(canvas()->moving());
+        EXPECT_EQ(QPointF(event().tables.at(1).x, event().tables.at(1).y), c.stands);
+        const QRegion seen = canvas()->visibleRegion();
+        const QRect lifted =
+            canvas()->widgetRect(QRectF(carried - QPointF(95, 95) * floorplan::kLiftedScale,
+                                        QSizeF(190, 190) * floorplan::kLiftedScale));
+        for (const QRect& place : {canvas()->widgetRect(floorplan::tableFrame(c.stands)), lifted}) {
+            EXPECT_TRUE((seen.intersected(place) - spy.painted).isEmpty())
+                << "not repainted: " << place.x() << "," << place.y();
+        }
+        store().change([&](Event& e) {
+            e.tables[1].x = home.x();
+            e.tables[1].y = home.y();
+        });
+    }
 }
 
 TEST_F(FloorTest, SeatingOneGuestRepaintsOnlyTheirTable)

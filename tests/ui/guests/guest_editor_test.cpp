@@ -175,7 +175,7 @@ TEST_F(GuestEditorTest, TheLockSwitchIsOnlyThereForASeatedGuest)
 TEST_F(GuestEditorTest, TheNameIsTrimmedAndEveryOtherFieldStoredAsTyped)
 {
     GuestEditor& editor = open("Ann");
-    editor.nameField()->setText(QStringLiteral(" \t Ann Lee  "));
+    editor.nameField()->setText(QStringLiteral(" \t\u00A0Ann Lee \u3000"));
     editor.groupField()->setText(QStringLiteral("  Lee "));
     editor.noteField()->setText(QStringLiteral(" late "));
     editor.sideField()->setText(QStringLiteral("Bride "));
@@ -201,10 +201,12 @@ TEST_F(GuestEditorTest, TheNameIsTrimmedAndEveryOtherFieldStoredAsTyped)
 TEST_F(GuestEditorTest, SaveIsOffForABlankNameAndReturnAndEscapeAnswer)
 {
     GuestEditor& editor = open("Ann");
-    editor.nameField()->setText(QStringLiteral(" \t "));
-    EXPECT_FALSE(editor.saveButton()->isEnabled());
-    QTest::keyClick(editor.nameField(), Qt::Key_Return);
-    EXPECT_EQ(panel().editor(), &editor);
+    for (const QString& blank : {QStringLiteral(" \t "), QStringLiteral("\u00A0\u202F\u3000")}) {
+        editor.nameField()->setText(blank);
+        EXPECT_FALSE(editor.saveButton()->isEnabled());
+        QTest::keyClick(editor.nameField(), Qt::Key_Return);
+        EXPECT_EQ(panel().editor(), &editor);
+    }
     EXPECT_EQ(guestNamed("Ann").name, "Ann");
 
     editor.nameField()->setText(QStringLiteral("Anne"));

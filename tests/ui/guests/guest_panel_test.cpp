@@ -215,6 +215,49 @@ TEST_F(GuestPanelTest, ReturnInABlankFieldAddsNothing)
     EXPECT_EQ(store().undoDepth(), depth);
 }
 
+// Names pasted from a word processor or a web page bring no-break and other
+// Unicode spaces; the add row trims them as the guest editor does.
+struct UnicodeBlankCase
+{
+    const char* name;
+    QString pasted;
+    QString added; // empty: nothing may be added
+};
+
+class AddRowBlanks : public GuestPanelTest, public ::testing::WithParamInterface<UnicodeBlankCase>
+{
+};
+
+TEST_P(AddRowBlanks, TrimsEveryUnicodeSpaceAsTheEditorDoes)
+{
+    startWith({});
+    const qsizetype depth = store().undoDepth();
+    QLineEdit* field = panel().newNameField();
+    field->setFocus();
+    field->insert(GetParam().pasted);
+    EXPECT_EQ(panel().addButton()->isEnabled(), !GetParam().added.isEmpty());
+    QTest::keyClick(field, Qt::Key_Return);
+    if (GetParam().added.isEmpty()) {
+        EXPECT_TRUE(event().guests.isEmpty());
+        EXPECT_EQ(store().undoDepth(), depth);
+    } else {
+        ASSERT_EQ(event().guests.size(), 1);
+        EXPECT_EQ(event().guests[0].name, GetParam().added);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddRowBlanks,
+    ::testing::Values(UnicodeBlankCase{"NoBreakOnly", QStringLiteral("\u00A0\u00A0"), QString()},
+                      UnicodeBlankCase{"IdeographicAndThin", QStringLiteral("\u3000\u2009\u202F"),
+                                       QString()},
+                      UnicodeBlankCase{"LineSeparator", QStringLiteral("\u2028 \t"), QString()},
+                      UnicodeBlankCase{"NoBreakAround", QStringLiteral("\u00A0Ann Lee\u202F"),
+                                       QStringLiteral("Ann Lee")},
+                      UnicodeBlankCase{"InnerNoBreakStays", QStringLiteral(" Ann\u00A0Lee\u3000"),
+                                       QStringLiteral("Ann\u00A0Lee")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GuestPanelTest, ClickOpensTheEditorOutsideCheckIn)
 {
     startWith({guest("Ann")});
@@ -380,6 +423,53 @@ TEST_F(GuestPanelTest, ScreenReadersHearControlsHeadingsAndRows)
         names << listAccess->child(i)->text(QAccessible::Name);
     EXPECT_EQ(names, QStringList({"Not seated (0)", "Seated (1)",
                                   "Ann, Smith \u00B7 Fish, Coming, Table 7"}));
+}
+
+// What a screen reader hears of a row names what the icon can show only one
+// of: a child, a lock, an arrival.
+TEST_F(GuestPanelTest, RowTextSaysChildLockedAndArrivedInBothModes)
+{
+    const QList<SeatTable> tables{seatTable("T", 8)};
+    Guest kid = guest("Kid", {}, "yes");
+    kid.child = true;
+    Guest here = guest("Here");
+    here.arrived = true;
+    Guest all = guest("All");
+    all.child = true;
+    all.arrived = true;
+    all.locked = true;
+    all.tableID = tables[0].id;
+    all.seat = 1;
+    startWith({kid, here, all}, tables);
+
+    const auto heard = [this](const QString& name, Section s) {
+        return rowOf(name, s).data(Qt::AccessibleTextRole).toString();
+    };
+    struct Case
+    {
+        const char* name;
+        Section section;
+        QString outside, atTheDoor;
+    } cases[] = {
+        {"Kid", Section::notSeated, "Kid, Coming, child", "Kid, Coming, child, not arrived"},
+        {"Here", Section::notSeated, "Here, No reply, arrived", "Here, No reply, arrived"},
+        {"All", Section::seated, "All, No reply, T, child, locked, arrived",
+         "All, No reply, T, child, arrived"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(heard(c.name, c.section), c.outside) << c.name;
+    panel().checkInSwitch()->setChecked(true);
+    for (const Case& c : cases)
+        EXPECT_EQ(heard(c.name, c.section), c.atTheDoor) << c.name << " at the door";
+
+    // The list's accessible children carry the same text.
+    QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(listAccess, nullptr);
+    QStringList names;
+    for (int i = 0; i < listAccess->childCount(); ++i)
+        names << listAccess->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Kid, Coming, child, not arrived"))
+        << names.join(" | ").toStdString();
 }
 
 TEST_F(GuestPanelTest, TooltipsNameTheReplyAndTheClash)
