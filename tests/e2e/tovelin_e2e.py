@@ -5,8 +5,10 @@ writes its own plans file), finds widgets through the accessibility tree by
 role and accessible name, and sends real pointer and key input with xdotool.
 What a journey changed is checked in the saved plans file.
 
-Run through `run_e2e`, which provides the X server, the D-Bus session and the
-accessibility bus. Test files are plain `unittest` modules:
+Run through `run_e2e`, which provides the X server with its window manager,
+the D-Bus session and the accessibility bus. Input moves as a person's does:
+drags in small steps with pauses (`hand_drag`), the keyboard by Tab and
+arrows until the wanted control has the focus (`tab_to`, `press_until`). Test files are plain `unittest` modules:
 
     import tovelin_e2e as e2e
 
