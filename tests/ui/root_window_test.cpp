@@ -498,7 +498,7 @@ TEST_F(ShellStart, SidebarHidesAndComesBackFromTheViewMenu)
     settle();
     auto* view = w.menuBar()->findChild<QMenu*>("viewMenu");
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->actions().size(), 1);
+    ASSERT_FALSE(view->actions().isEmpty());
     QAction* toggle = view->actions().first();
     EXPECT_EQ(toggle->text(), "Hide Sidebar");
     EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F9));

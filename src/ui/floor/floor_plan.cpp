@@ -7,9 +7,15 @@
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -22,6 +28,17 @@ namespace {
 
 constexpr int kBannerMargin = 8;
 constexpr int kBannerMaximumWidth = 560;
+
+bool typingInTextField()
+{
+    const QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
 
 } // namespace
 
@@ -52,20 +69,28 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     banner_ = new MessageBanner(this);
     connect(banner_, &MessageBanner::dismissed, this, [this] { canvas_->setFocus(); });
 
-    auto makeAction = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+    // Window-wide, so the keys work from the guest list or the toolbar too;
+    // in a text field they are left to the typing.
+    auto makeAction = [this](const QString& name, const QString& text,
+                             const QList<QKeySequence>& keys, void (FloorPlan::*slot)()) {
         auto* a = new QAction(text, this);
+        a->setObjectName(name);
         a->setShortcuts(keys);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, slot);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, slot] {
+            if (!typingInTextField())
+                (this->*slot)();
+        });
         addAction(a);
         return a;
     };
-    zoomIn_ =
-        makeAction(tr("Zoom In"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   &FloorPlan::zoomIn);
-    zoomOut_ = makeAction(tr("Zoom Out"), {QKeySequence::ZoomOut}, &FloorPlan::zoomOut);
-    zoomFit_ = makeAction(tr("Fit Floor Plan"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                          &FloorPlan::zoomToFit);
+    zoomIn_ = makeAction(QStringLiteral("zoomIn"), tr("Zoom In"),
+                         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                         &FloorPlan::zoomIn);
+    zoomOut_ = makeAction(QStringLiteral("zoomOut"), tr("Zoom Out"), {QKeySequence::ZoomOut},
+                          &FloorPlan::zoomOut);
+    zoomFit_ = makeAction(QStringLiteral("fitFloorPlan"), tr("Fit Floor Plan"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_0)}, &FloorPlan::zoomToFit);
 }
 
 QString FloorPlan::note() const

@@ -132,6 +132,9 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     resize(kMinimumWidth + 110, kMinimumHeight + 80);
 
     auto* scroll = new QScrollArea(this);
+    // Tab goes from field to field, and the area scrolls to each; the area
+    // itself would be a stop with nothing to say.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -376,11 +379,16 @@ void GuestEditor::showPairs(Pairs which)
 
 void GuestEditor::updateTabOrder()
 {
-    // Rows come and go after the buttons below them were made; Tab still
-    // walks the form from top to bottom.
+    // The fields are made in their rows' order but reach the dialog in
+    // another (the picker and the switches first), and rows come and go
+    // after the buttons below them were made; Tab still walks the form from
+    // top to bottom.
     if (!save_)
         return;
-    QList<QWidget*> chain{locked_ ? locked_ : arrived_};
+    QList<QWidget*> chain{name_, group_,   meal_,    note_,  reply_,
+                          side_, dietary_, contact_, child_, arrived_};
+    if (locked_)
+        chain << locked_;
     for (const Pairs which : {Pairs::apart, Pairs::together}) {
         for (QPushButton* remove : removeButtons(which))
             chain << remove;

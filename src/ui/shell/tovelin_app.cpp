@@ -80,6 +80,10 @@ void TovelinApp::addMenuCommands()
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(window_->sidebarAction());
+    if (auto* floor = qobject_cast<FloorPlan*>(window_->floorPlan())) {
+        view->addSeparator();
+        view->addActions({floor->zoomInAction(), floor->zoomOutAction(), floor->zoomFitAction()});
+    }
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

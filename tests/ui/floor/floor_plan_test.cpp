@@ -14,6 +14,8 @@
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
+#include "ui/guests/guest_list_view.h"
+#include "ui/guests/guest_panel.h"
 #include "ui/shell/summary_bar.h"
 
 #include <QAccessible>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -475,6 +478,47 @@ TEST_F(FloorTest, FitShowsARoomOfThreeHundredTablesAndZoomOutStopsThere)
     EXPECT_GT(canvas()->zoom(), fit);
     plan()->setZoom(0.001);
     EXPECT_DOUBLE_EQ(canvas()->zoom(), fit);
+}
+
+TEST_F(FloorTest, ZoomCommandsSitInTheViewMenuAndTheirKeysWorkOutsideTextFields)
+{
+    auto* view = app_->window().menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    ASSERT_TRUE(view);
+    QStringList shown;
+    for (QAction* a : view->actions()) {
+        if (!a->isSeparator() && a != app_->window().sidebarAction())
+            shown << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"Zoom In Ctrl++", "Zoom Out Ctrl+-", "Fit Floor Plan Ctrl+0"}));
+
+    QApplication::setActiveWindow(&app_->window());
+    auto* guests = qobject_cast<GuestPanel*>(app_->window().guestPanel());
+    ASSERT_TRUE(guests);
+    const struct
+    {
+        const char* where;
+        QWidget* focus;
+        bool zooms;
+    } cases[] = {
+        {"floor plan", canvas(), true},
+        {"guest list", guests->list(), true},
+        {"search field", guests->searchField(), false},
+        {"add field", guests->newNameField(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        plan()->setZoom(1);
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        QTest::keyClick(c.focus, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? floorplan::kZoomStep : 1);
+        QTest::keyClick(c.focus, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(c.focus, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? 1 / floorplan::kZoomStep : 1);
+        plan()->setZoom(2);
+        QTest::keyClick(c.focus, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(canvas()->zoom(), c.zooms ? plan()->fittingZoom() : 2);
+    }
 }
 
 TEST_F(FloorTest, ClickOpensTheEditorWhoseSaveRenames)

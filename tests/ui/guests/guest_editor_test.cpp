@@ -7,6 +7,7 @@
 #include "ui/guests/guest_editor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,6 +16,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tovelin::testing {
 namespace {
@@ -254,6 +257,67 @@ TEST_F(GuestEditorTest, TabWalksThePairRowsInTheOrderShown)
              << editor.cancelButton() << editor.saveButton();
     ASSERT_EQ(expected.size(), 9);
     EXPECT_EQ(walked.mid(0, expected.size()), expected);
+}
+
+// Tab, pressed as a person does, walks the form as it is drawn, and every
+// stop is named for a screen reader; Shift+Tab walks back the same way.
+TEST_F(GuestEditorTest, TabFollowsTheFormAndEveryStopHasAName)
+{
+    GuestEditor& editor = open("Ann");
+    settle(); // the pair rows are shown once the dialog is up
+    QApplication::setActiveWindow(&editor);
+    editor.nameField()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(editor.nameField()->hasFocus());
+
+    // A stop is known by the label tied to it where it has one (a picker
+    // itself reads out its choice), otherwise by its own name.
+    const auto stopName = [](QWidget* w) {
+        QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        if (!a)
+            return QStringLiteral("<no interface>");
+        const auto labels = a->relations(QAccessible::Label);
+        return labels.isEmpty() ? a->text(QAccessible::Name)
+                                : labels.first().first->text(QAccessible::Name);
+    };
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList names;
+        QWidget* start = editor.focusWidget();
+        for (int i = 0; i < 40; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            names << (stopName(at).isEmpty() ? QStringLiteral("<unnamed %1>")
+                                                   .arg(at ? at->metaObject()->className() : "")
+                                             : stopName(at));
+            QTest::keyClick(at, Qt::Key_Tab, modifiers);
+            if (QApplication::focusWidget() == start)
+                break;
+        }
+        return names;
+    };
+
+    const QStringList forward{"Name",
+                              "Group or household",
+                              "Meal choice",
+                              "Note",
+                              "Reply",
+                              "Side (for example Bride, Groom, Company)",
+                              "Dietary needs or allergies",
+                              "Phone or e-mail",
+                              "Child",
+                              "Arrived (check-in)",
+                              "Locked to this seat (Seat everyone leaves it)",
+                              "Remove",
+                              "Remove",
+                              "Add someone to keep apart from",
+                              "Remove",
+                              "Remove",
+                              "Add someone to sit with",
+                              "Cancel",
+                              "Save"};
+    EXPECT_EQ(walk(Qt::NoModifier), forward);
+    QStringList backward = forward.mid(1);
+    std::reverse(backward.begin(), backward.end());
+    backward.prepend(forward.first());
+    EXPECT_EQ(walk(Qt::ShiftModifier), backward);
 }
 
 TEST_F(GuestEditorTest, AfterRemoveTheKeyboardStaysInTheList)
