@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace tovelin {
 
 namespace {
@@ -229,7 +231,22 @@ QAccessibleInterface* canvasFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+AccessibleListener listener = nullptr;
+
 } // namespace
+
+AccessibleListener listenToFloorAnnouncements(AccessibleListener l)
+{
+    return std::exchange(listener, l);
+}
+
+void announce(QAccessibleEvent& event)
+{
+    if (listener)
+        listener(&event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
 
 void installFloorAccessibility()
 {

@@ -4,9 +4,19 @@
 // per table and per venue item, each with its name and on-screen rectangle,
 // so that screen readers and end-to-end tests can find and press them.
 
+class QAccessibleEvent;
+
 namespace tovelin {
 
 class FloorCanvas;
+
+/// Where the floor plan's own announcements go: to the screen reader, or,
+/// when set, to a listener instead (Qt passes nothing on while no tool is
+/// attached, so tests listen here). Returns the previous listener.
+using AccessibleListener = void (*)(QAccessibleEvent* event);
+AccessibleListener listenToFloorAnnouncements(AccessibleListener listener);
+/// Announces the event to the screen reader (or the listener).
+void announce(QAccessibleEvent& event);
 
 /// Registers the canvas's accessibility interface (once per process).
 void installFloorAccessibility();

@@ -58,6 +58,12 @@ FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store
     setAcceptDrops(true);
     setMouseTracking(false);
     connect(&store_, &Store::changed, this, &FloorCanvas::refresh);
+    // Any other change (an undo, an edit elsewhere) ends a run of key moves:
+    // the next press is a step of its own.
+    connect(&store_, &Store::changed, this, [this] {
+        if (!movingByKeys_)
+            keyMoves_.reset();
+    });
     refresh();
 }
 
@@ -347,6 +353,7 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
 
 void FloorCanvas::mousePressEvent(QMouseEvent* event)
 {
+    keyMoves_.reset();
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -470,24 +477,93 @@ void FloorCanvas::cancelDrag()
 
 void FloorCanvas::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && (dragging() || pressed_ != Pressed::nothing)) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && (dragging() || pressed_ != Pressed::nothing)) {
         cancelDrag();
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-         event->key() == Qt::Key_Space) &&
-        focus_ >= 0) {
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && focus_ >= 0 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        if (!dragging()) {
+            const double step = mods == Qt::ShiftModifier ? fp::kKeyFineStep : fp::kKeyStep;
+            const QPointF delta = key == Qt::Key_Left    ? QPointF(-step, 0)
+                                  : key == Qt::Key_Right ? QPointF(step, 0)
+                                  : key == Qt::Key_Up    ? QPointF(0, -step)
+                                                         : QPointF(0, step);
+            moveElementBy(focus_, delta);
+        }
+        event->accept();
+        return;
+    }
+    // A modifier pressed on its own (Shift before Shift+arrow) is no
+    // interruption; any other key ends a run of moves.
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+        keyMoves_.reset();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && focus_ >= 0) {
         activateElement(focus_);
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Menu && focus_ >= 0 && !elementIsTable(focus_)) {
+    const bool shiftF10 = key == Qt::Key_F10 && mods == Qt::ShiftModifier;
+    if ((shiftF10 || (key == Qt::Key_Menu && mods == Qt::NoModifier)) && focus_ >= 0) {
         showElementMenu(focus_);
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void FloorCanvas::moveElementBy(int element, QPointF delta)
+{
+    const std::optional<QUuid> id = elementId(element);
+    if (!id || dragging())
+        return;
+    const bool table = elementIsTable(element);
+    if (!keyMoves_ || keyMoves_->id != *id) {
+        KeyMoves run;
+        run.id = *id;
+        run.table = table;
+        if (table)
+            run.startTable = tables_.at(element).table();
+        else
+            run.startItem = items_.at(element - tables_.size());
+        keyMoves_ = run;
+    }
+    KeyMoves& run = *keyMoves_;
+    // Clamped where a drag would stop, so pressing against the edge and
+    // back moves at once.
+    const QPointF start = table ? QPointF(run.startTable.x, run.startTable.y)
+                                : QPointF(run.startItem.x, run.startItem.y);
+    const QPointF least = table ? QPointF(fp::kTableEdge, fp::kTableEdge)
+                                : QPointF(run.startItem.w / 2, run.startItem.h / 2);
+    QPointF next = start + run.total + delta;
+    next.setX(std::max(next.x(), least.x()));
+    next.setY(std::max(next.y(), least.y()));
+    const QPointF total = next - start;
+    if (total == run.total)
+        return;
+
+    // The run's step so far is the latest one (any other change would have
+    // ended the run): take it back and store the whole run as one step.
+    movingByKeys_ = true;
+    if (run.total != QPointF())
+        store_.undo();
+    if (total != QPointF()) {
+        if (table) {
+            const SeatTable from = run.startTable;
+            store_.change([&](Event& e) { fp::moveTable(e, from, total.x(), total.y()); });
+        } else {
+            const VenueItem from = run.startItem;
+            store_.change([&](Event& e) { fp::moveItem(e, from, total.x(), total.y()); });
+        }
+    }
+    movingByKeys_ = false;
+    run.total = total;
+    if (focus_ >= 0)
+        Q_EMIT elementFocused(focusArea());
 }
 
 void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
@@ -502,6 +578,8 @@ void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
         }
         return;
     }
+    // The Menu key: some platforms send a context-menu event besides the
+    // key press; the menu it opens is already up.
     showElementMenu(focus_);
 }
 
@@ -509,14 +587,19 @@ void FloorCanvas::showElementMenu(int element)
 {
     if (element < int(tables_.size()) || element >= elementCount())
         return;
+    if (menu_ && menu_->isVisible())
+        return;
     const QRect r = widgetRect(elementRect(element));
     popUpItemMenu(items_.at(element - tables_.size()).id, mapToGlobal(r.center()));
 }
 
 void FloorCanvas::popUpItemMenu(const QUuid& itemId, const QPoint& globalPos)
 {
+    if (menu_)
+        menu_->close();
     QMenu* menu = itemMenu(itemId, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu_ = menu;
     menu->popup(globalPos);
 }
 
@@ -558,12 +641,15 @@ void FloorCanvas::wheelEvent(QWheelEvent* event)
 
 void FloorCanvas::focusInEvent(QFocusEvent* event)
 {
+    const Qt::FocusReason reason = event->reason();
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (focus_ < 0 && elementCount() > 0) {
-        const Qt::FocusReason reason = event->reason();
         if (reason == Qt::TabFocusReason)
             focusByKeyboard(0);
         else if (reason == Qt::BacktabFocusReason)
             focusByKeyboard(elementCount() - 1);
+    } else if (byTab && focus_ >= 0) {
+        Q_EMIT elementFocused(focusArea());
     }
     updateElement(focus_);
     QWidget::focusInEvent(event);
@@ -571,6 +657,8 @@ void FloorCanvas::focusInEvent(QFocusEvent* event)
 
 void FloorCanvas::focusOutEvent(QFocusEvent* event)
 {
+    if (event->reason() != Qt::PopupFocusReason)
+        keyMoves_.reset();
     if (dragging() && event->reason() != Qt::PopupFocusReason)
         cancelDrag();
     updateElement(focus_);
@@ -612,7 +700,23 @@ void FloorCanvas::focusByKeyboard(int element)
 {
     setFocusedElement(element);
     if (focus_ >= 0)
-        Q_EMIT elementFocused(widgetRect(elementRect(focus_)));
+        Q_EMIT elementFocused(focusArea());
+}
+
+QRect FloorCanvas::focusArea() const
+{
+    // A little room around the element, so it does not sit on the edge.
+    constexpr int kAir = 16;
+    if (focus_ < 0 || focus_ >= elementCount())
+        return {};
+    return widgetRect(elementRect(focus_)).adjusted(-kAir, -kAir, kAir, kAir);
+}
+
+QVariant FloorCanvas::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && focus_ >= 0)
+        return QRectF(focusArea());
+    return QWidget::inputMethodQuery(query);
 }
 
 std::optional<QUuid> FloorCanvas::elementId(int element) const

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QSizeF>
 #include <QUuid>
 #include <QWidget>
@@ -78,8 +79,16 @@ public:
     void activateElement(int element);
     void showElementMenu(int element);
 
+    /// Moves the element by (dx, dy) plan points, clamped as a drag is. A
+    /// run of moves of one element in a row is one undo step.
+    void moveElementBy(int element, QPointF delta);
+
     /// Rebuilds from the store; repaints only what differs.
     void refresh();
+
+    /// Where the keyboard is: the focused element, so that a scroll area
+    /// that brings the focus into sight shows it and not the whole canvas.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 Q_SIGNALS:
     /// A table was clicked (pressed and released without dragging).
@@ -120,6 +129,8 @@ private:
     void dragTo(QPointF widgetPoint);
     void finishDrag(bool store);
     void popUpItemMenu(const QUuid& itemId, const QPoint& globalPos);
+    /// The focused element's rectangle on the canvas with some air around.
+    QRect focusArea() const;
     void resizeToPlan();
     std::optional<QUuid> elementId(int element) const;
 
@@ -145,6 +156,20 @@ private:
 
     int focus_ = -1;
     std::optional<QUuid> focusId_;
+
+    /// Arrow-key moves of one element in a row, stored as one step.
+    struct KeyMoves
+    {
+        QUuid id;
+        bool table = false;
+        SeatTable startTable;
+        VenueItem startItem;
+        QPointF total;
+    };
+    std::optional<KeyMoves> keyMoves_;
+    /// The store is changing because of keyboard moves.
+    bool movingByKeys_ = false;
+    QPointer<QMenu> menu_;
 };
 
 } // namespace tovelin

@@ -25,6 +25,10 @@ inline constexpr double kMinimumHeight = 700;
 inline constexpr double kCanvasMargin = 160;
 /// A table's centre never comes closer than this to the left or top edge.
 inline constexpr double kTableEdge = 100;
+/// An arrow key moves the focused table or item this far; with Shift, the
+/// fine step.
+inline constexpr double kKeyStep = 10;
+inline constexpr double kKeyFineStep = 1;
 /// Every table is drawn in a square of this side, whatever its seats.
 inline constexpr double kTableFrame = 190;
 /// A dragged table is drawn this much larger about its centre.

@@ -55,18 +55,23 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
-    // With a little room around it, so the element does not sit on the edge.
     const auto bringIntoSight = [this](const QRect& r) {
-        constexpr int kAir = 16;
-        ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kAir, r.height() / 2 + kAir);
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
     };
     connect(canvas_, &FloorCanvas::elementFocused, this, bringIntoSight);
-    connect(canvas_, &FloorCanvas::elementAppeared, this, bringIntoSight);
+    // With a little room around it, so the element does not sit on the edge.
+    connect(canvas_, &FloorCanvas::elementAppeared, this, [bringIntoSight](const QRect& r) {
+        constexpr int kAir = 16;
+        bringIntoSight(r.adjusted(-kAir, -kAir, kAir, kAir));
+    });
     connect(canvas_, &FloorCanvas::zoomWheel, this, [this](double steps, QPointF at) {
         setZoom(zoom() * std::pow(fp::kZoomStep, steps), canvas_->mapTo(viewport(), at));
     });
 
-    banner_ = new MessageBanner(this);
+    // Beside the canvas in the viewport, where accessibility tools find it
+    // (the scroll area shows them only its viewport and scroll bars); the
+    // scroll area moves only the canvas, so the banner stays put.
+    banner_ = new MessageBanner(viewport());
     connect(banner_, &MessageBanner::dismissed, this, [this] { canvas_->setFocus(); });
 
     // Window-wide, so the keys work from the guest list or the toolbar too;
@@ -188,6 +193,9 @@ bool FloorPlan::viewportEvent(QEvent* event)
             return true;
         }
     }
+    // Scroll bars coming and going resize the viewport alone.
+    if (event->type() == QEvent::Resize)
+        placeBanner();
     return QScrollArea::viewportEvent(event);
 }
 
@@ -195,7 +203,7 @@ void FloorPlan::placeBanner()
 {
     if (!banner_->isVisible())
         return;
-    const QRect area = viewport()->geometry();
+    const QRect area = viewport()->rect();
     const int width = std::min(area.width() - 2 * kBannerMargin, kBannerMaximumWidth);
     const int height = banner_->heightForWidth(width);
     banner_->setGeometry(area.left() + (area.width() - width) / 2, area.top() + kBannerMargin,

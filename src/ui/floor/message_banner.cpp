@@ -1,8 +1,11 @@
 #include "ui/floor/message_banner.h"
 
+#include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_glyphs.h"
 #include "ui/shell/look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -33,6 +36,24 @@ protected:
     }
 };
 
+// To a screen reader the banner is an alert: read out when it appears, with
+// the message as its name.
+class BannerAccessible final : public QAccessibleWidget
+{
+public:
+    explicit BannerAccessible(QWidget* banner)
+        : QAccessibleWidget(banner, QAccessible::AlertMessage)
+    {
+    }
+};
+
+QAccessibleInterface* bannerFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tovelin::MessageBanner") && object && object->isWidgetType())
+        return new BannerAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 QColor MessageBanner::background()
@@ -42,6 +63,13 @@ QColor MessageBanner::background()
 
 MessageBanner::MessageBanner(QWidget* parent) : QFrame(parent)
 {
+    // Before anything asks for the banner's interface, or Qt keeps a plain
+    // frame's.
+    static const bool installed = [] {
+        QAccessible::installFactory(bannerFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("floorPlanBanner"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -80,8 +108,15 @@ void MessageBanner::setNote(const QString& note)
 {
     note_ = note;
     text_->setText(note);
-    setAccessibleName(note);
+    // "OK" read on its own says nothing; with the message it says what it
+    // dismisses.
+    ok_->setAccessibleDescription(note);
     setVisible(!note.isEmpty());
+    setAccessibleName(note);
+    if (!note.isEmpty()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        announce(alert);
+    }
 }
 
 int MessageBanner::heightForWidth(int width) const

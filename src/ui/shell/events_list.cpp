@@ -423,8 +423,10 @@ void EventsList::openMenuForCurrent()
     QListWidgetItem* item = rows_->currentItem();
     if (!item)
         return;
-    rows_->scrollToItem(item);
+    // The rows scroll with the whole sidebar, not in a view of their own.
     const QRect r = rows_->visualItemRect(item);
+    const QPoint topLeft = rows_->mapTo(scroll_->widget(), r.topLeft());
+    scroll_->ensureVisible(topLeft.x(), topLeft.y() + r.height() / 2, 0, r.height());
     QMenu* menu = contextMenuFor(rows_->row(item), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Below the row's name, where a screen magnifier is looking.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "rules/edits.h"
+#include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
 #include "ui/floor/table_editor.h"
@@ -20,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +32,9 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tovelin::testing {
 namespace {
@@ -558,19 +562,105 @@ TEST_F(FloorTest, BannerShowsTheEditorsMessageOverTheViewUntilOk)
     MessageBanner* banner = plan()->banner();
     ASSERT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->textLabel()->text(), message);
-    EXPECT_EQ(banner->parentWidget(), plan()) << "the banner does not scroll with the canvas";
+    const auto placed = [&] { return QRect(banner->mapTo(plan(), QPoint(0, 0)), banner->size()); };
     const QRect area = plan()->viewport()->geometry();
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
-    EXPECT_NEAR(banner->geometry().center().x(), area.center().x(), 1);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), area.center().x(), 1);
 
+    // It does not scroll with the canvas.
     plan()->setZoom(2);
     plan()->verticalScrollBar()->setValue(300);
-    EXPECT_EQ(banner->geometry().top(), area.top() + 8);
+    plan()->horizontalScrollBar()->setValue(200);
+    EXPECT_EQ(placed().top(), area.top() + 8);
+    EXPECT_NEAR(placed().center().x(), plan()->viewport()->geometry().center().x(), 1);
     EXPECT_TRUE(banner->isVisible());
 
     QTest::mouseClick(banner->okButton(), Qt::LeftButton);
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(plan()->note().isEmpty());
+}
+
+// What a screen reader is told about one object.
+struct Announcement
+{
+    QAccessible::Event type;
+    QObject* object;
+};
+std::vector<Announcement>& announcements()
+{
+    static std::vector<Announcement> all;
+    return all;
+}
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    announcements().push_back({event->type(), event->object()});
+}
+
+/// The interface of `object` found by walking down from `root`, or null.
+QAccessibleInterface* findInTree(QAccessibleInterface* root, QObject* object)
+{
+    if (!root)
+        return nullptr;
+    if (root->object() == object)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findInTree(root->child(i), object))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(FloorTest, BannerIsAnAlertThatScreenReadersReachAndHearWithANamedOk)
+{
+    announcements().clear();
+    const AccessibleListener before = listenToFloorAnnouncements(recordAnnouncement);
+    const QString message = MovedOut{2, 0}.message(QStringLiteral("Table 1"));
+    plan()->setNote(message);
+    listenToFloorAnnouncements(before);
+
+    MessageBanner* banner = plan()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&app_->window());
+    QAccessibleInterface* alert = findInTree(root, banner);
+    ASSERT_TRUE(alert) << "the banner is in the window's accessibility tree";
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), message);
+    EXPECT_FALSE(alert->state().invisible);
+
+    QAccessibleInterface* ok = findInTree(root, banner->okButton());
+    ASSERT_TRUE(ok) << "\"OK\" is in the tree";
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
+    EXPECT_EQ(ok->text(QAccessible::Description), message)
+        << "landing on OK with Tab reads what it dismisses";
+    EXPECT_EQ(ok->parent()->object(), banner);
+
+    const auto told = [&](QAccessible::Event type) {
+        return std::any_of(
+            announcements().begin(), announcements().end(),
+            [&](const Announcement& a) { return a.type == type && a.object == banner; });
+    };
+    EXPECT_TRUE(told(QAccessible::Alert)) << "the banner is announced when it appears";
+
+    // A second message replacing the first is announced too.
+    announcements().clear();
+    listenToFloorAnnouncements(recordAnnouncement);
+    plan()->setNote(QStringLiteral("Another message"));
+    listenToFloorAnnouncements(before);
+    EXPECT_TRUE(told(QAccessible::Alert));
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Another message"));
+
+    // Tab from the last table or item reaches "OK".
+    canvas()->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(&app_->window());
+    for (int i = 1; i < canvas()->elementCount(); ++i)
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+    ASSERT_EQ(canvas()->focusedElement(), canvas()->elementCount() - 1);
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    EXPECT_TRUE(banner->okButton()->hasFocus());
+    QTest::keyClick(banner->okButton(), Qt::Key_Space);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(canvas()->hasFocus()) << "dismissing returns to the plan";
 }
 
 TEST_F(FloorTest, AccessibilityToolsSeeEachTableAndItem)
@@ -648,6 +738,150 @@ TEST_F(FloorTest, KeyboardWalksTablesThenItemsOpensAndShowsMenus)
     EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
     menu->close();
     settle();
+}
+
+TEST_F(FloorTest, MenuKeyAndShiftF10OpenTheFocusedItemsMenuOnce)
+{
+    QApplication::setActiveWindow(&app_->window());
+    const auto openMenus = [&] {
+        int n = 0;
+        for (QMenu* m : canvas()->findChildren<QMenu*>(QStringLiteral("venueItemMenu")))
+            n += m->isVisible() ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"Menu", Qt::Key_Menu, Qt::NoModifier},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        canvas()->setFocus();
+        canvas()->setFocusedElement(0);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        EXPECT_EQ(openMenus(), 0) << "a table has no menu";
+
+        canvas()->setFocusedElement(3);
+        QTest::keyClick(canvas(), c.key, c.mods);
+        ASSERT_EQ(openMenus(), 1);
+        // Some platforms follow the Menu key with a context-menu event.
+        QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(canvas(), &again);
+        EXPECT_EQ(openMenus(), 1) << "one menu, not two";
+        auto* menu = canvas()->findChild<QMenu*>(QStringLiteral("venueItemMenu"));
+        EXPECT_EQ(menu->accessibleName(), QStringLiteral("Dance floor"));
+        menu->close();
+        settle();
+    }
+}
+
+TEST_F(FloorTest, ArrowKeysMoveTheFocusedElementOneStepPerRun)
+{
+    QApplication::setActiveWindow(&app_->window());
+    canvas()->setFocus();
+    canvas()->setFocusedElement(0);
+    const qsizetype depth = store().undoDepth();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Right);
+    QTest::keyClick(canvas(), Qt::Key_Shift);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(0).x, 230);
+    EXPECT_EQ(event().tables.at(0).y, 192);
+    EXPECT_EQ(savedEvent().tables.at(0).x, 230);
+    EXPECT_EQ(store().undoDepth(), depth + 1) << "a run of presses is one step";
+    EXPECT_EQ(canvas()->focusedElement(), 0);
+
+    // Clamped like a drag; back from the edge at once.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().tables.at(0).x, 100);
+    QTest::keyClick(canvas(), Qt::Key_Right);
+    EXPECT_EQ(event().tables.at(0).x, 110);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    store().undo();
+    EXPECT_EQ(event().tables.at(0).x, 200);
+    EXPECT_EQ(event().tables.at(0).y, 200);
+
+    // After the undo a press is a new step, which leaves the rest alone.
+    QTest::keyClick(canvas(), Qt::Key_Down);
+    EXPECT_EQ(event().tables.at(0).y, 210);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    // Another object is another run; so is a press after some other key.
+    QTest::keyClick(canvas(), Qt::Key_Tab);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 180);
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+    QTest::keyClick(canvas(), Qt::Key_A);
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(store().undoDepth(), depth + 3);
+    // A change made elsewhere in between ends the run, and stays.
+    store().change([](Event& e) { e.guests[0].name = QStringLiteral("Ann"); });
+    QTest::keyClick(canvas(), Qt::Key_Up);
+    EXPECT_EQ(event().tables.at(1).y, 160);
+    EXPECT_EQ(event().guests.at(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(store().undoDepth(), depth + 5);
+
+    // A venue item stops half its size from the edge; against the edge a
+    // press records nothing.
+    canvas()->setFocusedElement(3);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(event().items.at(0).x, 100);
+    EXPECT_EQ(store().undoDepth(), depth + 6);
+    store().undo();
+    canvas()->setFocusedElement(3);
+    store().change([](Event& e) { e.items[0].x = 100; });
+    const qsizetype atEdge = store().undoDepth();
+    QTest::keyClick(canvas(), Qt::Key_Left);
+    EXPECT_EQ(store().undoDepth(), atEdge);
+}
+
+TEST_F(FloorTest, TabbingIntoThePlanShowsTheFocusedTableWhole)
+{
+    QApplication::setActiveWindow(&app_->window());
+    plan()->setZoom(3);
+    plan()->horizontalScrollBar()->setValue(plan()->horizontalScrollBar()->maximum() / 2);
+    plan()->verticalScrollBar()->setValue(plan()->verticalScrollBar()->maximum() / 2);
+    const auto wholeInSight = [&](int element) {
+        const QRect seen(canvas()->mapFrom(plan()->viewport(), QPoint(0, 0)),
+                         plan()->viewport()->size());
+        return seen.contains(canvas()->widgetRect(canvas()->elementRect(element)));
+    };
+
+    // Tab from the scroll area into the canvas, as from the guest list.
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    ASSERT_EQ(canvas()->focusedElement(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(0));
+    for (int i = 1; i < canvas()->elementCount(); ++i) {
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(wholeInSight(i)) << i;
+    }
+    // Moved by the keys, it stays in sight.
+    canvas()->setFocusedElement(2);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(canvas(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(2));
+
+    // Coming back by Tab to an element focused before shows it again.
+    plan()->horizontalScrollBar()->setValue(0);
+    plan()->verticalScrollBar()->setValue(0);
+    plan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(canvas()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeInSight(canvas()->focusedElement()));
 }
 
 } // namespace
