@@ -5,8 +5,10 @@ writes its own plans file), finds widgets through the accessibility tree by
 role and accessible name, and sends real pointer and key input with xdotool.
 What a journey changed is checked in the saved plans file.
 
-Run through `run_e2e`, which provides the X server, the D-Bus session and the
-accessibility bus. Test files are plain `unittest` modules:
+Run through `run_e2e`, which provides the X server with its window manager,
+the D-Bus session and the accessibility bus. Input moves as a person's does:
+drags in small steps with pauses (`hand_drag`), the keyboard by Tab and
+arrows until the wanted control has the focus (`tab_to`, `press_until`). Test files are plain `unittest` modules:
 
     import tovelin_e2e as e2e
 
@@ -21,6 +23,7 @@ accessibility bus. Test files are plain `unittest` modules:
 """
 
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -258,21 +261,54 @@ class Session:
     def double_click(self, node_or_point):
         self.click(node_or_point, repeat=2)
 
-    def drag(self, source, target, steps=12):
-        """Presses on source, moves in steps (so the app sees a drag start),
-        releases on target. Both are nodes or (x, y) points."""
-        sx, sy = source if isinstance(source, tuple) else self.center(source)
-        tx, ty = target if isinstance(target, tuple) else self.center(target)
+    def _point(self, node_or_point):
+        return node_or_point if isinstance(node_or_point, tuple) else self.center(node_or_point)
+
+    def hand_drag(self, source, target, via=(), end="release", step=6, curve=0.04):
+        """Drags the way a hand does: presses on source, settles, then moves in
+        small steps with short pauses along a slightly curved path through the
+        points in `via` to target, rests there and lets go. Every point the
+        pointer passes is one the app sees, so a drag enters a widget where a
+        hand would (a floor plan over its empty border, for one) and not
+        wherever a large step happens to land.
+
+        end:   "release" lets go on target; "escape" presses Escape there with
+               the button still held, then lets go.
+        step:  the longest step in pixels; steps are shorter where the hand
+               speeds up and slows down, at the ends of each stretch.
+        curve: how far each stretch bows to one side, as a share of its
+               length (0 for a ruler-straight line).
+        Source, target and the points of via are nodes or (x, y) points."""
+        points = [self._point(source), *map(self._point, via), self._point(target)]
+        path = []
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            dx, dy = bx - ax, by - ay
+            length = math.hypot(dx, dy)
+            count = max(2, math.ceil(length / step))
+            for i in range(1, count + 1):
+                u = i / count
+                t = (1 - math.cos(math.pi * u)) / 2  # slow at both ends
+                bow = curve * length * math.sin(math.pi * t)
+                nx, ny = (-dy / length, dx / length) if length else (0, 0)
+                path.append((round(ax + dx * t + nx * bow), round(ay + dy * t + ny * bow)))
+        sx, sy = points[0]
         self.move(sx, sy)
-        time.sleep(0.1)
+        time.sleep(0.15)
         self.xdotool("mousedown", 1)
-        time.sleep(0.1)
-        for i in range(1, steps + 1):
-            self.move(sx + (tx - sx) * i // steps, sy + (ty - sy) * i // steps)
-            time.sleep(0.05)
-        time.sleep(0.2)
+        time.sleep(0.15)
+        # One xdotool run for the whole path keeps the pauses even.
+        chain = []
+        for x, y in path:
+            chain += ["mousemove", x, y, "sleep", 0.012]
+        self.xdotool(*chain)
+        time.sleep(0.4)  # resting over the target, as a hand does before letting go
+        if end == "escape":
+            self.xdotool("key", "Escape")
+            time.sleep(0.3)
+        elif end != "release":
+            raise ValueError(f"unknown end of a drag: {end}")
         self.xdotool("mouseup", 1)
-        time.sleep(0.3)
+        time.sleep(0.4)
 
     def key(self, *keys):
         """Key chords in xdotool's names: "Return", "ctrl+z", "shift+F10"."""
@@ -290,6 +326,79 @@ class Session:
         replaces it."""
         self.click(node)
         self.key("ctrl+a")
+
+    def has_focus(self, node):
+        """Whether the keyboard is on node: the node says it is focused, and
+        so does the widget that holds it when it is an item of a list or of
+        the floor plan (those mark their current item focused even while the
+        keyboard is elsewhere)."""
+        if not node.getState().contains(pyatspi.STATE_FOCUSED):
+            return False
+        parent = node.parent
+        if node.getRoleName() in ("list item", "table cell") or (
+                parent is not None and parent.getRoleName() == "canvas"):
+            return parent is not None and parent.getState().contains(pyatspi.STATE_FOCUSED)
+        return True
+
+    def press_until(self, key, role=None, name=None, name_startswith=None, root=None,
+                    limit=60):
+        """Presses key until the keyboard is on the matching node, as a person
+        presses Tab or an arrow until what they want is highlighted; returns
+        the node."""
+        for _ in range(limit):
+            self.key(key)
+            for node in self.find_all(role, name, name_startswith, root=root):
+                try:
+                    if self.has_focus(node):
+                        return node
+                except Exception:
+                    continue
+        raise NotFound(f"{key} never reached {role} {name or name_startswith}")
+
+    def tab_to(self, role=None, name=None, name_startswith=None, backwards=False):
+        """Tabs (or Shift+Tabs) to the matching node; returns it."""
+        return self.press_until("shift+Tab" if backwards else "Tab", role, name,
+                                name_startswith)
+
+    def focused(self, role=None, name=None, name_startswith=None, root=None,
+                timeout=DEFAULT_TIMEOUT):
+        """Waits until the keyboard is on a matching node; returns it."""
+        def probe():
+            for node in self.find_all(role, name, name_startswith, root=root):
+                if self.has_focus(node):
+                    return node
+            return None
+
+        return _poll(f"the keyboard on {role} {name or name_startswith}", probe, timeout)
+
+    def maximize(self):
+        """Double-clicks the window's title bar, which the window manager
+        answers by filling the screen, and waits until the window has."""
+        x, y, w, _ = self.extents(self.window)
+        screen_w = int(subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                      text=True, check=True, env=self.env).stdout.split()[0])
+        self.double_click((x + w // 2, y - 8))
+        _poll("the window to fill the screen",
+              lambda: self.extents(self.window)[2] >= screen_w - 8, 10)
+        time.sleep(0.5)
+
+    def grab(self, rect, path):
+        """A part of the screen, (x, y, width, height), as a PNG."""
+        x, y, w, h = rect
+        subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                        path], check=True, env=self.env)
+
+    def differing_share(self, first, second):
+        """The share of pixels that differ between two pictures of one size
+        (ImageMagick's compare). The fill of a table is only a shade off the
+        floor, so anything beyond 3 % counts."""
+        result = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", first, second,
+                                 "null:"], capture_output=True, text=True, env=self.env)
+        if result.returncode > 1:
+            raise RuntimeError(f"compare failed: {result.stderr}")
+        size = subprocess.run(["identify", "-format", "%w %h", first], capture_output=True,
+                              text=True, check=True, env=self.env).stdout.split()
+        return float(result.stderr.split()[0]) / (int(size[0]) * int(size[1]))
 
     def screenshot(self, path):
         """The whole screen as a PNG (ImageMagick's import)."""
