@@ -146,8 +146,9 @@ TEST_P(LeftBehind, IsTakenOverOnlyWhenItsHolderCannotBeAlive)
         // Nothing of the old holder is left to lock anyone out later.
         EXPECT_FALSE(QFileInfo::exists(lockFile() + QStringLiteral(".rmlock")));
     }
-    if (!c.takenOver)
+    if (!c.takenOver) {
         EXPECT_TRUE(lock.heldElsewhere());
+    }
 }
 
 constexpr qint64 kOld = 60000;
