@@ -20,6 +20,7 @@ namespace {
 
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
+constexpr qint64 kAnswerMs = 10000;
 
 // A folder only this user can reach: its own, a real folder (not a link),
 // with no access for anyone else. Made when missing.
@@ -78,9 +79,12 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
         if (socket.waitForConnected(1000)) {
             socket.write(kRaise);
             socket.waitForBytesWritten(1000);
+            // An app that took the connection is there: it answers once its
+            // window is up, which may take a while after its start.
+            const QDeadlineTimer answer(std::max<qint64>(kAnswerMs, deadline.remainingTime()));
             QByteArray reply;
             while (!reply.contains('\n') &&
-                   socket.waitForReadyRead(int(std::max<qint64>(100, deadline.remainingTime()))))
+                   socket.waitForReadyRead(int(std::max<qint64>(1, answer.remainingTime()))))
                 reply += socket.readAll();
             if (reply == kRaised)
                 return true;
