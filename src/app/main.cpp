@@ -6,13 +6,16 @@
 #include "store/plans_lock.h"
 #include "store/settings_store.h"
 #include "store/store.h"
+#include "ui/shell/lock_refusal.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -22,6 +25,9 @@ namespace {
 // A tovelin-cli command holds the plans for a moment only.
 constexpr int kCompanionWaitMs = 10000;
 constexpr int kRaiseWaitMs = 3000;
+// How soon a lost plans lock is taken back (its file deleted, its folder
+// deleted, a folder that could not be written at start).
+constexpr int kHoldLockMs = 500;
 
 int refuse(const QString& message)
 {
@@ -70,6 +76,9 @@ int main(int argc, char** argv)
 {
     if (answeredVersionOrHelp(argc, argv))
         return 0;
+    // A file-size limit then fails the write with EFBIG, a save failure the
+    // window shows, instead of killing the app with the edit.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationName(QStringLiteral("Tovelin"));
@@ -79,9 +88,13 @@ int main(int argc, char** argv)
 
     using namespace tovelin;
     const std::optional<QString> file = Store::defaultFile();
-    std::unique_ptr<PlansLock> lock;
+    std::shared_ptr<PlansLock> lock;
     if (file) {
-        lock = std::make_unique<PlansLock>(*file);
+        // An app on these plans answers even while it cannot hold the lock
+        // (its folder read-only or deleted): it comes to the front instead.
+        if (raiseRunningInstance(*file, 0))
+            return 0;
+        lock = std::make_shared<PlansLock>(*file);
         if (!lock->tryLock(0) && lock->heldElsewhere()) {
             if (lock->holder() == PlansLock::Holder::companion && lock->tryLock(kCompanionWaitMs)) {
                 // The command finished; this app has the plans now.
@@ -92,11 +105,14 @@ int main(int argc, char** argv)
             } else if (raiseRunningInstance(*file, kRaiseWaitMs)) {
                 return 0;
             } else {
-                return refuse(QApplication::translate("main", "Tovelin is already open."));
+                std::fprintf(stderr, "%s\n%s\n", qPrintable(LockRefusal::message()),
+                             qPrintable(LockRefusal::details(lock->path())));
+                if (!LockRefusal::openAnyway(lock->path()) || !lock->takeOver())
+                    return 1;
             }
         }
-        // Without a lock file (a read-only folder, say) the app still runs:
-        // its saves fail too, and the window says why.
+        // Without a lock file (a read-only folder, a full disk) the app still
+        // runs and writes nothing; it takes the lock as soon as it can.
         if (lock->isLocked())
             PlanFiles::removeLeftovers(*file);
     }
@@ -105,7 +121,7 @@ int main(int argc, char** argv)
     // meanwhile finds this one; its request is answered once the window is up.
     std::unique_ptr<TovelinApp> tovelin;
     std::unique_ptr<InstanceServer> server;
-    if (lock && lock->isLocked()) {
+    if (file) {
         server = std::make_unique<InstanceServer>(*file, [&tovelin] {
             if (!tovelin)
                 return;
@@ -118,18 +134,17 @@ int main(int argc, char** argv)
     }
 
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());
-    // A plans folder deleted while the app runs takes the lock file with it;
-    // once a save has made the folder again, the lock is taken again.
-    if (lock && lock->isLocked()) {
-        QObject::connect(store.get(), &Store::saveFailureChanged, store.get(),
-                         [&lock, s = store.get()] {
-                             if (!s->saveFailure())
-                                 lock->renew();
-                         });
-    }
+    if (lock)
+        store->setLock(lock, true);
     tovelin = std::make_unique<TovelinApp>(std::move(store), QApplication::arguments());
+    QTimer holdLock;
+    if (lock) {
+        QObject::connect(&holdLock, &QTimer::timeout, &tovelin->store(), &Store::holdLock);
+        holdLock.start(kHoldLockMs);
+    }
     tovelin->window().show();
     const int status = app.exec();
+    holdLock.stop();
     server.reset();
     tovelin.reset();
     return status;

@@ -1,13 +1,18 @@
 #include "app/single_instance.h"
 
+#include "store/plans_lock.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovelin {
 
@@ -15,32 +20,58 @@ namespace {
 
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
+constexpr qint64 kAnswerMs = 10000;
 
-QString absolutePlansPath(const QString& plansFile)
+// A folder only this user can reach: its own, a real folder (not a link),
+// with no access for anyone else. Made when missing.
+bool privateFolder(const QString& folder)
 {
-    // The same file reached by another path is the same file.
-    const QFileInfo info(plansFile);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), S_IRWXU) == 0)
+        ::chmod(name.constData(), S_IRWXU);
+    struct stat st
+    {
+    };
+    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The user's runtime folder; without one, a folder of our own in the
+// temporary folder, which another user may have made first: then none, and
+// the lock alone keeps a second app from writing.
+QString socketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && privateFolder(runtime))
+        return runtime;
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("tovelin-%1").arg(::geteuid()));
+    if (privateFolder(own))
+        return own;
+    return {};
 }
 
 } // namespace
 
 QString instanceSocketPath(const QString& plansFile)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = socketFolder();
     if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(absolutePlansPath(plansFile).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
+        return {};
+    // The same file reached by another path, or through a link, is the same
+    // file, as for its lock.
+    const QByteArray hash = QCryptographicHash::hash(PlansLock::resolvedPath(plansFile).toUtf8(),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(24);
     return QDir(folder).filePath(QStringLiteral("tovelin-") + QString::fromLatin1(hash));
 }
 
 bool raiseRunningInstance(const QString& plansFile, int waitMs)
 {
     const QString path = instanceSocketPath(plansFile);
+    if (path.isEmpty())
+        return false;
     const QDeadlineTimer deadline(waitMs);
     do {
         QLocalSocket socket;
@@ -48,16 +79,20 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
         if (socket.waitForConnected(1000)) {
             socket.write(kRaise);
             socket.waitForBytesWritten(1000);
+            // An app that took the connection is there: it answers once its
+            // window is up, which may take a while after its start.
+            const QDeadlineTimer answer(std::max<qint64>(kAnswerMs, deadline.remainingTime()));
             QByteArray reply;
             while (!reply.contains('\n') &&
-                   socket.waitForReadyRead(int(std::max<qint64>(100, deadline.remainingTime()))))
+                   socket.waitForReadyRead(int(std::max<qint64>(1, answer.remainingTime()))))
                 reply += socket.readAll();
             if (reply == kRaised)
                 return true;
         }
+        if (deadline.hasExpired())
+            return false;
         QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    return false;
+    } while (true);
 }
 
 InstanceServer::InstanceServer(const QString& plansFile, std::function<void()> raise,
@@ -66,6 +101,8 @@ InstanceServer::InstanceServer(const QString& plansFile, std::function<void()> r
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = instanceSocketPath(plansFile);
+    if (path.isEmpty())
+        return;
     if (!server_->listen(path)) {
         // Left by an app that died; the plans lock says nobody uses it now.
         QLocalServer::removeServer(path);

@@ -14,7 +14,8 @@ class QLocalServer;
 namespace tovelin {
 
 /// The socket of the app working on `plansFile`, in the user's runtime
-/// folder, named from a hash of the file's absolute path.
+/// folder (or a private folder of ours in the temporary folder), named from
+/// a hash of the file's resolved path; empty when no such folder is ours.
 QString instanceSocketPath(const QString& plansFile);
 
 /// Asks the app working on `plansFile` to raise its window; true once it
@@ -27,8 +28,9 @@ class InstanceServer final : public QObject
     Q_OBJECT
 
 public:
-    /// Listens for a second app on the same file. Call only while holding
-    /// the plans lock: a socket left by an app that died is replaced.
+    /// Listens for a second app on the same file. Call only after asking
+    /// for an app on it that did not answer: a socket left by an app that
+    /// died is replaced.
     InstanceServer(const QString& plansFile, std::function<void()> raise,
                    QObject* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMap>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -63,6 +64,9 @@ bool commandNeedsGui(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace tovelin;
+    // A file-size limit then fails the write with EFBIG, which the command
+    // reports, instead of killing it halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<QCoreApplication> app;
     if (cli::commandNeedsGui(argc, argv)) {
         // Printouts need fonts and a paint device but never a screen.

@@ -46,7 +46,7 @@ std::optional<QList<Event>> readPlans(Context& ctx)
 EditedPlans openStore(Context& ctx)
 {
     EditedPlans plans;
-    plans.lock = std::make_unique<PlansLock>(ctx.file);
+    plans.lock = std::make_shared<PlansLock>(ctx.file);
     if (!plans.lock->tryLock(0) && plans.lock->heldElsewhere()) {
         // The app keeps its lock until it quits: waiting would not help.
         if (plans.lock->holder() == PlansLock::Holder::app || !plans.lock->tryLock(kLockWaitMs)) {
@@ -68,6 +68,9 @@ EditedPlans openStore(Context& ctx)
         return {};
     plans.store = std::make_unique<Store>(ctx.file, std::make_shared<MemorySettingsStore>(),
                                           std::make_shared<NoMoveFiles>());
+    // Should the lock file go while the command runs, the save takes it
+    // again, or refuses, rather than write beside another writer.
+    plans.store->setLock(plans.lock, false);
     // The file read a moment ago; if it changed in between, leave it be.
     if (plans.store->loadProblem() || plans.store->savingBlocked()) {
         ctx.err << "The plans file " << ctx.file << " changed while it was being opened.\n";

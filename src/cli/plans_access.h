@@ -24,7 +24,7 @@ std::optional<QList<Event>> readPlans(Context& ctx);
 /// this lives, and a store on it.
 struct EditedPlans
 {
-    std::unique_ptr<PlansLock> lock;
+    std::shared_ptr<PlansLock> lock;
     std::unique_ptr<Store> store;
 
     explicit operator bool() const { return bool(store); }

@@ -267,6 +267,12 @@ QString WriteOutcome::reason() const
     case Problem::failed:
         return QCoreApplication::translate("WriteOutcome", "the disk reported a problem (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(systemError)));
+    case Problem::lockedElsewhere:
+        return QCoreApplication::translate("WriteOutcome",
+                                           "another program is working on the plans");
+    case Problem::changedElsewhere:
+        return QCoreApplication::translate(
+            "WriteOutcome", "another program changed the plans file while Tovelin could not save");
     }
     return {};
 }

@@ -26,6 +26,11 @@ struct WriteOutcome
         notEncodable,
         /// Anything else the system reported; `systemError` says what.
         failed,
+        /// Another program holds the plans lock.
+        lockedElsewhere,
+        /// The plans file was changed by another program while this one did
+        /// not hold the lock; it is left as it is.
+        changedElsewhere,
     };
 
     Problem problem = Problem::none;

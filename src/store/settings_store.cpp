@@ -1,6 +1,13 @@
 #include "store/settings_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovelin {
 
@@ -16,10 +23,38 @@ std::optional<QString> QtSettingsStore::text(const QString& key) const
     return value.toString();
 }
 
+namespace {
+
+// The settings name the event last worked on; like the plans they are the
+// user's alone, whatever the umask. The file is made here, empty, so that
+// it never exists with wider permissions; later writes keep its mode.
+void makePrivateFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), S_IRWXU) == 0)
+            ::chmod(name.constData(), S_IRWXU);
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 void QtSettingsStore::setText(const QString& key, const std::optional<QString>& value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovelin"),
                        QStringLiteral("Tovelin"));
+    makePrivateFile(settings.fileName());
     if (value)
         settings.setValue(key, *value);
     else

@@ -5,6 +5,7 @@
 #include "rules/edits.h"
 #include "rules/seating.h"
 #include "store/demo.h"
+#include "store/plans_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,9 @@
 #include <QStandardPaths>
 
 #include <utility>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace tovelin {
 
@@ -38,7 +42,30 @@ QString decodeProblemMoved(const QString& keptAs)
         .arg(keptAs);
 }
 
+// The plans hold guests' phone numbers and allergies: their folder is the
+// user's alone, whatever the umask.
+void makePrivateFolder(const QString& folder)
+{
+    if (QFileInfo::exists(folder))
+        return;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), S_IRWXU) == 0)
+        ::chmod(name.constData(), S_IRWXU);
+}
+
 } // namespace
+
+FileStamp FileStamp::of(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+}
 
 // Screens redraw on every changed() signal, so one public operation emits
 // at most one, however many fields it touched on the way.
@@ -103,7 +130,7 @@ std::optional<QString> Store::defaultFile()
     if (dataHome.isEmpty())
         return std::nullopt;
     const QString folder = QDir(dataHome).filePath(QStringLiteral("Tovelin"));
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     return QDir(folder).filePath(QStringLiteral("Tovelin.json"));
 }
 
@@ -134,7 +161,11 @@ std::optional<QString> Store::moveAside(const QString& file, const QDateTime& no
 
 void Store::load()
 {
-    if (!file_ || !files_->exists(*file_))
+    if (!file_)
+        return;
+    // Taken before reading: a file replaced meanwhile then counts as changed.
+    stamp_ = FileStamp::of(*file_);
+    if (!files_->exists(*file_))
         return;
     const auto bytes = files_->read(*file_);
     if (!bytes) {
@@ -334,24 +365,134 @@ void Store::loadDemo()
 
 bool Store::save()
 {
-    if (!file_ || savingBlocked_)
+    if (!file_ || savingBlocked_ || stopped_)
         return false;
     // A folder that went away is made again, but only after the user was
     // told once: deleting it may have been meant for the app's data.
     if (saveFailure_ && saveFailure_->problem == WriteOutcome::Problem::folderMissing)
         QDir().mkpath(saveFailure_->folder);
+    if (lock_) {
+        if (auto refused = claimFile()) {
+            setSaveFailure(std::move(refused));
+            return false;
+        }
+    }
     const auto bytes = PlanFile::encode(events_);
     WriteOutcome outcome = bytes ? files_->writeAtomically(*file_, *bytes)
                                  : WriteOutcome{WriteOutcome::Problem::notEncodable,
                                                 QFileInfo(*file_).absolutePath(), 0};
-    std::optional<WriteOutcome> failure;
-    if (!outcome.ok())
-        failure = std::move(outcome);
+    if (outcome.ok()) {
+        stamp_ = FileStamp::of(*file_);
+        setSaveFailure(std::nullopt);
+    } else {
+        setSaveFailure(std::move(outcome));
+    }
+    return !saveFailure_;
+}
+
+void Store::setSaveFailure(std::optional<WriteOutcome> failure)
+{
     const bool news = failure != saveFailure_;
     saveFailure_ = std::move(failure);
     if (news)
         Q_EMIT saveFailureChanged();
-    return !saveFailure_;
+}
+
+void Store::setLock(std::shared_ptr<PlansLock> lock, bool remakeFolder)
+{
+    lock_ = std::move(lock);
+    remakeFolder_ = remakeFolder;
+}
+
+PlansLock::State Store::takeLock()
+{
+    PlansLock::State state = lock_->ensure();
+    const QString folder = QFileInfo(lock_->path()).absolutePath();
+    if (state == PlansLock::State::unavailable && remakeFolder_ && !QFileInfo::exists(folder)) {
+        makePrivateFolder(folder);
+        state = lock_->ensure();
+    }
+    return state;
+}
+
+std::optional<WriteOutcome> Store::claimFile()
+{
+    const QString folder = QFileInfo(lock_->path()).absolutePath();
+    const PlansLock::State state = takeLock();
+    switch (state) {
+    case PlansLock::State::held:
+        return std::nullopt;
+    case PlansLock::State::retaken: {
+        // Someone may have written while the lock was not ours. A file that
+        // is gone lost nothing; one that changed is theirs.
+        const FileStamp now = FileStamp::of(*file_);
+        if (!now.exists || now == stamp_)
+            return std::nullopt;
+        return stopSaving();
+    }
+    case PlansLock::State::heldElsewhere:
+        return WriteOutcome{WriteOutcome::Problem::lockedElsewhere, folder, 0};
+    case PlansLock::State::unavailable:
+        break;
+    }
+    if (!QFileInfo::exists(folder))
+        return WriteOutcome{WriteOutcome::Problem::folderMissing, folder, 0};
+    return WriteOutcome::fromErrno(lock_->error() ? lock_->error() : EIO, folder);
+}
+
+WriteOutcome Store::stopSaving()
+{
+    stopped_ = true;
+    return WriteOutcome{WriteOutcome::Problem::changedElsewhere, QFileInfo(*file_).absolutePath(),
+                        0};
+}
+
+void Store::holdLock()
+{
+    if (!lock_ || !file_ || savingBlocked_ || stopped_)
+        return;
+    const PlansLock::State state = takeLock();
+    if (state != PlansLock::State::retaken)
+        return;
+    const FileStamp now = FileStamp::of(*file_);
+    if (!now.exists || now == stamp_) {
+        // The lock is back: what could not be saved is tried again now.
+        if (hasUnsavedChanges())
+            save();
+        return;
+    }
+    // Another program wrote while the lock was not ours.
+    if (hasUnsavedChanges())
+        setSaveFailure(stopSaving());
+    else
+        takeInFile();
+}
+
+void Store::takeInFile()
+{
+    Notify notify(*this);
+    const FileStamp now = FileStamp::of(*file_);
+    const auto bytes = files_->read(*file_);
+    PlanFile::Decoded decoded = bytes ? PlanFile::decode(*bytes) : PlanFile::Decoded{};
+    if (!bytes || !decoded.ok()) {
+        // Not ours to repair or overwrite.
+        setSaveFailure(stopSaving());
+        return;
+    }
+    QList<Event> next = std::move(*decoded.events);
+    for (Event& e : next)
+        makeConsistent(e);
+    stamp_ = now;
+    if (sameEvents(next, events_))
+        return;
+    // One step like any other, so the screens show it and undo can go back.
+    past_.append(HistoryStep::between(events_, next));
+    while (past_.size() > kHistoryLimit)
+        past_.removeFirst();
+    future_.clear();
+    events_ = std::move(next);
+    if (!currentID_ || indexOf(*currentID_) < 0)
+        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
 }
 
 void Store::saveSelection()

@@ -6,6 +6,7 @@
 #include "model/records.h"
 #include "store/history.h"
 #include "store/plan_files.h"
+#include "store/plans_lock.h"
 #include "store/settings_store.h"
 
 #include <QDateTime>
@@ -19,6 +20,20 @@
 #include <optional>
 
 namespace tovelin {
+
+/// Which file is at a path, and which version of it: a write by anyone
+/// else gives another.
+struct FileStamp
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    static FileStamp of(const QString& path);
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
 
 class Store : public QObject
 {
@@ -83,6 +98,20 @@ public:
     /// Writes the selection to the settings key "currentEvent".
     void saveSelection();
 
+    /// Writes only while holding `lock`: before each save the lock must
+    /// still be ours, or be taken again. After a time without it, a plans
+    /// file that someone else changed meanwhile is never overwritten: saving
+    /// stops and `saveFailure` says why. With `remakeFolder`, a plans folder
+    /// that went away is made again at once (the app's own folder).
+    void setLock(std::shared_ptr<PlansLock> lock, bool remakeFolder);
+    /// Takes the lock when it can: at start a read-only folder or a full
+    /// disk may have kept it from being taken, and its file may go away
+    /// while the app runs. Once taken again it takes in what someone else
+    /// wrote meanwhile (when nothing here is unsaved) or retries a failed
+    /// save. The app calls it every moment, so that the lock is back before
+    /// another program comes.
+    void holdLock();
+
 Q_SIGNALS:
     /// Any published state changed: events, selection, load problem.
     void changed();
@@ -99,6 +128,15 @@ private:
     void load();
     /// Index of the first event with the id, or -1.
     qsizetype indexOf(const QUuid& id) const;
+    /// nullopt when the lock allows writing now, else why not.
+    std::optional<WriteOutcome> claimFile();
+    /// `ensure` on the lock, making the app's own folder again first when
+    /// that is what keeps the lock away.
+    PlansLock::State takeLock();
+    /// Saving stops for good: the file on the disk is someone else's now.
+    WriteOutcome stopSaving();
+    void takeInFile();
+    void setSaveFailure(std::optional<WriteOutcome> failure);
 
     QList<Event> events_;
     std::optional<QUuid> currentID_;
@@ -110,6 +148,11 @@ private:
     std::shared_ptr<PlanFiles> files_;
     bool savingBlocked_ = false;
     std::optional<WriteOutcome> saveFailure_;
+    std::shared_ptr<PlansLock> lock_;
+    bool remakeFolder_ = false;
+    bool stopped_ = false;
+    /// The plans file as this store last read or wrote it.
+    FileStamp stamp_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
 };

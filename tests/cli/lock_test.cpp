@@ -8,16 +8,24 @@
 #include "model/records.h"
 #include "store/plans_lock.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tovelin {
 namespace {
@@ -65,20 +73,63 @@ protected:
         return env;
     }
 
-    QProcess* startApp(const QStringList& args = {}, const QString& runtimeDir = QString())
+    QProcess* startApp(const QStringList& args = {}, const QString& runtimeDir = QString(),
+                       std::function<void()> inChild = {})
     {
         auto* p = new QProcess;
         apps_.append(p);
         p->setProcessEnvironment(appEnvironment(runtimeDir.isEmpty() ? runtime() : runtimeDir));
+        if (inChild)
+            p->setChildProcessModifier(inChild);
         p->start(QStringLiteral(TOVELIN_APP), args);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
 
-    /// Waits until `ready` holds, up to 30 s.
-    template <typename F> static bool waitFor(F ready)
+    QProcess* startApp(const QStringList& args, const QProcessEnvironment& env,
+                       std::function<void()> inChild = {})
     {
-        const QDeadlineTimer deadline(30000);
+        auto* p = new QProcess;
+        apps_.append(p);
+        p->setProcessEnvironment(env);
+        if (inChild)
+            p->setChildProcessModifier(inChild);
+        p->start(QStringLiteral(TOVELIN_APP), args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+
+    /// tovelin-cli on the app's own plans (no --file), as the user runs it.
+    CliRun runOnDefault(const QStringList& args, std::function<void()> inChild = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(appEnvironment(runtime()));
+        if (inChild)
+            process.setChildProcessModifier(inChild);
+        process.start(QStringLiteral(TOVELIN_CLI), args);
+        const bool finished = process.waitForFinished(60000);
+        EXPECT_TRUE(finished);
+        CliRun r;
+        r.exitCode =
+            finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    /// A second app on the same plans: it brings the first to the front and
+    /// leaves, once the first has handled everything queued before.
+    bool secondAppRaisesTheFirst()
+    {
+        QProcess* second = startApp({QStringLiteral("-demo")});
+        return second->waitForFinished(20000) && second->exitStatus() == QProcess::NormalExit &&
+               second->exitCode() == 0;
+    }
+
+    /// Waits until `ready` holds, up to 30 s.
+    template <typename F> static bool waitFor(F ready, int ms = 30000)
+    {
+        const QDeadlineTimer deadline(ms);
         while (!ready()) {
             if (deadline.hasExpired())
                 return false;
@@ -294,6 +345,271 @@ TEST_F(LockTest, TwoRacingCommandLoopsNeverLoseAReportedSuccess)
     }
     // A few seconds of patience is plenty for commands this short.
     EXPECT_EQ(onFile.size(), 2 * kRounds);
+}
+
+void setAge(const QString& file, qint64 ageMs)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-ageMs),
+                              QFileDevice::FileModificationTime));
+}
+
+qint64 deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// What a killed holder leaves: each must let the next app start, at once
+// (a few seconds at most), and that app holds the plans.
+struct Leftover
+{
+    const char* label;
+    QByteArray (*lock)();
+    bool removalLock; // "{lock}.rmlock" of a kill during a take-over
+    qint64 ageMs;
+};
+
+void PrintTo(const Leftover& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class StaleLockTest : public LockTest, public ::testing::WithParamInterface<Leftover>
+{
+};
+
+TEST_P(StaleLockTest, NeverKeepsTheAppFromOpening)
+{
+    const Leftover& c = GetParam();
+    write({});
+    const QString lock = PlansLock::lockPath(path);
+    put(lock, c.lock());
+    setAge(lock, c.ageMs);
+    if (c.removalLock)
+        put(lock + QStringLiteral(".rmlock"), QByteArray());
+
+    QProcess* app = startApp();
+    // Well before QLockFile's own 30 s for a removal lock.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return app->state() != QProcess::Running ||
+                   bytes(lock).startsWith(QByteArray::number(app->processId()) + '\n');
+        },
+        15000))
+        << bytes(lock).toStdString();
+    EXPECT_EQ(app->state(), QProcess::Running) << app->readAllStandardError().toStdString();
+    // The app holds the plans now: a command meets it.
+    const CliRun demo = run({"demo"});
+    EXPECT_EQ(demo.err, kAppIsOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, StaleLockTest,
+    ::testing::Values(
+        Leftover{"EmptyLockFile", [] { return QByteArray(); }, false, 10000},
+        Leftover{"DeadHolderOfAnotherMachine",
+                 [] {
+                     return QByteArray::number(deadPid()) +
+                            "\ntovelin\nold-laptop\n0123456789abcdef0123456789abcdef\nboot\n";
+                 },
+                 false, 10000},
+        Leftover{"RemovalLockOfAKilledTakeOver",
+                 [] {
+                     return QByteArray::number(deadPid()) + "\ntovelin\nhere\n" +
+                            QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+                 },
+                 true, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Without an answer from the app that holds the lock, the refusal names the
+// lock file, so the user knows what keeps the plans closed.
+TEST_F(LockTest, TheRefusalNamesTheLockFile)
+{
+    QProcess* first = startApp();
+    ASSERT_TRUE(appReady(first)) << first->readAllStandardError().toStdString();
+    const QString elsewhere = dir.filePath(QStringLiteral("run2"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess* second = startApp({}, elsewhere);
+    QByteArray said;
+    ASSERT_TRUE(waitFor([&] {
+        second->waitForReadyRead(20);
+        said += second->readAllStandardError();
+        return said.contains(".lock") || second->state() == QProcess::NotRunning;
+    }));
+    EXPECT_TRUE(said.contains(PlansLock::lockPath(path).toUtf8())) << said.toStdString();
+    EXPECT_TRUE(said.contains("open them anyway")) << said.toStdString();
+}
+
+// The plans file is a link: the command given the real file meets the app's
+// lock, beside the real file.
+TEST_F(LockTest, ACommandOnTheRealFileOfALinkedPlansFileMeetsTheOpenApp)
+{
+    const QString real = dir.filePath(QStringLiteral("elsewhere/plans.json"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+    Event dinner;
+    dinner.name = QStringLiteral("Dinner");
+    const QString link = path;
+    path = real;
+    write({dinner});
+    ASSERT_TRUE(QFile::link(real, link));
+
+    QProcess* app = startApp();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(real + QStringLiteral(".lock")); }))
+        << app->readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(link + QStringLiteral(".lock")));
+    put(dir.filePath(QStringLiteral("guest.csv")), "Ann\n");
+    const CliRun import = run({"import", "Dinner", dir.filePath(QStringLiteral("guest.csv"))});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_EQ(import.err, kAppIsOpen);
+    EXPECT_TRUE(guestNames(onDisk()).isEmpty());
+}
+
+// The plans folder is deleted while the app runs: the app makes it again
+// with its lock at once, and a second start brings the first to the front
+// instead of opening a second writer.
+TEST_F(LockTest, AfterItsFolderIsDeletedTheAppStaysTheOneWriter)
+{
+    QProcess* first = startApp({QStringLiteral("-demo")});
+    ASSERT_TRUE(appReady(first)) << first->readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor([&] { return bytes().contains("Sample wedding"); }));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray pid = QByteArray::number(first->processId()) + '\n';
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(secondAppRaisesTheFirst());
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(waitFor([&] { return bytes(PlansLock::lockPath(path)).startsWith(pid); }));
+    const CliRun demo = runOnDefault({"demo"});
+    EXPECT_EQ(demo.exitCode, 1);
+    EXPECT_EQ(demo.err, kAppIsOpen);
+
+    // The same when only the lock file goes.
+    ASSERT_TRUE(QFile::remove(PlansLock::lockPath(path)));
+    EXPECT_TRUE(waitFor([&] { return bytes(PlansLock::lockPath(path)).startsWith(pid); }));
+    EXPECT_EQ(runOnDefault({"demo"}).err, kAppIsOpen);
+}
+
+void noFileSize()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Under a file-size limit no write gets through: the programs report it as
+// a failed save and live on. The app keeps the edit, and once the limit is
+// lifted it takes its lock and saves.
+TEST_F(LockTest, AFileSizeLimitIsAFailedSaveNotAKill)
+{
+    QProcess* app = startApp({QStringLiteral("-demo")}, QString(), noFileSize);
+    ASSERT_TRUE(waitFor([&] {
+        return app->state() != QProcess::Running ||
+               !QDir(runtime()).entryList({"tovelin-*"}, QDir::System).isEmpty();
+    }));
+    // Its answer comes after the sample wedding's save was tried.
+    EXPECT_TRUE(secondAppRaisesTheFirst());
+    ASSERT_EQ(app->state(), QProcess::Running)
+        << "exit status " << app->exitStatus() << " code " << app->exitCode();
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    rlimit current{};
+    ASSERT_EQ(::prlimit(pid_t(app->processId()), RLIMIT_FSIZE, nullptr, &current), 0);
+    unlimited.rlim_max = current.rlim_max;
+    unlimited.rlim_cur = current.rlim_max;
+    ASSERT_EQ(::prlimit(pid_t(app->processId()), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    EXPECT_TRUE(waitFor([&] { return bytes().contains("Sample wedding"); }));
+    EXPECT_EQ(app->state(), QProcess::Running);
+}
+
+TEST_F(LockTest, ACommandUnderAFileSizeLimitSaysWhyItSavedNothing)
+{
+    write({});
+    const QByteArray before = bytes();
+    const CliRun demo = runOnDefault({"demo"}, noFileSize);
+    EXPECT_EQ(demo.exitCode, 1) << demo.err.toStdString();
+    EXPECT_TRUE(demo.err.contains(QStringLiteral("File too large"))) << demo.err.toStdString();
+    EXPECT_EQ(bytes(), before);
+}
+
+// The plans hold phone numbers and allergies: whatever the umask, their
+// folder, lock and the settings are the user's alone.
+TEST_F(LockTest, ThePlansFolderLockAndSettingsAreTheUsersAlone)
+{
+    ASSERT_TRUE(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+    QProcess* app = startApp({QStringLiteral("-demo")}, QString(), [] { ::umask(0); });
+    ASSERT_TRUE(appReady(app)) << app->readAllStandardError().toStdString();
+    const QString settings = dir.filePath(QStringLiteral("home/config/Tovelin/Tovelin.conf"));
+    ASSERT_TRUE(waitFor([&] { return bytes(settings).contains("currentEvent"); }));
+    const auto mode = [](const QString& file) {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? (st.st_mode & 0777) : 1u;
+    };
+    EXPECT_EQ(mode(QFileInfo(path).absolutePath()), 0700u);
+    EXPECT_EQ(mode(PlansLock::lockPath(path)), 0600u);
+    EXPECT_EQ(mode(settings), 0600u);
+    EXPECT_EQ(mode(QFileInfo(settings).absolutePath()), 0700u);
+}
+
+// Without XDG_RUNTIME_DIR the socket goes to a folder of our own in the
+// temporary folder, never to one that someone else made first.
+TEST_F(LockTest, WithoutARuntimeFolderTheSocketIsInAFolderOfOurOwn)
+{
+    const QString temp = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    QProcessEnvironment env = appEnvironment(runtime());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    const QString own = QDir(temp).filePath(QStringLiteral("tovelin-%1").arg(::geteuid()));
+
+    QProcess* first = startApp({}, env);
+    ASSERT_TRUE(waitFor([&] {
+        return first->state() != QProcess::Running ||
+               !QDir(own).entryList({"tovelin-*"}, QDir::System).isEmpty();
+    }));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    QProcess* second = startApp({}, env);
+    EXPECT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    first->kill();
+    first->waitForFinished();
+
+    // Someone made our folder first, open to all: it is not used, and the
+    // lock alone keeps a second app from writing.
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    QProcess* third = startApp({}, env);
+    ASSERT_TRUE(waitFor([&] {
+        return third->state() != QProcess::Running ||
+               bytes(PlansLock::lockPath(path))
+                   .startsWith(QByteArray::number(third->processId()) + '\n');
+    }));
+    EXPECT_TRUE(
+        QDir(own).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QProcess* fourth = startApp({}, env);
+    QByteArray said;
+    EXPECT_TRUE(waitFor([&] {
+        fourth->waitForReadyRead(20);
+        said += fourth->readAllStandardError();
+        return said.contains("Tovelin is already open.") || fourth->state() == QProcess::NotRunning;
+    }));
+    EXPECT_TRUE(said.contains("Tovelin is already open.")) << said.toStdString();
 }
 
 } // namespace

@@ -221,6 +221,25 @@ INSTANTIATE_TEST_SUITE_P(Names, WindowTitle,
                          ::testing::Values("Gala dinner", "Dinner [*] for two", "[*][*]",
                                            "Tom & Jerry", "Table %1 (%2 of %L3) 100%%"));
 
+// A name of megabytes (pasted by mistake, or from a damaged file) reaches
+// the title bar cut to a title's length; the whole request would be refused
+// by the display server and end the app at every start.
+TEST_F(ShellStart, AHugeEventNameIsCutForTheTitleBar)
+{
+    TovelinApp& app = start();
+    QString name = QStringLiteral("Gala ").repeated(400000);
+    // An emoji across the cut stays whole.
+    name.insert(RootWindow::kTitleLimit - 2, QStringLiteral("\U0001F389"));
+    app.store().addEvent(name);
+    ASSERT_EQ(app.store().current()->name.size(), name.trimmed().size());
+    const QString title = app.window().windowHandle()->title();
+    EXPECT_LE(title.size(), RootWindow::kTitleLimit);
+    EXPECT_TRUE(title.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith(title.chopped(1)));
+    EXPECT_TRUE(title.isValidUtf16());
+    EXPECT_EQ(RootWindow::windowTitleFor(QStringLiteral("Gala")), QStringLiteral("Gala"));
+}
+
 TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tovelin.json")));

@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "store/plans_lock.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
@@ -187,6 +188,31 @@ TEST_F(SaveProblemTest, TryAgainThatFailsAsksAgainUntilTheUserDecides)
     EXPECT_TRUE(app.window().close());
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(readFile(plansFile()), saved);
+}
+
+// Another program wrote while the window did not hold the lock: the banner
+// says that nothing more is saved, rather than that it tries again.
+TEST_F(SaveProblemTest, ThePlansChangedByAnotherProgramStopSavingAndTheBannerSaysSo)
+{
+    TovelinApp& app = startOnDisk();
+    auto lock = std::make_shared<PlansLock>(plansFile());
+    ASSERT_TRUE(lock->tryLock());
+    app.store().setLock(lock, false);
+    ASSERT_TRUE(QFile::remove(PlansLock::lockPath(plansFile())));
+    writeFile(plansFile(), "[]");
+
+    app.store().change([](Event& e) { e.venue = QStringLiteral("Orangery"); });
+    EXPECT_EQ(app.window().saveProblemBanner()->text(),
+              QStringLiteral("Your latest changes could not be saved: another program changed the "
+                             "plans file while Tovelin could not save. Tovelin leaves the file as "
+                             "it is and saves nothing more; open Tovelin again to see what is in "
+                             "it."));
+    EXPECT_EQ(readFile(plansFile()), QByteArray("[]"));
+    answer("quitWithoutSaving");
+    EXPECT_TRUE(app.window().close());
+    EXPECT_EQ(questions.value(0),
+              QStringLiteral("Your latest changes could not be saved: another program changed the "
+                             "plans file while Tovelin could not save."));
 }
 
 // Saving switched off at start is not a failure: the load-problem banner

@@ -4,6 +4,7 @@
 // a save failed, and every change tries again. It goes as soon as a save
 // succeeds.
 
+#include "store/plan_files.h"
 #include "ui/shell/warning_strip.h"
 
 namespace tovelin {
@@ -20,6 +21,9 @@ public:
     /// "Your latest changes could not be saved: {reason}. Tovelin tries
     /// again with every change."
     static QString message(const QString& reason);
+    /// What the banner says for `failure`: the text above, except when
+    /// another program changed the plans file meanwhile and saving stopped.
+    static QString message(const WriteOutcome& failure);
 
 private:
     void refresh();
