@@ -1,5 +1,7 @@
 #include "store/plan_files.h"
 
+#include "store/plans_lock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,10 +104,11 @@ bool isTemporaryName(const QByteArray& entry, const QByteArray& name)
 QString destinationOf(const QString& path, WriteTarget target)
 {
     if (target == WriteTarget::plansFile) {
-        // Through a symbolic link the file it points at is replaced, in its
-        // own folder, and the link stays a link.
-        if (const QFileInfo link(path); link.isSymLink() && !link.symLinkTarget().isEmpty())
-            return link.symLinkTarget();
+        // Through a symbolic link, or a chain of them, the file at the end is
+        // replaced, in its own folder, and every link stays a link. The lock
+        // is named after that same file, so it guards what is written.
+        if (QFileInfo(path).isSymLink())
+            return PlansLock::resolvedPath(path);
     }
     return QFileInfo(path).absoluteFilePath();
 }

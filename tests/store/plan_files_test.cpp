@@ -1,4 +1,5 @@
 #include "store/plan_files.h"
+#include "store/plans_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -377,6 +378,16 @@ TEST(PlanFiles, AnExportReplacesALinkAndThePlansFileWritesThroughIt)
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A chain of links: the file at its end is written, and the lock that
+    // guards the plans names that same file.
+    const QString hop = shared.filePath("hop.json");
+    ASSERT_TRUE(QFile::link(plans, hop));
+    ASSERT_TRUE(PlanFiles().writeAtomically(hop, "[{},{}]").ok());
+    EXPECT_TRUE(QFileInfo(hop).isSymLink());
+    EXPECT_TRUE(QFileInfo(plans).isSymLink());
+    EXPECT_EQ(contentOf(real), QByteArray("[{},{}]"));
+    EXPECT_EQ(PlansLock::lockPath(hop), QFileInfo(real).canonicalFilePath() + ".lock");
 }
 
 // The reader and the writer share one limit, so a file that was written can
