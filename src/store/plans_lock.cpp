@@ -234,6 +234,16 @@ bool PlansLock::isStillOurs() const
            st.st_ino == inode_;
 }
 
+void PlansLock::refresh()
+{
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat st
+    {
+    };
+    if (::lstat(name.constData(), &st) == 0 && ageMs(st) >= kRefreshAfterMs)
+        ::utimensat(AT_FDCWD, name.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
 PlansLock::Holder PlansLock::holder() const
 {
     qint64 pid = 0;
@@ -262,8 +272,10 @@ void PlansLock::retire()
 PlansLock::State PlansLock::ensure()
 {
     if (lock_->isLocked()) {
-        if (isStillOurs())
+        if (isStillOurs()) {
+            refresh();
             return State::held;
+        }
         retire();
     }
     if (tryLock(0))

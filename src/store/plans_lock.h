@@ -52,8 +52,12 @@ public:
     /// apart from the app's.
     static constexpr const char* kCompanionName = "tovelin-cli";
     /// How old a lock whose holder cannot be shown alive must be before it
-    /// counts as left behind.
-    static constexpr qint64 kStaleAfterMs = 5000;
+    /// counts as left behind. A holder that keeps the lock refreshes its file
+    /// much more often (`ensure`), so only a gone holder's file gets this old.
+    static constexpr qint64 kStaleAfterMs = 10000;
+    /// How often a held lock's file is touched to show that its holder lives,
+    /// for other machines on a shared drive, which cannot ask our process.
+    static constexpr qint64 kRefreshAfterMs = 2000;
 
     explicit PlansLock(const QString& plansFile);
     ~PlansLock();
@@ -86,7 +90,9 @@ public:
     Holder holder() const;
 
     /// Makes sure the lock is held: takes it when it was never taken, or
-    /// again when its file went away or was replaced.
+    /// again when its file went away or was replaced. A held lock's file is
+    /// touched when it is older than `kRefreshAfterMs`; call this regularly
+    /// while holding the lock for long.
     State ensure();
 
     /// Takes the lock whoever holds it, removing their lock file: for a
@@ -96,6 +102,7 @@ public:
 
 private:
     bool tryLockOnce();
+    void refresh();
     void remember();
     void retire();
 

@@ -411,13 +411,13 @@ TEST_P(StaleLockTest, NeverKeepsTheAppFromOpening)
 INSTANTIATE_TEST_SUITE_P(
     Leftovers, StaleLockTest,
     ::testing::Values(
-        Leftover{"EmptyLockFile", [] { return QByteArray(); }, false, 10000},
+        Leftover{"EmptyLockFile", [] { return QByteArray(); }, false, 60000},
         Leftover{"DeadHolderOfAnotherMachine",
                  [] {
                      return QByteArray::number(deadPid()) +
                             "\ntovelin\nold-laptop\n0123456789abcdef0123456789abcdef\nboot\n";
                  },
-                 false, 10000},
+                 false, 60000},
         Leftover{"RemovalLockOfAKilledTakeOver",
                  [] {
                      return QByteArray::number(deadPid()) + "\ntovelin\nhere\n" +

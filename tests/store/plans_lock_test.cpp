@@ -201,6 +201,26 @@ TEST_F(PlansLockTest, ALivingHolderKeepsAnOldLockThatNamesAnotherMachine)
     ::close(ready[1]);
 }
 
+// On a shared drive another machine cannot ask whether our process lives; the
+// lock file's time tells it, so a holder keeps that time fresh.
+TEST_F(PlansLockTest, AHolderKeepsItsLockFileFreshAndLeavesItsDetailsAlone)
+{
+    PlansLock lock(plans);
+    ASSERT_TRUE(lock.tryLock(0));
+    QFile f(lockFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray details = f.readAll();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(-kOld),
+                              QFileDevice::FileModificationTime));
+    f.close();
+
+    EXPECT_EQ(lock.ensure(), PlansLock::State::held);
+    const qint64 age = QFileInfo(lockFile()).lastModified().msecsTo(QDateTime::currentDateTime());
+    EXPECT_LT(age, PlansLock::kStaleAfterMs);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), details);
+}
+
 TEST_F(PlansLockTest, TakeOverRemovesAnyHolderAndThatHolderNoLongerFindsItOurs)
 {
     PlansLock first(plans);
