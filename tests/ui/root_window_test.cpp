@@ -5,11 +5,14 @@
 
 #include "rules/figures.h"
 #include "store/demo.h"
+#include "ui/floor/table_editor.h"
+#include "ui/guests/guest_editor.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
+#include "ui/shell/window_title.h"
 
 #include <QAction>
 #include <QDir>
@@ -229,15 +232,27 @@ TEST_F(ShellStart, AHugeEventNameIsCutForTheTitleBar)
     TovelinApp& app = start();
     QString name = QStringLiteral("Gala ").repeated(400000);
     // An emoji across the cut stays whole.
-    name.insert(RootWindow::kTitleLimit - 2, QStringLiteral("\U0001F389"));
+    name.insert(kTitleLimit - 2, QStringLiteral("\U0001F389"));
     app.store().addEvent(name);
     ASSERT_EQ(app.store().current()->name.size(), name.trimmed().size());
     const QString title = app.window().windowHandle()->title();
-    EXPECT_LE(title.size(), RootWindow::kTitleLimit);
+    EXPECT_LE(title.size(), kTitleLimit);
     EXPECT_TRUE(title.endsWith(QChar(0x2026)));
     EXPECT_TRUE(name.startsWith(title.chopped(1)));
     EXPECT_TRUE(title.isValidUtf16());
-    EXPECT_EQ(RootWindow::windowTitleFor(QStringLiteral("Gala")), QStringLiteral("Gala"));
+
+    // The editors take their titles from a guest's or a table's name, which
+    // an imported list or a damaged file can make just as long.
+    Guest guest;
+    guest.name = name;
+    GuestEditor guestEditor(app.store(), guest, {});
+    EXPECT_LE(guestEditor.windowTitle().size(), kTitleLimit);
+    EXPECT_TRUE(name.startsWith(guestEditor.windowTitle().chopped(1)));
+    SeatTable table;
+    table.name = name;
+    TableEditor tableEditor(app.store(), table, {});
+    EXPECT_LE(tableEditor.windowTitle().size(), kTitleLimit);
+    EXPECT_TRUE(name.startsWith(tableEditor.windowTitle().chopped(1)));
 }
 
 TEST_F(ShellStart, BannerIsOneElementWithTheLaidDownColours)

@@ -5,6 +5,7 @@
 #include "store/store.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/shell/look.h"
+#include "ui/shell/window_title.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     : QDialog(parent), store_(store), table_(table), onNote_(std::move(onNote))
 {
     setObjectName(QStringLiteral("tableEditor"));
-    setWindowTitle(table.name);
+    setWindowTitle(windowTitleText(table.name));
     setAccessibleName(tr("Table editor"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 

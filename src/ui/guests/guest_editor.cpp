@@ -8,6 +8,7 @@
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_lookup.h"
 #include "ui/shell/look.h"
+#include "ui/shell/window_title.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,7 +126,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     : QDialog(parent), store_(store), guest_(guest), apart_(apart)
 {
     setObjectName(QStringLiteral("guestEditor"));
-    setWindowTitle(guest.name.isEmpty() ? tr("Guest") : guest.name);
+    setWindowTitle(guest.name.isEmpty() ? tr("Guest") : windowTitleText(guest.name));
     setModal(true);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     // Wide enough that the fields beside the longest label stay roomy.

@@ -1,4 +1,5 @@
 #include "ui/shell/root_window.h"
+#include "ui/shell/window_title.h"
 
 #include "store/store.h"
 #include "ui/icons/symbols.h"
@@ -313,27 +314,10 @@ void RootWindow::showSettings()
     settings_->open();
 }
 
-QString RootWindow::windowTitleFor(const QString& name)
-{
-    if (name.size() <= kTitleLimit)
-        return name;
-    // A title bar shows a few dozen characters; a name of megabytes would
-    // make a request the display server refuses, ending the app at every
-    // start. The cut never splits a character.
-    qsizetype cut = kTitleLimit - 1;
-    if (name.at(cut - 1).isHighSurrogate())
-        --cut;
-    return name.left(cut) + QChar(0x2026);
-}
-
 void RootWindow::refresh()
 {
     const auto e = store_.current();
-    // The toolkit reads "[*]" in a title as its modified-marker; doubled, it
-    // stands for itself, so every name reaches the title bar as typed.
-    QString title = e && !e->name.isEmpty() ? windowTitleFor(e->name) : tr("Tovelin");
-    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(title);
+    setWindowTitle(e && !e->name.isEmpty() ? windowTitleText(e->name) : tr("Tovelin"));
     if (e) {
         summaryBar_->setEvent(*e);
         detail_->setCurrentWidget(planView_);

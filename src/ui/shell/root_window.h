@@ -36,14 +36,8 @@ public:
     static constexpr int kGuestPanelIdeal = 340;
     static constexpr int kGuestPanelMaximum = 420;
     static constexpr int kFloorPlanMinimum = 500;
-    /// The longest window title, in UTF-16 units, ellipsis included.
-    static constexpr qsizetype kTitleLimit = 300;
 
     explicit RootWindow(Store& store, QWidget* parent = nullptr);
-
-    /// The event's name as the window title: cut to `kTitleLimit` with an
-    /// ellipsis when longer.
-    static QString windowTitleFor(const QString& name);
 
     /// The window's minimum on a screen with `available` room: 1100 by 700,
     /// but never more than the screen can show.
