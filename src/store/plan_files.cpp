@@ -1,6 +1,7 @@
 #include "store/plan_files.h"
 
 #include "store/plans_lock.h"
+#include "store/unique_fd.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,26 +114,13 @@ QString destinationOf(const QString& path, WriteTarget target)
     return QFileInfo(path).absoluteFilePath();
 }
 
-class Folder
+// The folder a write works in, opened once so that every step names the same
+// folder even if its path is renamed meanwhile.
+UniqueFd openFolder(const QString& path)
 {
-public:
-    explicit Folder(const QString& path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~Folder()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
+    return UniqueFd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
 
 // Our temporary files in the folder for `name` that no running write holds:
 // a write keeps its file locked from before it has a name until after the
@@ -346,21 +334,21 @@ WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, Writ
         return WriteOutcome::fromErrno(EISDIR, folder);
     // Every step works on the folder opened once, so a folder swapped for
     // a link half-way cannot send the file elsewhere.
-    const Folder dir(folder);
-    if (dir.fd() < 0)
+    const UniqueFd dir = openFolder(folder);
+    if (dir.get() < 0)
         return WriteOutcome::fromErrno(errno, folder);
     const QByteArray prefix = temporaryPrefix(name);
     // The plans file's leftovers are cleared when the plans lock is taken;
     // an export clears those of earlier exports under its name here.
     if (target == WriteTarget::exportedFile)
-        leftoversIn(dir.fd(), name, true);
+        leftoversIn(dir.get(), name, true);
 
     // The new file keeps the permissions of the one it replaces; a link an
     // export replaces has none of its own to keep.
     struct stat old;
     const int lookup = target == WriteTarget::plansFile ? 0 : AT_SYMLINK_NOFOLLOW;
     mode_t mode = target == WriteTarget::plansFile ? 0600 : newFileMode();
-    if (::fstatat(dir.fd(), name.constData(), &old, lookup) == 0 && S_ISREG(old.st_mode))
+    if (::fstatat(dir.get(), name.constData(), &old, lookup) == 0 && S_ISREG(old.st_mode))
         mode = old.st_mode & 07777;
 
     const auto fill = [&](int fd) -> int {
@@ -391,18 +379,18 @@ WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, Writ
     };
 
     QByteArray temporary;
-    int fd = unnamedTemporaryFiles() ? openUnnamed(dir.fd()) : -1;
+    int fd = unnamedTemporaryFiles() ? openUnnamed(dir.get()) : -1;
     const bool unnamed = fd >= 0;
     if (!unnamed)
-        fd = openNamed(dir.fd(), prefix, &temporary);
+        fd = openNamed(dir.get(), prefix, &temporary);
     if (fd < 0)
         return WriteOutcome::fromErrno(errno, folder);
     int error = fill(fd);
-    if (error == 0 && unnamed && !giveName(fd, dir.fd(), prefix, &temporary)) {
+    if (error == 0 && unnamed && !giveName(fd, dir.get(), prefix, &temporary)) {
         // The folder made an unnamed file but cannot link one (no /proc):
         // the bytes go once more into a named file.
         ::close(fd);
-        fd = openNamed(dir.fd(), prefix, &temporary);
+        fd = openNamed(dir.get(), prefix, &temporary);
         if (fd < 0)
             return WriteOutcome::fromErrno(errno, folder);
         error = fill(fd);
@@ -410,7 +398,7 @@ WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, Writ
     // The error is taken before the clean-up, whose calls may change errno.
     const auto discard = [&](int failure) {
         if (!temporary.isEmpty())
-            ::unlinkat(dir.fd(), temporary.constData(), 0);
+            ::unlinkat(dir.get(), temporary.constData(), 0);
         return WriteOutcome::fromErrno(failure, folder);
     };
     if (error != 0) {
@@ -432,7 +420,7 @@ WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, Writ
     }
     // rename(2) replaces the entry itself: a link under the name is
     // replaced, never followed.
-    if (::renameat(dir.fd(), temporary.constData(), dir.fd(), name.constData()) != 0) {
+    if (::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) != 0) {
         error = errno;
         const WriteOutcome outcome = discard(error);
         unlock();
@@ -441,7 +429,7 @@ WriteOutcome PlanFiles::write(const QString& path, const QByteArray& bytes, Writ
     unlock();
     // The new content is in place; a failed folder sync only weakens the
     // guarantee against a power cut, so it does not turn into a failure.
-    syncFolder(dir.fd());
+    syncFolder(dir.get());
     return WriteOutcome::success();
 }
 
@@ -453,13 +441,13 @@ qint64 PlanFiles::writeSome(int fd, const char* data, qint64 size)
 QStringList PlanFiles::leftovers(const QString& path, WriteTarget target)
 {
     const QFileInfo destination(destinationOf(path, target));
-    const Folder dir(destination.absolutePath());
+    const UniqueFd dir = openFolder(destination.absolutePath());
     QStringList found;
-    if (dir.fd() < 0)
+    if (dir.get() < 0)
         return found;
     const QDir folder(destination.absolutePath());
     for (const QByteArray& name :
-         leftoversIn(dir.fd(), QFile::encodeName(destination.fileName()), false))
+         leftoversIn(dir.get(), QFile::encodeName(destination.fileName()), false))
         found.append(folder.filePath(QFile::decodeName(name)));
     return found;
 }
@@ -467,9 +455,9 @@ QStringList PlanFiles::leftovers(const QString& path, WriteTarget target)
 void PlanFiles::removeLeftovers(const QString& path, WriteTarget target)
 {
     const QFileInfo destination(destinationOf(path, target));
-    const Folder dir(destination.absolutePath());
-    if (dir.fd() >= 0)
-        leftoversIn(dir.fd(), QFile::encodeName(destination.fileName()), true);
+    const UniqueFd dir = openFolder(destination.absolutePath());
+    if (dir.get() >= 0)
+        leftoversIn(dir.get(), QFile::encodeName(destination.fileName()), true);
 }
 
 } // namespace tovelin

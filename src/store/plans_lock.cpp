@@ -1,5 +1,7 @@
 #include "store/plans_lock.h"
 
+#include "store/unique_fd.h"
+
 #include <QByteArrayList>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -88,23 +90,6 @@ qint64 ageMs(const struct stat& st)
     return ms < 0 ? -ms : ms;
 }
 
-class Fd
-{
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Removes the lock file at `path` when its holder is gone: nobody holds an
 // flock on it (a living QLockFile always does), and its details name a
 // process of this machine that has ended, or, when they cannot show the
@@ -114,7 +99,7 @@ private:
 bool removeIfLeftBehind(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    const UniqueFd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (fd.get() < 0)
         return false;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
