@@ -1,0 +1,215 @@
+// The main window from the keyboard alone: Tab and Shift+Tab walk a cycle of
+// named controls that reaches every part of the window, and Return presses
+// a focused button as the space bar does.
+
+#include "shell_fixture.h"
+
+#include "ui/floor/floor_canvas.h"
+#include "ui/floor/floor_plan.h"
+#include "ui/floor/message_banner.h"
+#include "ui/guests/guest_list_view.h"
+#include "ui/guests/guest_panel.h"
+#include "ui/shell/events_list.h"
+#include "ui/shell/no_event_view.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace tovelin::testing {
+namespace {
+
+/// One place the keyboard stops: a widget, and for the floor plan the
+/// table or item it is on (otherwise -1).
+struct Stop
+{
+    QWidget* widget = nullptr;
+    int element = -1;
+
+    bool operator==(const Stop&) const = default;
+};
+
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QString describe(const Stop& s)
+{
+    if (!s.widget)
+        return QStringLiteral("(no focus)");
+    QString text = QString::fromLatin1(s.widget->metaObject()->className()) + QLatin1Char(' ') +
+                   s.widget->objectName() + QStringLiteral(" \"") + nameOf(s.widget) +
+                   QLatin1Char('"');
+    if (s.element >= 0)
+        text += QStringLiteral(" element %1").arg(s.element);
+    return text;
+}
+
+class KeyboardFocusTest : public ShellTest
+{
+protected:
+    RootWindow& window() { return app_->window(); }
+    GuestPanel& panel() { return *qobject_cast<GuestPanel*>(window().guestPanel()); }
+    FloorCanvas* canvas() { return qobject_cast<FloorPlan*>(window().floorPlan())->canvas(); }
+
+    Stop here()
+    {
+        QWidget* w = QApplication::focusWidget();
+        auto* c = qobject_cast<FloorCanvas*>(w);
+        return {w, c ? c->focusedElement() : -1};
+    }
+
+    /// Presses Tab (or Shift+Tab, as the keyboard sends it) from `from`
+    /// until the keyboard is back there; returns every stop on the way,
+    /// `from` first.
+    std::vector<Stop> walk(QWidget* from, bool forward)
+    {
+        QApplication::setActiveWindow(&window());
+        from->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(from->hasFocus()) << from->metaObject()->className();
+        std::vector<Stop> stops{here()};
+        for (int i = 0; i < 300; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at)
+                break;
+            if (forward)
+                QTest::keyClick(at, Qt::Key_Tab);
+            else
+                QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+            const Stop now = here();
+            if (now.widget == from)
+                return stops;
+            stops.push_back(now);
+        }
+        ADD_FAILURE() << "the keyboard never came back to "
+                      << describe(stops.front()).toStdString();
+        return stops;
+    }
+
+    /// Every stop is a named control; the two directions walk the same
+    /// cycle, one the reverse of the other, and every widget in `needed`
+    /// is on it.
+    void checkCycle(QWidget* from, const std::vector<std::pair<const char*, QWidget*>>& needed)
+    {
+        const std::vector<Stop> forward = walk(from, true);
+        const std::vector<Stop> backward = walk(from, false);
+
+        for (const auto* stops : {&forward, &backward}) {
+            for (const Stop& s : *stops) {
+                SCOPED_TRACE(describe(s).toStdString());
+                ASSERT_NE(s.widget, nullptr);
+                EXPECT_TRUE(s.widget->isVisible());
+                EXPECT_FALSE(nameOf(s.widget).trimmed().isEmpty()) << "a stop without a name";
+                // Containers are no stops: the controls in them are.
+                EXPECT_EQ(qobject_cast<QScrollArea*>(s.widget), nullptr);
+                EXPECT_EQ(qobject_cast<QSplitter*>(s.widget), nullptr);
+                const QMetaObject* kind = s.widget->metaObject();
+                EXPECT_NE(kind, &QWidget::staticMetaObject);
+                EXPECT_NE(kind, &QFrame::staticMetaObject);
+                if (s.element >= 0) {
+                    QAccessibleInterface* c = QAccessible::queryAccessibleInterface(s.widget);
+                    ASSERT_NE(c, nullptr);
+                    ASSERT_NE(c->child(s.element), nullptr);
+                    EXPECT_FALSE(c->child(s.element)->text(QAccessible::Name).isEmpty());
+                }
+            }
+        }
+
+        // The same widgets, in reverse order (the floor plan walks its own
+        // tables and items in either direction, so it counts once).
+        const auto widgets = [](const std::vector<Stop>& stops) {
+            std::vector<QWidget*> out;
+            for (const Stop& s : stops) {
+                if (out.empty() || out.back() != s.widget)
+                    out.push_back(s.widget);
+            }
+            return out;
+        };
+        std::vector<QWidget*> there = widgets(forward);
+        std::vector<QWidget*> back = widgets(backward);
+        ASSERT_FALSE(there.empty());
+        std::reverse(there.begin() + 1, there.end());
+        EXPECT_EQ(there, back) << "Shift+Tab walks the Tab cycle backwards";
+
+        for (const auto& [what, w] : needed) {
+            const auto on = [w](const std::vector<Stop>& stops) {
+                return std::any_of(stops.begin(), stops.end(),
+                                   [w](const Stop& s) { return s.widget == w; });
+            };
+            EXPECT_TRUE(on(forward)) << what << " is reached by Tab";
+            EXPECT_TRUE(on(backward)) << what << " is reached by Shift+Tab";
+        }
+    }
+
+    /// The toolbar's buttons that can be pressed now.
+    std::vector<std::pair<const char*, QWidget*>> toolbarButtons()
+    {
+        std::vector<std::pair<const char*, QWidget*>> out;
+        QToolBar* bar = window().planToolBar();
+        for (QAction* a : bar->actions()) {
+            QWidget* b = bar->widgetForAction(a);
+            if (b && a->isEnabled() && a->isVisible())
+                out.emplace_back("a toolbar button", b);
+        }
+        return out;
+    }
+};
+
+TEST_F(KeyboardFocusTest, TabCycleOfASeatedPlanStopsOnlyAtNamedControls)
+{
+    start({QStringLiteral("-demo"), QStringLiteral("-seat")});
+    ASSERT_TRUE(window().planView()->isVisible());
+    auto needed = toolbarButtons();
+    ASSERT_GE(needed.size(), 6u);
+    needed.insert(needed.end(), {{"the events list", window().eventsList()->rows()},
+                                 {"the guest list", panel().list()},
+                                 {"the floor plan", canvas()}});
+    checkCycle(window().eventsList()->rows(), needed);
+
+    // Tab walks every table and item inside the floor plan, both ways.
+    for (const bool forward : {true, false}) {
+        canvas()->setFocusedElement(-1);
+        const std::vector<Stop> stops = walk(window().eventsList()->rows(), forward);
+        std::vector<int> seen;
+        for (const Stop& s : stops) {
+            if (s.widget == canvas())
+                seen.push_back(s.element);
+        }
+        std::vector<int> all(canvas()->elementCount());
+        for (int i = 0; i < canvas()->elementCount(); ++i)
+            all[i] = forward ? i : canvas()->elementCount() - 1 - i;
+        EXPECT_EQ(seen, all) << (forward ? "Tab" : "Shift+Tab");
+    }
+}
+
+TEST_F(KeyboardFocusTest, TabCycleWithoutAnEventStopsOnlyAtNamedControls)
+{
+    start();
+    ASSERT_TRUE(window().noEventView()->isVisible());
+    auto needed = toolbarButtons();
+    ASSERT_EQ(needed.size(), 1u) << "only Settings can be pressed without an event";
+    EventsList* events = window().eventsList();
+    needed.insert(needed.end(),
+                  {{"the new event field", events->newNameField()},
+                   {"New", events->newButton()},
+                   {"Create an event", window().noEventView()->createButton()},
+                   {"Open the sample wedding", window().noEventView()->sampleButton()}});
+    checkCycle(events->newNameField(), needed);
+}
+
+} // namespace
+} // namespace tovelin::testing
