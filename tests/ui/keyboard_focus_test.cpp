@@ -4,6 +4,7 @@
 
 #include "shell_fixture.h"
 
+#include "store/demo.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/floor/message_banner.h"
@@ -14,7 +15,6 @@
 
 #include <QAccessible>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,9 +24,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <ostream>
+#include <tuple>
+#include <vector>
 
 namespace tovelin::testing {
 namespace {
@@ -209,6 +213,180 @@ TEST_F(KeyboardFocusTest, TabCycleWithoutAnEventStopsOnlyAtNamedControls)
                    {"Create an event", window().noEventView()->createButton()},
                    {"Open the sample wedding", window().noEventView()->sampleButton()}});
     checkCycle(events->newNameField(), needed);
+}
+
+// The keys that press a focused button besides the space bar.
+struct PressKey
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKey& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
+const PressKey kReturnKeys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                                {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+/// A button of the main window: how to get to it, and what pressing it
+/// does, read back afterwards.
+struct ButtonCase
+{
+    const char* name;
+    bool withEvent;
+    std::function<QAbstractButton*(TovelinApp&, bool& flag)> prepare;
+    std::function<bool(TovelinApp&, bool flag)> pressed;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+GuestPanel& panelIn(TovelinApp& app)
+{
+    return *qobject_cast<GuestPanel*>(app.window().guestPanel());
+}
+
+bool sampleIsOpen(TovelinApp& app)
+{
+    return app.store().current() && app.store().current()->name == Demo::kName;
+}
+
+const ButtonCase kButtons[] = {
+    {"CreateAnEvent", false,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         return app.window().noEventView()->createButton();
+     },
+     [](TovelinApp& app, bool) { return app.store().events().size() == 1; }},
+    {"EmptyStateSample", false,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         return app.window().noEventView()->sampleButton();
+     },
+     [](TovelinApp& app, bool) { return sampleIsOpen(app); }},
+    {"SidebarNew", true,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         return app.window().eventsList()->newButton();
+     },
+     [](TovelinApp& app, bool) { return app.store().events().size() == 2; }},
+    {"SidebarSample", true,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         return app.window().eventsList()->sampleButton();
+     },
+     [](TovelinApp& app, bool) { return sampleIsOpen(app); }},
+    {"AddGuest", true,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         panelIn(app).newNameField()->setText(QStringLiteral("Ann"));
+         return panelIn(app).addButton();
+     },
+     [](TovelinApp& app, bool) {
+         const auto e = app.store().current();
+         return e && e->guests.size() == 1 && e->guests.first().name == "Ann";
+     }},
+    {"ImportCsv", true,
+     [](TovelinApp& app, bool& flag) -> QAbstractButton* {
+         panelIn(app).setFileChooser([&flag](QWidget*) -> std::optional<QString> {
+             flag = true;
+             return std::nullopt;
+         });
+         return panelIn(app).importButton();
+     },
+     [](TovelinApp&, bool flag) { return flag; }},
+    {"BannerOk", true,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         auto* plan = qobject_cast<FloorPlan*>(app.window().floorPlan());
+         plan->setNote(QStringLiteral("Table 1 is full."));
+         return plan->banner()->okButton();
+     },
+     [](TovelinApp& app, bool) {
+         return !qobject_cast<FloorPlan*>(app.window().floorPlan())->banner()->isVisible();
+     }},
+    {"ToolbarAddTable", true,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         QToolBar* bar = app.window().planToolBar();
+         return qobject_cast<QAbstractButton*>(bar->widgetForAction(bar->actions().first()));
+     },
+     [](TovelinApp& app, bool) { return app.store().current()->tables.size() == 6; }},
+    {"ToolbarSettings", false,
+     [](TovelinApp& app, bool&) -> QAbstractButton* {
+         QToolBar* bar = app.window().planToolBar();
+         return qobject_cast<QAbstractButton*>(bar->widgetForAction(app.window().settingsAction()));
+     },
+     [](TovelinApp& app, bool) { return app.window().settingsPanel() != nullptr; }},
+};
+
+class ReturnOnButton : public ShellTest,
+                       public ::testing::WithParamInterface<std::tuple<ButtonCase, PressKey>>
+{
+};
+
+TEST_P(ReturnOnButton, PressesTheFocusedButton)
+{
+    const auto& [button, press] = GetParam();
+    TovelinApp& app = start();
+    if (button.withEvent)
+        app.store().addEvent(QStringLiteral("Party"));
+    bool flag = false;
+    QAbstractButton* b = button.prepare(app, flag);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible() && b->isEnabled());
+    ASSERT_FALSE(button.pressed(app, flag)) << "not pressed yet";
+    QApplication::setActiveWindow(&app.window());
+    b->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(b->hasFocus());
+
+    QTest::keyClick(b, press.key, press.modifiers);
+    settle();
+
+    EXPECT_TRUE(button.pressed(app, flag));
+    if (SettingsPanel* settings = app.window().settingsPanel())
+        settings->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ReturnOnButton,
+                         ::testing::Combine(::testing::ValuesIn(kButtons),
+                                            ::testing::ValuesIn(kReturnKeys)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
+
+// In a dialog Return still presses the default button from a text field,
+// and the focused button when a button has the focus, whichever it is.
+TEST_F(KeyboardFocusTest, ReturnInADialogPressesTheFocusedButtonElseTheDefault)
+{
+    start();
+    app_->store().addEvent(QStringLiteral("Dinner"));
+    const QUuid id = app_->store().events().first().id;
+    EventsList* list = window().eventsList();
+    const auto rename = [&](const QString& typed, const char* focused) {
+        list->startRename(id);
+        QDialog* box = list->renameBox();
+        EXPECT_NE(box, nullptr);
+        if (!box)
+            return;
+        QApplication::setActiveWindow(box);
+        auto* field = box->findChild<QLineEdit*>(QStringLiteral("renameField"));
+        field->setText(typed);
+        QWidget* at = field;
+        if (focused)
+            at = box->findChild<QPushButton*>(QLatin1String(focused));
+        at->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(at->hasFocus());
+        QTest::keyClick(at, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(list->renameBox(), nullptr) << "Return closes the box";
+    };
+
+    rename(QStringLiteral("Supper"), nullptr);
+    EXPECT_EQ(app_->store().events().first().name, "Supper");
+    rename(QStringLiteral("Lunch"), "renameCancel");
+    EXPECT_EQ(app_->store().events().first().name, "Supper") << "Cancel had the focus";
+    rename(QStringLiteral("Brunch"), "renameSave");
+    EXPECT_EQ(app_->store().events().first().name, "Brunch");
 }
 
 } // namespace
