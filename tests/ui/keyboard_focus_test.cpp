@@ -8,6 +8,7 @@
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/floor/message_banner.h"
+#include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_list_view.h"
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/events_list.h"
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -354,39 +356,57 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ReturnOnButton,
                                     std::get<1>(info.param).name;
                          });
 
-// In a dialog Return still presses the default button from a text field,
-// and the focused button when a button has the focus, whichever it is.
-TEST_F(KeyboardFocusTest, ReturnInADialogPressesTheFocusedButtonElseTheDefault)
+// Dialogs keep Qt's own Return: from a text field it presses the default
+// button, and so it does from a button that leaves the key to the default,
+// such as a menu button that has just been used.
+TEST_F(KeyboardFocusTest, ReturnInADialogStillPressesItsDefaultButton)
 {
     start();
     app_->store().addEvent(QStringLiteral("Dinner"));
-    const QUuid id = app_->store().events().first().id;
+    app_->store().change([](Event& e) {
+        for (const char* name : {"Ann", "Bob"}) {
+            Guest g;
+            g.name = QString::fromLatin1(name);
+            e.guests.append(g);
+        }
+    });
     EventsList* list = window().eventsList();
-    const auto rename = [&](const QString& typed, const char* focused) {
-        list->startRename(id);
-        QDialog* box = list->renameBox();
-        EXPECT_NE(box, nullptr);
-        if (!box)
-            return;
-        QApplication::setActiveWindow(box);
-        auto* field = box->findChild<QLineEdit*>(QStringLiteral("renameField"));
-        field->setText(typed);
-        QWidget* at = field;
-        if (focused)
-            at = box->findChild<QPushButton*>(QLatin1String(focused));
-        at->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(at->hasFocus());
-        QTest::keyClick(at, Qt::Key_Return);
-        settle();
-        EXPECT_EQ(list->renameBox(), nullptr) << "Return closes the box";
-    };
-
-    rename(QStringLiteral("Supper"), nullptr);
+    list->startRename(app_->store().events().first().id);
+    QDialog* box = list->renameBox();
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(box);
+    auto* field = box->findChild<QLineEdit*>(QStringLiteral("renameField"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("Supper"));
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(list->renameBox(), nullptr);
     EXPECT_EQ(app_->store().events().first().name, "Supper");
-    rename(QStringLiteral("Lunch"), "renameCancel");
-    EXPECT_EQ(app_->store().events().first().name, "Supper") << "Cancel had the focus";
-    rename(QStringLiteral("Brunch"), "renameSave");
-    EXPECT_EQ(app_->store().events().first().name, "Brunch");
+
+    const Guest ann = app_->store().current()->guests.first();
+    panel().openEditor(ann.id);
+    GuestEditor* editor = panel().editor();
+    ASSERT_NE(editor, nullptr);
+    QApplication::setActiveWindow(editor);
+    editor->nameField()->setText(QStringLiteral("Anna"));
+    auto* addApart = editor->findChild<QPushButton*>(QStringLiteral("addApartButton"));
+    ASSERT_NE(addApart, nullptr);
+    addApart->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(addApart->hasFocus());
+    // Were the menu to open, it would wait for a choice: close it.
+    bool menuOpened = false;
+    QTimer::singleShot(200, editor, [&menuOpened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+    QTest::keyClick(addApart, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(menuOpened);
+    EXPECT_EQ(panel().editor(), nullptr) << "Return saved the form";
+    EXPECT_EQ(app_->store().current()->guests.first().name, "Anna");
 }
 
 } // namespace

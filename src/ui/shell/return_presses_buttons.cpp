@@ -1,7 +1,6 @@
 #include "ui/shell/return_presses_buttons.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -30,8 +29,11 @@ bool ReturnPressesButtons::eventFilter(QObject* watched, QEvent* event)
     if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) ||
         !button->hasFocus())
         return false;
-    const QWidget* top = button->window();
-    if (top != window_ && !qobject_cast<const QDialog*>(top))
+    // A dialog keeps Qt's own rule: Return presses its default button unless
+    // an auto-default button has the focus. Its other buttons leave the key
+    // to the default on purpose (after choosing from a button's menu,
+    // Return saves the form rather than opening the menu again).
+    if (button->window() != window_)
         return false;
     // The space bar's road, press and release alike, so that a menu button
     // opens its menu and any other is pressed as the key comes up.

@@ -1,9 +1,9 @@
 #pragma once
 
-// Return, and the keypad's Enter, press the focused push or tool button, as
-// the space bar does. Qt leaves the key to a button only inside a dialog,
-// and there only for some buttons; people on this desktop expect it of
-// every focused button.
+// Return, and the keypad's Enter, press the focused push or tool button of
+// the main window, as the space bar does. Qt gives the key to a button only
+// inside a dialog; people on this desktop expect it of a focused button in
+// the window too.
 
 #include <QObject>
 
@@ -16,10 +16,9 @@ class ReturnPressesButtons final : public QObject
     Q_OBJECT
 
 public:
-    /// Watches the keys for the buttons of `window` and of the dialogs the
-    /// program opens; lives as long as the window. Text fields, lists and
-    /// the floor plan keep their own Return, and a dialog still presses its
-    /// default button when the key comes from anything but a button.
+    /// Watches the keys for the buttons of `window`; lives as long as the
+    /// window. Text fields, lists and the floor plan keep their own Return,
+    /// and dialogs keep Qt's handling of it.
     explicit ReturnPressesButtons(QWidget* window);
 
 protected:
