@@ -10,41 +10,11 @@
 #include "ui/shell/root_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace tovelin {
-
-namespace {
-
-// A focused toolbar button answers Return as a push button in a dialog
-// does: the key takes the space bar's road, so a menu button opens its
-// menu and any other is pressed and released with the key.
-class ReturnActsAsSpace final : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return QObject::eventFilter(watched, event);
-        QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                        key->isAutoRepeat());
-        QCoreApplication::sendEvent(watched, &space);
-        return true;
-    }
-};
-
-} // namespace
 
 PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
     : QObject(parent), store_(store), window_(window)
@@ -93,12 +63,6 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
 
     for (QAction* a : toolbarActions())
         place(a, a->menu() != nullptr);
-    // Every button of the toolbar, "Settings" too.
-    auto* returnKey = new ReturnActsAsSpace(this);
-    for (QAction* a : window_.planToolBar()->actions()) {
-        if (auto* b = qobject_cast<QToolButton*>(window_.planToolBar()->widgetForAction(a)))
-            b->installEventFilter(returnKey);
-    }
 
     connect(&store_, &Store::changed, this, &PlanActions::updateEnabled);
     updateEnabled();
@@ -119,7 +83,8 @@ void PlanActions::place(QAction* action, bool menuButton)
         return;
     b->setAccessibleName(action->text());
     // Toolbar buttons take no focus by default; these do, so that the whole
-    // toolbar, its two menus included, can be used from the keyboard.
+    // toolbar, its two menus included, can be used from the keyboard (the
+    // space bar or Return, as every button of the window).
     b->setFocusPolicy(Qt::TabFocus);
     if (menuButton)
         b->setPopupMode(QToolButton::InstantPopup);

@@ -47,6 +47,9 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     setObjectName(QStringLiteral("floorPlan"));
     setAccessibleName(tr("Floor plan"));
     setFrameShape(QFrame::NoFrame);
+    // The canvas takes the keyboard, and the keys it leaves (Page Up and
+    // Down, say) still reach the view and scroll it.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -223,6 +223,9 @@ EventsList::EventsList(Store& store, QWidget* parent) : QWidget(parent), store_(
     // row in sight while it does.
     scroll->viewport()->installEventFilter(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The rows, the field and the buttons take the keyboard; the area
+    // around them would be a silent stop for Tab.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(scroll);

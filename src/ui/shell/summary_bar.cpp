@@ -41,6 +41,9 @@ SummaryBar::SummaryBar(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("summaryBar"));
     setFrameShape(QFrame::NoFrame);
+    // Figures to read, not a control: screen readers read each one, and a
+    // row too wide for the window still scrolls with the wheel or touchpad.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);

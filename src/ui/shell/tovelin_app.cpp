@@ -7,6 +7,7 @@
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
+#include "ui/shell/return_presses_buttons.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
 
@@ -41,6 +42,8 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
     planActions_ = new PlanActions(*store_, *window_, window_.get());
     addMenuCommands();
     new QuitQuestion(*store_, window_.get());
+    // Toolbar buttons included.
+    new ReturnPressesButtons(window_.get());
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
     updateCommands();

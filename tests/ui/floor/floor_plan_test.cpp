@@ -855,9 +855,10 @@ TEST_F(FloorTest, TabbingIntoThePlanShowsTheFocusedTableWhole)
         return seen.contains(canvas()->widgetRect(canvas()->elementRect(element)));
     };
 
-    // Tab from the scroll area into the canvas, as from the guest list.
-    plan()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Tab from the guest list, the stop before the canvas.
+    QWidget* list = qobject_cast<GuestPanel*>(app_->window().guestPanel())->list();
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_TRUE(canvas()->hasFocus());
     ASSERT_EQ(canvas()->focusedElement(), 0);
     QCoreApplication::processEvents();
@@ -877,11 +878,18 @@ TEST_F(FloorTest, TabbingIntoThePlanShowsTheFocusedTableWhole)
     // Coming back by Tab to an element focused before shows it again.
     plan()->horizontalScrollBar()->setValue(0);
     plan()->verticalScrollBar()->setValue(0);
-    plan()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_TRUE(canvas()->hasFocus());
     QCoreApplication::processEvents();
     EXPECT_TRUE(wholeInSight(canvas()->focusedElement()));
+
+    // The view takes no focus of its own, yet the paging keys the canvas
+    // leaves still scroll it.
+    EXPECT_FALSE(plan()->focusPolicy() & Qt::TabFocus);
+    const int before = plan()->verticalScrollBar()->value();
+    QTest::keyClick(canvas(), Qt::Key_PageDown);
+    EXPECT_GT(plan()->verticalScrollBar()->value(), before);
 }
 
 } // namespace
