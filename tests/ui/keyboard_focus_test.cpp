@@ -409,5 +409,44 @@ TEST_F(KeyboardFocusTest, ReturnInADialogStillPressesItsDefaultButton)
     EXPECT_EQ(app_->store().current()->guests.first().name, "Anna");
 }
 
+// Return on a focused Cancel cancels, as a person who tabbed to it means,
+// even with an edited field in the dialog.
+TEST_F(KeyboardFocusTest, ReturnOnAFocusedCancelCancelsTheDialog)
+{
+    start();
+    app_->store().addEvent(QStringLiteral("Dinner"));
+    app_->store().change([](Event& e) {
+        Guest g;
+        g.name = QStringLiteral("Ann");
+        e.guests.append(g);
+    });
+    EventsList* list = window().eventsList();
+    list->startRename(app_->store().events().first().id);
+    QDialog* box = list->renameBox();
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(box);
+    box->findChild<QLineEdit*>(QStringLiteral("renameField"))->setText(QStringLiteral("Supper"));
+    auto* cancel = box->findChild<QPushButton*>(QStringLiteral("renameCancel"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(list->renameBox(), nullptr);
+    EXPECT_EQ(app_->store().events().first().name, "Dinner");
+
+    panel().openEditor(app_->store().current()->guests.first().id);
+    GuestEditor* editor = panel().editor();
+    ASSERT_NE(editor, nullptr);
+    QApplication::setActiveWindow(editor);
+    editor->nameField()->setText(QStringLiteral("Anna"));
+    auto* cancelEdit = editor->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    ASSERT_NE(cancelEdit, nullptr);
+    cancelEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cancelEdit, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(panel().editor(), nullptr);
+    EXPECT_EQ(app_->store().current()->guests.first().name, "Ann");
+}
+
 } // namespace
 } // namespace tovelin::testing

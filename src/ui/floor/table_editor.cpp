@@ -120,12 +120,12 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     QPalette red = delete_->palette();
     red.setColor(QPalette::ButtonText, kRed);
     delete_->setPalette(red);
-    delete_->setAutoDefault(false);
     cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelTable"));
-    cancel_->setAutoDefault(false);
     save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("saveTable"));
+    // Return in a field saves; on a focused button it presses that button,
+    // as everywhere on this desktop.
     save_->setDefault(true);
     buttons->addWidget(delete_);
     buttons->addStretch(1);
@@ -201,11 +201,9 @@ void TableEditor::refreshGuests()
         auto* lock = new QPushButton(g.locked ? tr("Unlock") : tr("Lock"), row);
         lock->setObjectName(QStringLiteral("lockGuest"));
         lock->setAccessibleName(lock->text() + QLatin1Char(' ') + g.name);
-        lock->setAutoDefault(false);
         auto* remove = new QPushButton(tr("Remove"), row);
         remove->setObjectName(QStringLiteral("removeGuest"));
         remove->setAccessibleName(remove->text() + QLatin1Char(' ') + g.name);
-        remove->setAutoDefault(false);
         line->addWidget(lock);
         line->addWidget(remove);
         const QUuid id = g.id;

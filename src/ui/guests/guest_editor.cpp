@@ -222,9 +222,10 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
 
     cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
-    cancel_->setAutoDefault(false);
     save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("saveButton"));
+    // Return in a field saves; on a focused button it presses that button,
+    // as everywhere on this desktop.
     save_->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cancel_);
@@ -351,7 +352,6 @@ void GuestEditor::showPairs(Pairs which)
         line->addStretch(1);
         auto* remove = new QPushButton(tr("Remove"), row);
         remove->setObjectName(QStringLiteral("removeButton"));
-        remove->setAutoDefault(false);
         remove->setAccessibleName(tr("Remove"));
         remove->setAccessibleDescription(described);
         line->addWidget(remove, 0, Qt::AlignVCenter);

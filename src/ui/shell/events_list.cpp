@@ -470,7 +470,6 @@ void EventsList::startRename(const QUuid& id)
     save->setDefault(true);
     QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("renameCancel"));
-    cancel->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(title);

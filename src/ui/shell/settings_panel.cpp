@@ -19,7 +19,6 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QDialog(parent)
     section->setObjectName(QStringLiteral("settingsSection"));
     request_ = new QPushButton(tr("Request a feature"), section);
     request_->setObjectName(QStringLiteral("requestFeatureButton"));
-    request_->setAutoDefault(false);
     auto* sectionLayout = new QVBoxLayout(section);
     sectionLayout->addWidget(request_, 0, Qt::AlignLeft);
 
