@@ -4,7 +4,26 @@
 
 #include <QHashFunctions>
 
+#include <atomic>
+
 namespace tovelin {
+
+namespace {
+
+std::atomic<quint64> idCount{0};
+
+} // namespace
+
+QUuid newId()
+{
+    idCount.fetch_add(1, std::memory_order_relaxed);
+    return QUuid::createUuid();
+}
+
+quint64 idsMade()
+{
+    return idCount.load(std::memory_order_relaxed);
+}
 
 namespace {
 
