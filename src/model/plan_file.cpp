@@ -601,7 +601,7 @@ public:
             array([&](qsizetype) { skipValue(depth + 1); });
             return;
         case Kind::Object:
-            object([&](const QByteArray&) { skipValue(depth + 1); });
+            object([&](QByteArrayView) { skipValue(depth + 1); });
             return;
         }
     }
@@ -637,9 +637,10 @@ public:
             ++p_;
             return;
         }
+        QByteArray escapedKey;
         for (;;) {
             ws();
-            const QByteArray key = keyText();
+            const QByteArrayView key = keyText(escapedKey);
             ws();
             expect(':');
             ws();
@@ -655,8 +656,9 @@ public:
     }
 
 private:
-    /// A key as UTF-8; keys with escapes are decoded so "\u006eame" is "name".
-    QByteArray keyText()
+    /// A key as UTF-8, in the file's own bytes; keys with escapes are
+    /// decoded into `escaped` so "\u006eame" is "name".
+    QByteArrayView keyText(QByteArray& escaped)
     {
         if (peek() != '"')
             syntax("expected a key");
@@ -665,11 +667,12 @@ private:
                static_cast<unsigned char>(*q) < 0x80)
             ++q;
         if (q < end_ && *q == '"') {
-            QByteArray k = QByteArray::fromRawData(p_ + 1, q - p_ - 1);
+            const QByteArrayView k(p_ + 1, q - p_ - 1);
             p_ = q + 1;
             return k;
         }
-        return string().toUtf8();
+        escaped = string().toUtf8();
+        return escaped;
     }
 
     unsigned hex4()
@@ -924,7 +927,7 @@ private:
 
 /// Key comparison with the length checked first: most keys differ there, and
 /// the remaining compare has a constant size the compiler can inline.
-template <size_t N> bool is(const QByteArray& key, const char (&literal)[N])
+template <size_t N> bool is(QByteArrayView key, const char (&literal)[N])
 {
     return key.size() == qsizetype(N - 1) && std::memcmp(key.constData(), literal, N - 1) == 0;
 }
@@ -936,10 +939,10 @@ template <typename F> void readObject(Parser& p, const Where& where, F each)
     if (p.kind() != Parser::Kind::Object)
         throw TypeMismatch{QStringLiteral("%1 is not an object").arg(where.text())};
     QList<std::pair<QByteArray, QString>> pending;
-    const auto forget = [&](const QByteArray& key) {
+    const auto forget = [&](QByteArrayView key) {
         pending.removeIf([&](const auto& entry) { return entry.first == key; });
     };
-    p.object([&](const QByteArray& key) {
+    p.object([&](QByteArrayView key) {
         // Known keys are short; the copy gives the diagnostics a terminated name.
         char name[24] = {};
         if (key.size() < qsizetype(sizeof name))
@@ -1008,7 +1011,7 @@ void readGuest(Parser& p, const Where& where, Guest& g)
 {
     g.name = QStringLiteral("Guest");
     IdRead id{g.id};
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
             id.read(v);
         } else if (is(key, "name")) {
@@ -1049,7 +1052,7 @@ void readTable(Parser& p, const Where& where, SeatTable& t)
 {
     t.name = QStringLiteral("Table");
     IdRead id{t.id};
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
             id.read(v);
         } else if (is(key, "name")) {
@@ -1078,7 +1081,7 @@ void readPair(Parser& p, const Where& where, Apart& pair)
 {
     IdRead a{pair.a};
     IdRead b{pair.b};
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "a")) {
             a.read(v);
         } else if (is(key, "b")) {
@@ -1097,7 +1100,7 @@ void readItem(Parser& p, const Where& where, VenueItem& i)
     i.kind = QStringLiteral("item");
     i.label = QStringLiteral("Item");
     IdRead id{i.id};
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
             id.read(v);
         } else if (is(key, "kind")) {
@@ -1138,7 +1141,7 @@ void readEvent(Parser& p, const Where& where, Event& e)
 {
     e.name = QStringLiteral("Event");
     IdRead id{e.id};
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
             id.read(v);
         } else if (is(key, "name")) {

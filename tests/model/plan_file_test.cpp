@@ -650,4 +650,19 @@ TEST(Records, IdTextIsCanonicalAndParsesBack)
     EXPECT_EQ(parseId(text.toLower()), id);
     EXPECT_FALSE(parseId(QStringLiteral("{") + text + QStringLiteral("}")));
     EXPECT_FALSE(parseId(text.left(35) + QStringLiteral("g")));
+    // Each neighbour of the digit ranges, and a character whose low byte is
+    // a digit, refused in every place of the text.
+    for (const char16_t bad : {u'/', u':', u'@', u'G', u'`', u'g', u'\u0141', u'\uFF21'}) {
+        for (int at : {0, 7, 9, 14, 19, 24, 35}) {
+            QString t = text;
+            t[at] = QChar(bad);
+            EXPECT_FALSE(parseId(t)) << at;
+            EXPECT_FALSE(parseId(QByteArrayView(t.toUtf8()))) << at;
+        }
+    }
+    QString moved = text;
+    std::swap(moved[8], moved[9]);
+    EXPECT_FALSE(parseId(moved));
+    EXPECT_EQ(parseId(QByteArrayView("0123ABCD-EF01-4567-89AB-CDEFabcdef01")),
+              QUuid::fromString(QStringLiteral("0123abcd-ef01-4567-89ab-cdefabcdef01")));
 }
