@@ -1,5 +1,6 @@
 // Loading and saving whole plans files, and the cost of one recorded step
-// (time and the memory the undo history holds).
+// (time and the memory the undo history holds), at 10,000 and 50,000 guests
+// as well as with many small events.
 
 #include "model/plan_file.h"
 #include "rules/seating.h"
@@ -7,6 +8,7 @@
 #include "store/settings_store.h"
 #include "store/store.h"
 
+#include "bench_plans.h"
 #include "bench_support.h"
 
 #include <QFile>
@@ -27,58 +29,7 @@
 namespace tovelin {
 namespace {
 
-/// A plan like a real one: households of two to five, about half of the
-/// guests seated, tables of eight to ten.
-QList<Event> makePlan(int eventCount, int guestsPerEvent)
-{
-    const QStringList meals{"Chicken", "Fish", "Vegetarian", "Vegan"};
-    const QStringList replies{"yes", "no", "maybe", ""};
-    QList<Event> events;
-    for (int ev = 0; ev < eventCount; ++ev) {
-        Event e;
-        e.name = QStringLiteral("Event %1").arg(ev + 1);
-        e.venue = QStringLiteral("Hall %1").arg(ev % 7);
-        const int tableCount = guestsPerEvent / 8 + 8;
-        for (int t = 0; t < tableCount; ++t) {
-            SeatTable table;
-            table.name = QStringLiteral("Table %1").arg(t + 1);
-            table.seats = 8 + t % 3;
-            table.x = 130 + 220 * (t % 4);
-            table.y = 130 + 230 * (t / 4);
-            e.tables.append(table);
-        }
-        qint64 nextSeat = 1;
-        int table = 0;
-        for (int i = 0; i < guestsPerEvent; ++i) {
-            Guest g;
-            const int household = i / 4;
-            g.name = QStringLiteral("Guest%1 Family%2")
-                         .arg(QString::number(i), QString::number(household));
-            g.group = QStringLiteral("Family%1").arg(household);
-            g.meal = meals.at(i % meals.size());
-            g.rsvp = replies.at(i % replies.size());
-            if (i % 10 == 0)
-                g.dietary = QStringLiteral("no nuts");
-            if (i % 7 == 0)
-                g.contact = QStringLiteral("guest%1@example.org").arg(i);
-            if (i % 2 == 0 && table < tableCount) {
-                g.tableID = e.tables.at(table).id;
-                g.seat = nextSeat++;
-                if (nextSeat > e.tables.at(table).seats) {
-                    nextSeat = 1;
-                    ++table;
-                }
-            }
-            e.guests.append(g);
-        }
-        if (guestsPerEvent >= 4) {
-            e.apart.append(Apart{e.guests.at(0).id, e.guests.at(3).id});
-            e.together.append(Apart{e.guests.at(1).id, e.guests.at(2).id});
-        }
-        events.append(e);
-    }
-    return events;
-}
+using bench::makePlan;
 
 struct PlanOnDisk
 {
@@ -162,9 +113,11 @@ struct SeatCursor
     }
 };
 
+/// One recorded step as the window makes it: the edit, the compare, the
+/// history and the whole-file save, at state.range(0) guests.
 void BM_ChangeSeatOneGuest(benchmark::State& state)
 {
-    PlanOnDisk plan(1, 10000);
+    PlanOnDisk plan(1, int(state.range(0)));
     Store store(plan.path, std::make_shared<MemorySettingsStore>());
     SeatCursor cursor;
     std::vector<double> times;
@@ -180,6 +133,49 @@ void BM_ChangeSeatOneGuest(benchmark::State& state)
     // The median of single steps, beside the mean that the library reports.
     std::sort(times.begin(), times.end());
     state.counters["step_median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+}
+
+/// The same step without a file: the edit, the compare and the history
+/// alone, so that the save's share shows as the difference.
+void BM_ChangeInMemory(benchmark::State& state)
+{
+    PlanOnDisk plan(1, int(state.range(0)));
+    Store loaded(plan.path, std::make_shared<MemorySettingsStore>());
+    Store store(std::nullopt, std::make_shared<MemorySettingsStore>());
+    store.change([](Event&) {}); // nothing selected yet: no step
+    store.addEvent(QStringLiteral("Bench"));
+    store.change([&](Event& e) {
+        const QUuid id = e.id;
+        e = loaded.events().first();
+        e.id = id;
+    });
+    SeatCursor cursor;
+    const qsizetype depthBefore = store.undoDepth();
+    for (auto _ : state)
+        store.change([&](Event& e) { cursor.seatNext(e); });
+    if (store.undoDepth() == depthBefore)
+        state.SkipWithError("a change seated nobody");
+}
+
+/// Undo and redo of single seatings, each with its save, at state.range(0)
+/// guests. One iteration is one undo or one redo.
+void BM_UndoRedo(benchmark::State& state)
+{
+    PlanOnDisk plan(1, int(state.range(0)));
+    Store store(plan.path, std::make_shared<MemorySettingsStore>());
+    SeatCursor cursor;
+    for (int i = 0; i < 20; ++i)
+        store.change([&](Event& e) { cursor.seatNext(e); });
+    if (store.undoDepth() != 20)
+        state.SkipWithError("a change seated nobody");
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            store.undo();
+        else
+            store.redo();
+        back = !back;
+    }
 }
 
 qint64 statusKiB(const char* field)
@@ -271,7 +267,9 @@ void BM_HistoryMemory(benchmark::State& state)
 void plans(benchmark::internal::Benchmark* b)
 {
     b->Args({50, 400})
+        ->Args({1, 10000})
         ->Args({1, 20000})
+        ->Args({1, 50000})
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
@@ -281,9 +279,31 @@ BENCHMARK(BM_Load)->Apply(plans);
 BENCHMARK(BM_Save)->Apply(plans);
 BENCHMARK(BM_Encode)->Apply(plans);
 BENCHMARK(BM_Decode)->Apply(plans);
+// 200 steps fill the undo history exactly, as a long session does.
 BENCHMARK(BM_ChangeSeatOneGuest)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChangeSeatOneGuest)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChangeInMemory)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UndoRedo)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_HistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "model/plan_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,132 +13,218 @@ namespace {
 
 // ---------------------------------------------------------------- writing
 
+// The writer fills the output through a plain pointer into a buffer that
+// grows in large steps: appending byte by byte to the byte array checked its
+// capacity and terminator each time and made saving a large plan mostly
+// bookkeeping. Each write first makes room for its longest possible form.
 class Writer
 {
 public:
-    explicit Writer(QByteArray& out) : out_(out) {}
+    explicit Writer(QByteArray& out) : out_(out)
+    {
+        out_.resize(std::max<qsizetype>(out_.capacity(), 4096));
+        cur_ = out_.data();
+        end_ = cur_ + out_.size();
+    }
+
+    /// Cuts the buffer to what was written.
+    void finish() { out_.resize(cur_ - out_.constData()); }
 
     bool failed() const { return failed_; }
 
-    void raw(char c) { out_.append(c); }
-    void raw(const char* s) { out_.append(s); }
-
-    void key(const char* name, bool first = false)
+    void raw(char c)
     {
+        room(1);
+        *cur_++ = c;
+    }
+
+    /// A key with its quotes and colon, after a comma unless it is the first.
+    template <size_t N> void key(const char (&name)[N], bool first = false)
+    {
+        room(N + 3);
         if (!first)
-            out_.append(',');
-        out_.append('"');
-        out_.append(name);
-        out_.append("\":");
+            *cur_++ = ',';
+        *cur_++ = '"';
+        std::memcpy(cur_, name, N - 1);
+        cur_ += N - 1;
+        *cur_++ = '"';
+        *cur_++ = ':';
     }
 
     void string(const QString& s)
     {
-        out_.append('"');
         const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
         const qsizetype n = s.size();
+        // Six bytes per unit covers the longest form of any unit: a control
+        // character or a lone surrogate as \uXXXX; a surrogate pair takes
+        // four bytes for two units.
+        room(6 * n + 2);
+        char* o = cur_;
+        *o++ = '"';
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = p[i];
             if (c < 0x80) {
-                ascii(static_cast<char>(c));
+                if (kPlain[c]) {
+                    *o++ = static_cast<char>(c);
+                    continue;
+                }
+                o = escaped(o, c);
             } else if (c < 0x800) {
-                out_.append(static_cast<char>(0xC0 | (c >> 6)));
-                out_.append(static_cast<char>(0x80 | (c & 0x3F)));
+                *o++ = static_cast<char>(0xC0 | (c >> 6));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
             } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 &&
                        p[i + 1] <= 0xDFFF) {
                 const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (p[i + 1] - 0xDC00);
                 ++i;
-                out_.append(static_cast<char>(0xF0 | (u >> 18)));
-                out_.append(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
-                out_.append(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-                out_.append(static_cast<char>(0x80 | (u & 0x3F)));
+                *o++ = static_cast<char>(0xF0 | (u >> 18));
+                *o++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
             } else if (c >= 0xD800 && c <= 0xDFFF) {
                 // A lone surrogate has no UTF-8 form; the escape keeps the
                 // text exactly as it was read.
-                unicodeEscape(c);
+                o = unicodeEscape(o, c);
             } else {
-                out_.append(static_cast<char>(0xE0 | (c >> 12)));
-                out_.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                out_.append(static_cast<char>(0x80 | (c & 0x3F)));
+                *o++ = static_cast<char>(0xE0 | (c >> 12));
+                *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
             }
         }
-        out_.append('"');
+        *o++ = '"';
+        cur_ = o;
     }
 
+    /// Upper-case 8-4-4-4-12 in quotes, straight from the id's fields.
     void id(const QUuid& id)
     {
-        out_.append('"');
-        out_.append(id.toByteArray(QUuid::WithoutBraces).toUpper());
-        out_.append('"');
+        room(38);
+        char* o = cur_;
+        *o++ = '"';
+        o = hex(o, id.data1, 8);
+        *o++ = '-';
+        o = hex(o, id.data2, 4);
+        *o++ = '-';
+        o = hex(o, id.data3, 4);
+        *o++ = '-';
+        o = hex(o, quint64(id.data4[0]) << 8 | id.data4[1], 4);
+        *o++ = '-';
+        quint64 node = 0;
+        for (int i = 2; i < 8; ++i)
+            node = node << 8 | id.data4[i];
+        o = hex(o, node, 12);
+        *o++ = '"';
+        cur_ = o;
     }
 
-    void boolean(bool b) { out_.append(b ? "true" : "false"); }
+    void boolean(bool b)
+    {
+        room(5);
+        if (b) {
+            std::memcpy(cur_, "true", 4);
+            cur_ += 4;
+        } else {
+            std::memcpy(cur_, "false", 5);
+            cur_ += 5;
+        }
+    }
 
     void integer(qint64 v)
     {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr - buf);
+        room(24);
+        cur_ = std::to_chars(cur_, end_, v).ptr;
     }
 
     void number(double v)
     {
         if (!std::isfinite(v)) {
             failed_ = true;
-            out_.append('0');
+            raw('0');
             return;
         }
-        char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr - buf);
+        room(32);
+        cur_ = std::to_chars(cur_, end_, v).ptr;
     }
 
 private:
-    void ascii(char c)
+    // Printable ASCII that JSON takes as it is; the slash is escaped too.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 0x80> plain{};
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[size_t(c)] = c != '"' && c != '\\' && c != '/';
+        return plain;
+    }();
+
+    void room(qsizetype n)
     {
-        switch (c) {
-        case '"':
-            out_.append("\\\"");
+        if (end_ - cur_ >= n)
             return;
-        case '\\':
-            out_.append("\\\\");
-            return;
-        case '/':
-            out_.append("\\/");
-            return;
-        case '\b':
-            out_.append("\\b");
-            return;
-        case '\f':
-            out_.append("\\f");
-            return;
-        case '\n':
-            out_.append("\\n");
-            return;
-        case '\r':
-            out_.append("\\r");
-            return;
-        case '\t':
-            out_.append("\\t");
-            return;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                unicodeEscape(static_cast<char16_t>(c));
-            else
-                out_.append(c);
-        }
+        const qsizetype used = cur_ - out_.constData();
+        out_.resize(std::max(out_.size() * 2, used + n));
+        cur_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
     }
 
-    void unicodeEscape(char16_t c)
+    static char* escaped(char* o, char16_t c)
+    {
+        char e = 0;
+        switch (c) {
+        case '"':
+            e = '"';
+            break;
+        case '\\':
+            e = '\\';
+            break;
+        case '/':
+            e = '/';
+            break;
+        case '\b':
+            e = 'b';
+            break;
+        case '\f':
+            e = 'f';
+            break;
+        case '\n':
+            e = 'n';
+            break;
+        case '\r':
+            e = 'r';
+            break;
+        case '\t':
+            e = 't';
+            break;
+        default:
+            return unicodeEscape(o, c);
+        }
+        *o++ = '\\';
+        *o++ = e;
+        return o;
+    }
+
+    static char* hex(char* o, quint64 v, int digits)
+    {
+        static const char upper[] = "0123456789ABCDEF";
+        for (int i = digits - 1; i >= 0; --i) {
+            o[i] = upper[v & 0xF];
+            v >>= 4;
+        }
+        return o + digits;
+    }
+
+    static char* unicodeEscape(char* o, char16_t c)
     {
         static const char hex[] = "0123456789abcdef";
-        const char buf[6] = {
-            '\\',        'u', hex[(c >> 12) & 0xF], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF],
-            hex[c & 0xF]};
-        out_.append(buf, 6);
+        *o++ = '\\';
+        *o++ = 'u';
+        *o++ = hex[(c >> 12) & 0xF];
+        *o++ = hex[(c >> 8) & 0xF];
+        *o++ = hex[(c >> 4) & 0xF];
+        *o++ = hex[c & 0xF];
+        return o;
     }
 
     QByteArray& out_;
+    char* cur_ = nullptr;
+    char* end_ = nullptr;
     bool failed_ = false;
 };
 
@@ -514,7 +601,7 @@ public:
             array([&](qsizetype) { skipValue(depth + 1); });
             return;
         case Kind::Object:
-            object([&](const QByteArray&) { skipValue(depth + 1); });
+            object([&](QByteArrayView) { skipValue(depth + 1); });
             return;
         }
     }
@@ -550,9 +637,10 @@ public:
             ++p_;
             return;
         }
+        QByteArray escapedKey;
         for (;;) {
             ws();
-            const QByteArray key = keyText();
+            const QByteArrayView key = keyText(escapedKey);
             ws();
             expect(':');
             ws();
@@ -568,8 +656,9 @@ public:
     }
 
 private:
-    /// A key as UTF-8; keys with escapes are decoded so "\u006eame" is "name".
-    QByteArray keyText()
+    /// A key as UTF-8, in the file's own bytes; keys with escapes are
+    /// decoded into `escaped` so "\u006eame" is "name".
+    QByteArrayView keyText(QByteArray& escaped)
     {
         if (peek() != '"')
             syntax("expected a key");
@@ -578,11 +667,12 @@ private:
                static_cast<unsigned char>(*q) < 0x80)
             ++q;
         if (q < end_ && *q == '"') {
-            QByteArray k = QByteArray::fromRawData(p_ + 1, q - p_ - 1);
+            const QByteArrayView k(p_ + 1, q - p_ - 1);
             p_ = q + 1;
             return k;
         }
-        return string().toUtf8();
+        escaped = string().toUtf8();
+        return escaped;
     }
 
     unsigned hex4()
@@ -837,7 +927,7 @@ private:
 
 /// Key comparison with the length checked first: most keys differ there, and
 /// the remaining compare has a constant size the compiler can inline.
-template <size_t N> bool is(const QByteArray& key, const char (&literal)[N])
+template <size_t N> bool is(QByteArrayView key, const char (&literal)[N])
 {
     return key.size() == qsizetype(N - 1) && std::memcmp(key.constData(), literal, N - 1) == 0;
 }
@@ -849,10 +939,10 @@ template <typename F> void readObject(Parser& p, const Where& where, F each)
     if (p.kind() != Parser::Kind::Object)
         throw TypeMismatch{QStringLiteral("%1 is not an object").arg(where.text())};
     QList<std::pair<QByteArray, QString>> pending;
-    const auto forget = [&](const QByteArray& key) {
+    const auto forget = [&](QByteArrayView key) {
         pending.removeIf([&](const auto& entry) { return entry.first == key; });
     };
-    p.object([&](const QByteArray& key) {
+    p.object([&](QByteArrayView key) {
         // Known keys are short; the copy gives the diagnostics a terminated name.
         char name[24] = {};
         if (key.size() < qsizetype(sizeof name))
@@ -878,22 +968,52 @@ template <typename F> void readObject(Parser& p, const Where& where, F each)
         throw TypeMismatch{pending.first().second};
 }
 
-// A null id is a missing one, also when an earlier duplicate of the key
-// gave an id: the later key counts.
-void readId(Value& v, QUuid& id)
+// Records made without an id: the reader sets each id from the file, or
+// makes a new one only where the file has none, so that reading a large
+// plan never waits on the random source for ids it would throw away.
+// Only the id is given; every other field keeps its default.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+template <typename T> T unidentified()
 {
-    if (auto read = v.id())
-        id = *read;
-    else
-        id = QUuid::createUuid();
+    return T{QUuid()};
 }
+#pragma GCC diagnostic pop
+template <> Apart unidentified<Apart>()
+{
+    return Apart{QUuid(), QUuid()};
+}
+
+/// An id key as read: a null value counts as a missing key, also when an
+/// earlier duplicate of the key gave an id, since the later key counts.
+struct IdRead
+{
+    QUuid& id;
+    bool given = false;
+
+    void read(Value& v)
+    {
+        const auto read = v.id();
+        given = read.has_value();
+        if (given)
+            id = *read;
+    }
+
+    /// A missing id is a new one (so a pair without members matches nobody).
+    void finish()
+    {
+        if (!given)
+            id = newId();
+    }
+};
 
 void readGuest(Parser& p, const Where& where, Guest& g)
 {
     g.name = QStringLiteral("Guest");
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    IdRead id{g.id};
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
-            readId(v, g.id);
+            id.read(v);
         } else if (is(key, "name")) {
             g.name = v.text().value_or(QStringLiteral("Guest"));
         } else if (is(key, "group")) {
@@ -925,14 +1045,16 @@ void readGuest(Parser& p, const Where& where, Guest& g)
         }
         return true;
     });
+    id.finish();
 }
 
 void readTable(Parser& p, const Where& where, SeatTable& t)
 {
     t.name = QStringLiteral("Table");
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    IdRead id{t.id};
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
-            readId(v, t.id);
+            id.read(v);
         } else if (is(key, "name")) {
             t.name = v.text().value_or(QStringLiteral("Table"));
         } else if (is(key, "seats")) {
@@ -952,29 +1074,35 @@ void readTable(Parser& p, const Where& where, SeatTable& t)
         }
         return true;
     });
+    id.finish();
 }
 
 void readPair(Parser& p, const Where& where, Apart& pair)
 {
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    IdRead a{pair.a};
+    IdRead b{pair.b};
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "a")) {
-            readId(v, pair.a);
+            a.read(v);
         } else if (is(key, "b")) {
-            readId(v, pair.b);
+            b.read(v);
         } else {
             return false;
         }
         return true;
     });
+    a.finish();
+    b.finish();
 }
 
 void readItem(Parser& p, const Where& where, VenueItem& i)
 {
     i.kind = QStringLiteral("item");
     i.label = QStringLiteral("Item");
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    IdRead id{i.id};
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
-            readId(v, i.id);
+            id.read(v);
         } else if (is(key, "kind")) {
             i.kind = v.text().value_or(QStringLiteral("item"));
         } else if (is(key, "label")) {
@@ -992,6 +1120,7 @@ void readItem(Parser& p, const Where& where, VenueItem& i)
         }
         return true;
     });
+    id.finish();
     i.w = std::clamp(i.w, 30.0, 800.0);
     i.h = std::clamp(i.h, 30.0, 800.0);
 }
@@ -1002,7 +1131,7 @@ void readRecords(Parser& p, Value& v, QList<T>& out, const Where& where, const c
 {
     out.clear();
     v.list([&](qsizetype index) {
-        T record;
+        T record = unidentified<T>();
         readOne(p, Where{&where, what, index}, record);
         out.append(std::move(record));
     });
@@ -1011,9 +1140,10 @@ void readRecords(Parser& p, Value& v, QList<T>& out, const Where& where, const c
 void readEvent(Parser& p, const Where& where, Event& e)
 {
     e.name = QStringLiteral("Event");
-    readObject(p, where, [&](const QByteArray& key, Value& v) {
+    IdRead id{e.id};
+    readObject(p, where, [&](QByteArrayView key, Value& v) {
         if (is(key, "id")) {
-            readId(v, e.id);
+            id.read(v);
         } else if (is(key, "name")) {
             e.name = v.text().value_or(QStringLiteral("Event"));
         } else if (is(key, "guests")) {
@@ -1035,6 +1165,7 @@ void readEvent(Parser& p, const Where& where, Event& e)
         }
         return true;
     });
+    id.finish();
 }
 
 } // namespace
@@ -1042,9 +1173,15 @@ void readEvent(Parser& p, const Where& where, Event& e)
 std::optional<QByteArray> encode(const QList<Event>& events)
 {
     QByteArray out;
-    out.reserve(1024 + events.size() * 256);
+    // About what a guest takes in the file, so that a large plan's buffer
+    // is rarely grown and copied.
+    qsizetype guests = 0;
+    for (const Event& e : events)
+        guests += e.guests.size() + e.tables.size() + e.items.size();
+    out.reserve(4096 + events.size() * 512 + guests * 320);
     Writer w(out);
     writeList(w, events, writeEvent);
+    w.finish();
     if (w.failed())
         return std::nullopt;
     return out;
@@ -1066,7 +1203,7 @@ Decoded decode(const QByteArray& bytes)
             return {std::nullopt, QStringLiteral("the top-level value is not an array")};
         }
         p.array([&](qsizetype index) {
-            Event e;
+            Event e = unidentified<Event>();
             readEvent(p, Where{nullptr, "event", index}, e);
             events.append(std::move(e));
         });

@@ -4,7 +4,27 @@
 
 #include <QHashFunctions>
 
+#include <array>
+#include <atomic>
+
 namespace tovelin {
+
+namespace {
+
+std::atomic<quint64> idCount{0};
+
+} // namespace
+
+QUuid newId()
+{
+    idCount.fetch_add(1, std::memory_order_relaxed);
+    return QUuid::createUuid();
+}
+
+quint64 idsMade()
+{
+    return idCount.load(std::memory_order_relaxed);
+}
 
 namespace {
 
@@ -83,38 +103,43 @@ QString idText(const QUuid& id)
 
 namespace {
 
-// Reads straight into the sixteen bytes: every plans file holds tens of
-// thousands of ids, and this runs for each of them on every start.
+// Reads straight into the id's fields with a table of digit values: every
+// plans file holds tens of thousands of ids, and this runs for each of them
+// on every start.
+constexpr auto kHexDigit = [] {
+    std::array<quint8, 256> value{};
+    value.fill(0xFF);
+    for (int c = '0'; c <= '9'; ++c)
+        value[size_t(c)] = quint8(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        value[size_t(c)] = quint8(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        value[size_t(c)] = quint8(c - 'A' + 10);
+    return value;
+}();
+
 template <typename Char> std::optional<QUuid> parseIdChars(const Char* c, qsizetype size)
 {
-    if (size != 36)
+    if (size != 36 || c[8] != Char('-') || c[13] != Char('-') || c[18] != Char('-') ||
+        c[23] != Char('-'))
         return std::nullopt;
-    char bytes[16];
-    int byte = 0;
-    for (int i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c[i] != Char('-'))
-                return std::nullopt;
-            ++i;
-            continue;
-        }
-        int pair = 0;
-        for (int k = 0; k < 2; ++k, ++i) {
-            const unsigned h = static_cast<unsigned>(c[i]);
-            int v;
-            if (h >= '0' && h <= '9')
-                v = int(h - '0');
-            else if (h >= 'a' && h <= 'f')
-                v = int(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F')
-                v = int(h - 'A' + 10);
-            else
-                return std::nullopt;
-            pair = pair * 16 + v;
-        }
-        bytes[byte++] = char(pair);
+    // Where each of the sixteen bytes starts in the 8-4-4-4-12 text.
+    static constexpr int kAt[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    quint8 bytes[16];
+    unsigned bad = 0;
+    for (int k = 0; k < 16; ++k) {
+        const unsigned h1 = static_cast<unsigned>(c[kAt[k]]);
+        const unsigned h2 = static_cast<unsigned>(c[kAt[k] + 1]);
+        const unsigned v1 = h1 < 256 ? kHexDigit[h1] : 0xFF;
+        const unsigned v2 = h2 < 256 ? kHexDigit[h2] : 0xFF;
+        bad |= v1 | v2;
+        bytes[k] = quint8(v1 << 4 | v2);
     }
-    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+    if (bad & 0xF0)
+        return std::nullopt;
+    return QUuid(uint(bytes[0]) << 24 | uint(bytes[1]) << 16 | uint(bytes[2]) << 8 | bytes[3],
+                 ushort(bytes[4] << 8 | bytes[5]), ushort(bytes[6] << 8 | bytes[7]), bytes[8],
+                 bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
 }
 
 } // namespace

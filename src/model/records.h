@@ -14,9 +14,17 @@
 
 namespace tovelin {
 
+/// A fresh random id: what every newly made record gets by default. It
+/// draws on the processor's slow hardware random source (microseconds per
+/// id), so the file reader makes its records without one and sets the id
+/// it reads. Counted, so that tests can tell how many were made.
+QUuid newId();
+/// How many ids `newId` has made in this process.
+quint64 idsMade();
+
 struct Guest
 {
-    QUuid id = QUuid::createUuid();
+    QUuid id = newId();
     QString name;
     QString group;
     QString meal;
@@ -36,7 +44,7 @@ struct Guest
 
 struct SeatTable
 {
-    QUuid id = QUuid::createUuid();
+    QUuid id = newId();
     QString name;
     qint64 seats = 8;
     bool round = true;
@@ -57,8 +65,8 @@ struct SeatTable
 /// order; rules that treat the pair as unordered check both orders.
 struct Apart
 {
-    QUuid a = QUuid::createUuid();
-    QUuid b = QUuid::createUuid();
+    QUuid a = newId();
+    QUuid b = newId();
 
     friend bool operator==(const Apart& x, const Apart& y) { return x.a == y.a && x.b == y.b; }
 };
@@ -67,7 +75,7 @@ size_t qHash(const Apart& pair, size_t seed = 0) noexcept;
 
 struct VenueItem
 {
-    QUuid id = QUuid::createUuid();
+    QUuid id = newId();
     QString kind;
     QString label;
     double x = 300;
@@ -80,7 +88,7 @@ struct VenueItem
 
 struct Event
 {
-    QUuid id = QUuid::createUuid();
+    QUuid id = newId();
     QString name;
     QList<Guest> guests;
     QList<SeatTable> tables;

@@ -333,6 +333,34 @@ TEST(PlanFileReader, ALaterNullIdGivesAFreshIdAsAMissingKeyWould)
     }
 }
 
+TEST(PlanFileReader, MakesNewIdsOnlyForRecordsWithoutOne)
+{
+    // Every record of a written plan carries its id: reading it draws none.
+    Event e = sampleEvent();
+    for (int i = 0; i < 50; ++i)
+        e.guests.append(Guest{});
+    const QByteArray written = *PlanFile::encode({e, Event{}});
+    const quint64 before = idsMade();
+    const auto read = decodeOk(written);
+    EXPECT_EQ(idsMade(), before);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].guests.size(), e.guests.size());
+    EXPECT_EQ(read[0].guests.last().id, e.guests.last().id);
+
+    // One id each for the event, the guest, the table, the item and the two
+    // members of the pair that lack one, and no more.
+    const quint64 start = idsMade();
+    const auto bare = decodeOk(R"([{"guests":[{},{"id":"aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"}],)"
+                               R"("tables":[{}],"items":[{}],"apart":[{}]}])");
+    EXPECT_EQ(idsMade() - start, 6U);
+    ASSERT_EQ(bare.size(), 1);
+    const QSet<QUuid> ids{bare[0].id,          bare[0].guests[0].id, bare[0].tables[0].id,
+                          bare[0].items[0].id, bare[0].apart[0].a,   bare[0].apart[0].b};
+    EXPECT_EQ(ids.size(), 6);
+    EXPECT_FALSE(ids.contains(QUuid()));
+    EXPECT_EQ(bare[0].guests[1].id, kGuest);
+}
+
 struct ClampCase
 {
     const char* json;
@@ -578,13 +606,38 @@ TEST(Records, EffectiveShape)
 
 TEST(Records, FreshRecordsGetNewIdsAndDefaults)
 {
+    const quint64 before = idsMade();
     Guest g1, g2;
+    EXPECT_EQ(idsMade() - before, 2U);
     EXPECT_NE(g1.id, g2.id);
+    EXPECT_FALSE(g1.id.isNull());
     EXPECT_EQ(g1.id.version(), QUuid::Random);
+    const Apart pair;
+    const VenueItem item;
+    const Event event;
+    const QSet<QUuid> ids{g1.id, g2.id, pair.a, pair.b, item.id, event.id};
+    EXPECT_EQ(ids.size(), 6);
     SeatTable t;
     EXPECT_EQ(t.x, 100);
     EXPECT_EQ(t.y, 100);
     EXPECT_TRUE(t.round);
+}
+
+TEST(PlanFileWriter, WritesEveryIdInItsCanonicalText)
+{
+    // Ids whose bytes run through every hex digit, and the nil id.
+    QList<QUuid> ids{QUuid(),
+                     QUuid::fromString(QStringLiteral("fedcba98-7654-3210-0f1e-2d3c4b5a6978"))};
+    for (int i = 0; i < 20; ++i)
+        ids.append(QUuid::createUuid());
+    for (const QUuid& id : ids) {
+        Event e;
+        e.id = id;
+        e.name.clear();
+        const QByteArray bytes = *PlanFile::encode({e});
+        EXPECT_TRUE(bytes.startsWith("[{\"id\":\"" + idText(id).toLatin1() + "\",\"name\""))
+            << bytes.constData();
+    }
 }
 
 TEST(Records, IdTextIsCanonicalAndParsesBack)
@@ -597,4 +650,19 @@ TEST(Records, IdTextIsCanonicalAndParsesBack)
     EXPECT_EQ(parseId(text.toLower()), id);
     EXPECT_FALSE(parseId(QStringLiteral("{") + text + QStringLiteral("}")));
     EXPECT_FALSE(parseId(text.left(35) + QStringLiteral("g")));
+    // Each neighbour of the digit ranges, and a character whose low byte is
+    // a digit, refused in every place of the text.
+    for (const char16_t bad : {u'/', u':', u'@', u'G', u'`', u'g', u'\u0141', u'\uFF21'}) {
+        for (int at : {0, 7, 9, 14, 19, 24, 35}) {
+            QString t = text;
+            t[at] = QChar(bad);
+            EXPECT_FALSE(parseId(t)) << at;
+            EXPECT_FALSE(parseId(QByteArrayView(t.toUtf8()))) << at;
+        }
+    }
+    QString moved = text;
+    std::swap(moved[8], moved[9]);
+    EXPECT_FALSE(parseId(moved));
+    EXPECT_EQ(parseId(QByteArrayView("0123ABCD-EF01-4567-89AB-CDEFabcdef01")),
+              QUuid::fromString(QStringLiteral("0123abcd-ef01-4567-89ab-cdefabcdef01")));
 }
