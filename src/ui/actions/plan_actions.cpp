@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace tovelin {
 
 namespace {
@@ -171,7 +173,12 @@ void PlanActions::addPrintCommands(QMenu* file, QAction* before)
 {
     filePrintMenu_ = new QMenu(tr("&Print..."), file);
     filePrintMenu_->setObjectName(QStringLiteral("filePrintMenu"));
-    filePrintMenu_->addActions(printMenu_->actions());
+    // Entries of their own: an action listed in two menus is one element
+    // for assistive technologies, which then find it in the wrong menu.
+    for (const ExportKind& kind : printCatalogue()) {
+        QAction* entry = filePrintMenu_->addAction(kind.printEntry);
+        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
+    }
     file->insertMenu(before, filePrintMenu_);
     file->insertSeparator(before);
 
@@ -369,9 +376,12 @@ void PlanActions::printOn(const ExportKind& kind, const Event& event,
     runJob(
         tr("Printing “%1”…").arg(kind.document),
         [event, paper, layout = kind.layout, printer, laidOut, printed](JobProgress& progress) {
+            // The paper the export uses, as the print system names it, is
+            // that paper: its sizes in points are rounded differently.
             // Another paper, or a turned one, gets its own layout.
-            const Charts::Document document =
-                laidOut->paper == paper ? *laidOut : layout(event, paper);
+            const bool samePaper = std::abs(laidOut->paper.width() - paper.width()) < 1 &&
+                                   std::abs(laidOut->paper.height() - paper.height()) < 1;
+            const Charts::Document document = samePaper ? *laidOut : layout(event, paper);
             const QList<qsizetype> pages = chosenPages(*printer, document);
             if (pages.isEmpty()) {
                 *printed = true;
