@@ -70,7 +70,7 @@ void ExportNotice::showFor(const QString& path)
     place();
     show();
     raise();
-    timer_->start(kShownMs);
+    timer_->start(shownMs_);
 }
 
 bool ExportNotice::eventFilter(QObject* watched, QEvent* event)
@@ -90,7 +90,7 @@ void ExportNotice::enterEvent(QEnterEvent* event)
 void ExportNotice::leaveEvent(QEvent* event)
 {
     if (isVisible())
-        timer_->start(kShownMs);
+        timer_->start(shownMs_);
     QFrame::leaveEvent(event);
 }
 

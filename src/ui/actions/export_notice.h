@@ -32,6 +32,9 @@ public:
     /// How files and folders are opened: the desktop's handler by default.
     void setOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
 
+    /// How long the note stays when left alone.
+    void setShownTime(int ms) { shownMs_ = ms; }
+
     QString path() const { return path_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* folderButton() const { return folder_; }
@@ -53,6 +56,7 @@ private:
     QPushButton* close_;
     QTimer* timer_;
     QString path_;
+    int shownMs_ = kShownMs;
     std::function<bool(const QUrl&)> opener_;
 };
 

@@ -40,8 +40,24 @@ public:
         dismiss = std::move(dismissed);
     }
 
+    void askPrinter(QWidget*, QPrinter& printer, const QString& title, int pageCount,
+                    std::function<void(bool)> done) override
+    {
+        printTitles.append(title);
+        printPageCounts.push_back(pageCount);
+        done(printWith ? printWith(printer) : false);
+    }
+
+    void showSaved(QWidget*, const QString& path) override { saved.append(path); }
+
     /// The chosen path for a request; unset or nothing: the user cancels.
     std::function<std::optional<QString>(const SaveRequest&)> answer;
+    /// Sets the printer up as a user would in the print dialog and answers
+    /// whether to print; unset: the user cancels.
+    std::function<bool(QPrinter&)> printWith;
+    QStringList printTitles;
+    std::vector<int> printPageCounts;
+    QStringList saved;
     std::vector<SaveRequest> requests;
     QStringList messages;
     std::function<void()> dismiss;

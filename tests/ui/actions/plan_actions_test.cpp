@@ -32,9 +32,9 @@ TEST_F(PlanToolbar, ItemsStandInOrderBeforeSettingsWithLabelsIconsAndNames)
 {
     TovelinApp& app = startScripted();
     const QList<QAction*> bar = app.window().planToolBar()->actions();
-    const QStringList labels{"Add table",   "Add to floor plan", "Seat everyone",
-                             "Tidy tables", "Undo plan change",  "Redo plan change",
-                             "Export",      "Print"};
+    const QStringList labels{
+        "Add table",        "Add to floor plan", "Seat everyone", "Tidy tables",
+        "Undo plan change", "Redo plan change",  "Export",        "Print"};
     ASSERT_EQ(bar.size(), labels.size() + 1);
     EXPECT_EQ(bar.last(), app.window().settingsAction());
     for (int i = 0; i < labels.size(); ++i) {
@@ -63,17 +63,13 @@ TEST_F(PlanToolbar, MenusListTheCataloguesInOrderWithAccessibleNames)
                               "Replies and who to chase (PDF)",
                               "The plan as a spreadsheet (CSV)"};
     // The printouts in the export menu's order; the spreadsheet is no page.
-    const QStringList prints{"Seating chart",
-                             "List by table",
-                             "Guests A to Z with table",
-                             "Place cards to fold",
-                             "Table number cards",
-                             "Catering: meals and dietary needs",
-                             "Replies and who to chase"};
+    const QStringList prints{
+        "Seating chart",           "List by table",      "Guests A to Z with table",
+        "Place cards to fold",     "Table number cards", "Catering: meals and dietary needs",
+        "Replies and who to chase"};
     for (const auto& [menu, labels] :
          {std::pair{actions().venueMenu(), venues}, std::pair{actions().exportMenu(), exports},
-          std::pair{actions().printMenu(), prints},
-          std::pair{actions().filePrintMenu(), prints}}) {
+          std::pair{actions().printMenu(), prints}, std::pair{actions().filePrintMenu(), prints}}) {
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
