@@ -8,6 +8,7 @@
 #include "rules/seat_everyone.h"
 #include "store/settings_store.h"
 #include "store/store.h"
+#include "ui/actions/background_job.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
 #include "ui/actions/plan_actions.h"
@@ -195,8 +196,12 @@ void exportFromTheMenu(benchmark::State& state, int guests, int tables, QList<in
     auto answer = std::make_shared<SaveTo>(path);
     actions.sheets().setPresenter(answer);
     for (auto _ : state) {
-        for (int entry : entries)
+        for (int entry : entries) {
             actions.exportMenu()->actions().at(entry)->trigger();
+            // Printouts are made off the window's thread; the save follows.
+            while (actions.job() || actions.state().exporting())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
     }
     if (!answer->failures.isEmpty())
         state.SkipWithError("an export was not saved");

@@ -1,14 +1,32 @@
 // The seven printouts, for the sample wedding seated by "Seat everyone" and
-// for a gala of 1,000 guests at 125 tables: what the export menu costs.
+// for a gala of 1,000 guests at 125 tables: what the export menu costs. And
+// what an export does to the window: how long its event loop stands still
+// while 1,100 pages of place cards for 10,000 guests are made and saved.
 
 #include "printouts/charts.h"
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
+#include "store/settings_store.h"
+#include "store/store.h"
+#include "ui/actions/plan_action_sheets.h"
+#include "ui/actions/plan_action_state.h"
+#include "ui/actions/plan_actions.h"
+#include "ui/shell/root_window.h"
+#include "ui/shell/tovelin_app.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMenu>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -60,6 +78,122 @@ Event gala()
     return e;
 }
 
+// 10,000 guests at 1,250 tables of eight, 1,200 of them declined: 8,800
+// place cards, 1,100 pages.
+Event bigWedding()
+{
+    Event e;
+    e.name = u"Wedding of ten thousand"_qs;
+    const QStringList meals{u"Fish"_qs, u"Beef"_qs, u"Vegetarian"_qs, u""_qs};
+    for (int t = 0; t < 1250; ++t) {
+        SeatTable table;
+        table.name = u"Table "_qs + QString::number(t + 1);
+        table.x = 130 + 220 * (t % 25);
+        table.y = 130 + 230 * (t / 25);
+        e.tables.append(table);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        Guest g;
+        g.name = u"Guest "_qs + QString::number(i + 1) + u" Wolkenstein"_qs;
+        g.meal = meals.at(i % meals.size());
+        if (i % 25 == 0)
+            g.dietary = u"No nuts"_qs;
+        g.rsvp = i % 25 < 3 ? u"no"_qs : u"yes"_qs;
+        g.tableID = e.tables.at(i / 8).id;
+        g.seat = i % 8 + 1;
+        e.guests.append(g);
+    }
+    return e;
+}
+
+/// Answers the save dialog at once with one path.
+class SaveTo final : public SheetPresenter
+{
+public:
+    explicit SaveTo(QString path) : path_(std::move(path)) {}
+    void askSavePath(QWidget*, const SaveRequest&,
+                     std::function<void(std::optional<QString>)> done) override
+    {
+        ++saves;
+        done(path_);
+    }
+    void showMessage(QWidget*, const QString& text, std::function<void()> dismissed) override
+    {
+        failures.append(text);
+        dismissed();
+    }
+    int saves = 0;
+    QStringList failures;
+
+private:
+    QString path_;
+};
+
+// From the menu entry to the saved file, the window's event loop runs a
+// timer that fires on every turn; the longest gap between two turns is how
+// long the window could neither repaint nor answer.
+void exportWindowBlocked(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Tovelin.json"_qs);
+    auto settings = std::make_shared<MemorySettingsStore>();
+    const Event plan = bigWedding();
+    {
+        Store seed(file, settings);
+        seed.addEvent(plan.name);
+        seed.change([&](Event& current) {
+            const QUuid id = current.id;
+            current = plan;
+            current.id = id;
+        });
+    }
+    TovelinApp app(std::make_unique<Store>(file, settings), QStringList());
+    app.window().show();
+    QCoreApplication::processEvents();
+    PlanActions& actions = app.planActions();
+    const QString target = dir.filePath(u"cards.pdf"_qs);
+    auto answer = std::make_shared<SaveTo>(target);
+    actions.sheets().setPresenter(answer);
+    QAction* entry = nullptr;
+    for (QAction* a : actions.exportMenu()->actions()) {
+        if (a->text().startsWith(u"Place cards"_qs))
+            entry = a;
+    }
+
+    double longest = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        const int saves = answer->saves;
+        QElapsedTimer clock;
+        double last = 0;
+        double gap = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double now = clock.nsecsElapsed() / 1e6;
+            gap = std::max(gap, now - last);
+            last = now;
+        });
+        tick.start();
+        clock.start();
+        // Triggered from the event loop, as a click on the entry is.
+        QTimer::singleShot(0, entry, &QAction::trigger);
+        while (answer->saves == saves || actions.state().exporting())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double now = clock.nsecsElapsed() / 1e6;
+        gap = std::max(gap, now - last);
+        tick.stop();
+        state.SetIterationTime(gap / 1000);
+        longest = std::max(longest, gap);
+        whole += now;
+    }
+    if (!answer->failures.isEmpty() || QFileInfo(target).size() == 0)
+        state.SkipWithError("the cards were not saved");
+    state.counters["longest_block_ms"] = longest;
+    state.counters["export_ms"] = whole / double(state.iterations());
+    state.counters["pages"] = double((Charts::placeCardGuests(plan).size() + 7) / 8);
+}
+
 using Builder = QByteArray (*)(const Event&, const QRectF&);
 
 const Builder kBuilders[] = {Charts::seatingChart, Charts::listByTable, Charts::alphabetical,
@@ -107,6 +241,11 @@ void registerAll()
     benchmark::RegisterBenchmark("allSeven/gala1000", buildAll, large)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
+    // The time reported is the longest the window stood still.
+    benchmark::RegisterBenchmark("windowBlocked/placeCards/10000", exportWindowBlocked)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3);
 }
 
 } // namespace
@@ -114,10 +253,10 @@ void registerAll()
 int main(int argc, char** argv)
 {
     // Printouts set type with the system's fonts, which need a GUI
-    // application but no screen.
+    // application but no screen; the window's own benchmark needs widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerAll();
     benchmark::RunSpecifiedBenchmarks();

@@ -20,8 +20,12 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <optional>
 #include <variant>
+
+class QPagedPaintDevice;
+class QPainter;
 
 namespace tovelin::Charts {
 
@@ -125,9 +129,33 @@ struct Document
     QList<Sheet> pages;
 };
 
+/// Told how many of `total` pages are painted before each page and once at
+/// the end; answering false stops the painting there.
+using PageProgress = std::function<bool(qsizetype painted, qsizetype total)>;
+
+/// The page indexes of a whole document: a document without pages still
+/// gives one blank page.
+QList<qsizetype> everyPage(const Document& document);
+
+/// Paints the given pages of a laid-out document, in the order given, on a
+/// paged device that `painter` is active on: the first on the device's
+/// current page, each next one on a new page. Marks are in points and are
+/// painted at their size on paper whatever the device's resolution, so a
+/// printer shows exactly what the PDF shows. An index past the document's
+/// pages gives a blank page. False when the device refused a page or
+/// `progress` asked to stop.
+bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& device,
+                const QList<qsizetype>& pages, const PageProgress& progress = {});
+
 /// The PDF of a laid-out document; empty bytes when it cannot be created
-/// (an unusable paper size, or no GUI application to give fonts).
-QByteArray render(const Document& document);
+/// (an unusable paper size, or no GUI application to give fonts) or when
+/// `progress` asked to stop. Safe off the user-interface thread: the fonts
+/// it sets type with are the calling thread's own.
+QByteArray render(const Document& document, const PageProgress& progress = {});
+
+/// Whether a document on this paper can be made at all: a GUI application
+/// must exist to give fonts, and the paper must be one a reader accepts.
+bool canRender(const QRectF& paper);
 
 // ---- List documents -------------------------------------------------------
 
@@ -160,6 +188,12 @@ QList<ListRow> listByTableRows(const Event& e);
 QList<ListRow> alphabeticalRows(const Event& e);
 QList<ListRow> cateringRows(const Event& e);
 QList<ListRow> repliesRows(const Event& e);
+
+/// The four list documents laid out; the builders below render them.
+Document listByTableDocument(const Event& e, const QRectF& paper);
+Document alphabeticalDocument(const Event& e, const QRectF& paper);
+Document cateringDocument(const Event& e, const QRectF& paper);
+Document repliesDocument(const Event& e, const QRectF& paper);
 
 QByteArray listByTable(const Event& e, const QRectF& paper);
 QByteArray alphabetical(const Event& e, const QRectF& paper);

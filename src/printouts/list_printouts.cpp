@@ -234,24 +234,44 @@ QList<ListRow> repliesRows(const Event& e)
     return rows;
 }
 
+Document listByTableDocument(const Event& e, const QRectF& paper)
+{
+    return listDocument(e.name + QStringLiteral(": tables"), listByTableRows(e), paper);
+}
+
+Document alphabeticalDocument(const Event& e, const QRectF& paper)
+{
+    return listDocument(e.name + QStringLiteral(": find your table"), alphabeticalRows(e), paper);
+}
+
+Document cateringDocument(const Event& e, const QRectF& paper)
+{
+    return listDocument(e.name + QStringLiteral(": catering"), cateringRows(e), paper);
+}
+
+Document repliesDocument(const Event& e, const QRectF& paper)
+{
+    return listDocument(e.name + QStringLiteral(": replies"), repliesRows(e), paper);
+}
+
 QByteArray listByTable(const Event& e, const QRectF& paper)
 {
-    return listPDF(e.name + QStringLiteral(": tables"), listByTableRows(e), paper);
+    return canRender(paper) ? render(listByTableDocument(e, paper)) : QByteArray();
 }
 
 QByteArray alphabetical(const Event& e, const QRectF& paper)
 {
-    return listPDF(e.name + QStringLiteral(": find your table"), alphabeticalRows(e), paper);
+    return canRender(paper) ? render(alphabeticalDocument(e, paper)) : QByteArray();
 }
 
 QByteArray catering(const Event& e, const QRectF& paper)
 {
-    return listPDF(e.name + QStringLiteral(": catering"), cateringRows(e), paper);
+    return canRender(paper) ? render(cateringDocument(e, paper)) : QByteArray();
 }
 
 QByteArray replies(const Event& e, const QRectF& paper)
 {
-    return listPDF(e.name + QStringLiteral(": replies"), repliesRows(e), paper);
+    return canRender(paper) ? render(repliesDocument(e, paper)) : QByteArray();
 }
 
 } // namespace tovelin::Charts

@@ -20,6 +20,8 @@ namespace {
 // PDF readers refuse pages larger than 200 inches.
 constexpr double kLargestPage = 14400;
 
+constexpr double kPointsPerInch = 72;
+
 bool usablePaper(const QRectF& paper)
 {
     const auto usable = [](double v) { return std::isfinite(v) && v >= 1 && v <= kLargestPage; };
@@ -146,7 +148,51 @@ bool canRender(const QRectF& paper)
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && usablePaper(paper);
 }
 
-QByteArray render(const Document& document)
+double pointsToDevice(const QPaintDevice& device)
+{
+    return device.logicalDpiY() / kPointsPerInch;
+}
+
+bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& device,
+                const QList<qsizetype>& pages, const PageProgress& progress)
+{
+    // A device of another resolution (a printer) sees the same marks at the
+    // same size: one point is one point on paper, whatever the dots.
+    const double scale = pointsToDevice(device);
+    const bool scaled = scale != 1;
+    const QTransform toDevice = QTransform::fromScale(scale, scale);
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        if (progress && !progress(n, pages.size()))
+            return false;
+        if (n > 0 && !device.newPage())
+            return false;
+        const qsizetype i = pages.at(n);
+        if (i < 0 || i >= document.pages.size())
+            continue;
+        for (const Mark& mark : document.pages.at(i)) {
+            painter.save();
+            painter.setTransform(scaled ? mark.transform * toDevice : mark.transform);
+            if (const auto* text = std::get_if<TextMark>(&mark.item))
+                paintText(painter, *text);
+            else
+                paintShape(painter, std::get<ShapeMark>(mark.item));
+            painter.restore();
+        }
+    }
+    return !progress || progress(pages.size(), pages.size());
+}
+
+QList<qsizetype> everyPage(const Document& document)
+{
+    QList<qsizetype> all;
+    const qsizetype count = std::max<qsizetype>(document.pages.size(), 1);
+    all.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        all.append(i);
+    return all;
+}
+
+QByteArray render(const Document& document, const PageProgress& progress)
 {
     if (!canRender(document.paper))
         return {};
@@ -156,7 +202,7 @@ QByteArray render(const Document& document)
         return {};
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
+        writer.setResolution(int(kPointsPerInch));
         writer.setCreator(QStringLiteral("Tovelin"));
         writer.setTitle(document.title);
         const QPageLayout layout(
@@ -168,22 +214,8 @@ QByteArray render(const Document& document)
         if (!painter.begin(&writer))
             return {};
         painter.setRenderHint(QPainter::Antialiasing);
-        const qsizetype count = std::max<qsizetype>(document.pages.size(), 1);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (i > 0 && !writer.newPage())
-                return {};
-            if (i >= document.pages.size())
-                break;
-            for (const Mark& mark : document.pages.at(i)) {
-                painter.save();
-                painter.setTransform(mark.transform);
-                if (const auto* text = std::get_if<TextMark>(&mark.item))
-                    paintText(painter, *text);
-                else
-                    paintShape(painter, std::get<ShapeMark>(mark.item));
-                painter.restore();
-            }
-        }
+        if (!paintPages(document, painter, writer, everyPage(document), progress))
+            return {};
         if (!painter.end())
             return {};
     }

@@ -15,11 +15,6 @@ QFont printoutFont(Face face);
 /// The scale that turns the reference size into `size` points.
 double printoutFontScale(double size);
 
-/// Whether a document on this paper can be made at all: a GUI application
-/// must exist to give fonts, and the paper must be one a reader accepts.
-/// Builders ask before laying out, since measuring text needs fonts too.
-bool canRender(const QRectF& paper);
-
 /// The PDF with every text map entry that reads a glyph as a control
 /// character reading it as a space instead. The writer reads each glyph as
 /// the lowest character the font maps to it, and fonts map tab and space to

@@ -90,9 +90,10 @@ void PlanActionSheets::saveChosen(const std::optional<QString>& path)
         return;
     const bool saved =
         !belongsToThePlans(*path, plansFile_) && state_.file() && state_.file()->write(*path);
-    if (saved)
+    if (saved) {
         lastFolder_ = QFileInfo(*path).absolutePath();
-    else
+        presenter_->showSaved(window_, *path);
+    } else
         state_.setMessage(saveFailedMessage());
 }
 

@@ -4,6 +4,7 @@
 #include "rules/seat_everyone.h"
 #include "rules/seat_everyone_message.h"
 #include "store/store.h"
+#include "ui/actions/background_job.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
 #include "ui/icons/symbols.h"
@@ -11,8 +12,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace tovelin {
 
@@ -61,6 +67,15 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
     }
     export_->setMenu(exportMenu_);
 
+    print_ = makeAction(tr("Print"), Symbol::printer, "printAction");
+    printMenu_ = new QMenu(print_->text(), &window_);
+    printMenu_->setObjectName(QStringLiteral("printMenu"));
+    for (const ExportKind& kind : printCatalogue()) {
+        QAction* entry = printMenu_->addAction(kind.printEntry);
+        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
+    }
+    print_->setMenu(printMenu_);
+
     for (QAction* a : toolbarActions())
         place(a, a->menu() != nullptr);
 
@@ -92,7 +107,7 @@ void PlanActions::place(QAction* action, bool menuButton)
 
 QList<QAction*> PlanActions::toolbarActions() const
 {
-    return {addTable_, addItem_, seatEveryone_, tidyTables_, undo_, redo_, export_};
+    return {addTable_, addItem_, seatEveryone_, tidyTables_, undo_, redo_, export_, print_};
 }
 
 QToolButton* PlanActions::button(QAction* action) const
@@ -116,13 +131,47 @@ void PlanActions::addToMenu(QMenu* menu, QAction* undo, QAction* redo)
     }
     menu->insertSeparator(afterRedo);
     menu->insertAction(afterRedo, export_);
+    menu->insertAction(afterRedo, print_);
+}
+
+void PlanActions::addPrintCommands(QMenu* file, QAction* before)
+{
+    filePrintMenu_ = new QMenu(tr("&Print..."), file);
+    filePrintMenu_->setObjectName(QStringLiteral("filePrintMenu"));
+    // Entries of their own: an action listed in two menus is one element
+    // for assistive technologies, which then find it in the wrong menu.
+    for (const ExportKind& kind : printCatalogue()) {
+        QAction* entry = filePrintMenu_->addAction(kind.printEntry);
+        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
+    }
+    file->insertMenu(before, filePrintMenu_);
+    file->insertSeparator(before);
+
+    printShortcut_ = new QAction(tr("Print..."), &window_);
+    printShortcut_->setObjectName(QStringLiteral("printShortcut"));
+    printShortcut_->setShortcut(QKeySequence::Print);
+    window_.addAction(printShortcut_);
+    connect(printShortcut_, &QAction::triggered, this, [this] {
+        // The menu drops from the toolbar's button, where the mouse would
+        // have opened it; with the toolbar hidden, from the window's corner.
+        QToolButton* b = button(print_);
+        if (b && b->isVisible())
+            b->showMenu();
+        else
+            printMenu_->popup(window_.mapToGlobal(QPoint(0, 0)));
+    });
+    updateEnabled();
 }
 
 void PlanActions::updateEnabled()
 {
     const bool hasEvent = store_.currentID().has_value() && store_.current().has_value();
-    for (QAction* a : {addTable_, addItem_, seatEveryone_, tidyTables_, export_})
+    for (QAction* a : {addTable_, addItem_, seatEveryone_, tidyTables_, export_, print_})
         a->setEnabled(hasEvent);
+    if (filePrintMenu_)
+        filePrintMenu_->menuAction()->setEnabled(hasEvent);
+    if (printShortcut_)
+        printShortcut_->setEnabled(hasEvent);
     undo_->setEnabled(store_.canUndo());
     redo_->setEnabled(store_.canRedo());
 }
@@ -141,19 +190,189 @@ void PlanActions::seatEveryone()
     state_->setMessage(seatEveryoneMessage(left));
 }
 
+QString PlanActions::printFailedMessage()
+{
+    return tr("The document could not be printed.");
+}
+
+void PlanActions::runJob(const QString& label, std::function<void(JobProgress&)> work,
+                         std::function<void(bool)> finished)
+{
+    job_ = new BackgroundJob(
+        &window_, label, std::move(work),
+        [this, finished = std::move(finished)](bool cancelled) {
+            BackgroundJob* ended = job_;
+            job_ = nullptr;
+            if (ended)
+                ended->deleteLater();
+            finished(cancelled);
+            Q_EMIT jobFinished();
+        },
+        this);
+}
+
 void PlanActions::exportDocument(const ExportKind& kind)
 {
-    // One save dialog at a time.
-    if (state_->exporting())
+    // One save dialog at a time, and one document in the making.
+    if (state_->exporting() || job_)
         return;
     const auto e = store_.current();
     if (!e)
         return;
-    const QByteArray bytes = buildExport(kind, *e);
-    state_->setFile(DataFile{bytes});
-    state_->setType(kind.type);
-    state_->setFileName(exportBaseName(kind, e->name));
-    state_->setExporting(true);
+    const QString baseName = exportBaseName(kind, e->name);
+    const auto offer = [this, kind, baseName](const QByteArray& bytes) {
+        state_->setFile(DataFile{bytes});
+        state_->setType(kind.type);
+        state_->setFileName(baseName);
+        state_->setExporting(true);
+    };
+    const QRectF paper = Charts::page();
+    if (!kind.layout || !Charts::canRender(paper)) {
+        offer(buildExport(kind, *e));
+        return;
+    }
+    // The pages are laid out and painted on a copy of the event, off the
+    // window's thread; the window keeps answering, and the plan may even
+    // change meanwhile without touching the copy.
+    auto bytes = std::make_shared<QByteArray>();
+    runJob(
+        tr("Preparing “%1”…").arg(kind.document),
+        [event = *e, paper, layout = kind.layout, bytes](JobProgress& progress) {
+            const Charts::Document document = layout(event, paper);
+            if (progress.cancelled())
+                return;
+            *bytes = Charts::render(document, [&progress](qsizetype n, qsizetype total) {
+                return progress.report(n, total);
+            });
+        },
+        [offer, bytes](bool cancelled) {
+            if (!cancelled)
+                offer(*bytes);
+        });
+}
+
+namespace {
+
+QPageSize namedPaper(const QRectF& paper)
+{
+    return paper == Charts::letter() ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
+}
+
+/// The paper the printer was set to, in points, with its origin at the
+/// top-left corner: what the pages are laid out for.
+QRectF printerPaper(const QPrinter& printer)
+{
+    const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
+    return QRectF(0, 0, full.width(), full.height());
+}
+
+/// The pages (from 0) the printer asks for, in order; all when it names none.
+QList<qsizetype> chosenPages(const QPrinter& printer, const Charts::Document& document)
+{
+    const QList<qsizetype> all = Charts::everyPage(document);
+    const QPageRanges ranges = printer.pageRanges();
+    if (ranges.isEmpty())
+        return all;
+    QList<qsizetype> chosen;
+    for (qsizetype i : all) {
+        if (ranges.contains(int(i + 1)))
+            chosen.append(i);
+    }
+    return chosen;
+}
+
+} // namespace
+
+void PlanActions::printDocument(const ExportKind& kind)
+{
+    if (state_->exporting() || job_ || !kind.layout)
+        return;
+    const auto e = store_.current();
+    if (!e)
+        return;
+    const Event event = *e;
+    const QRectF proposed = Charts::page();
+    if (!Charts::canRender(proposed)) {
+        state_->setMessage(printFailedMessage());
+        return;
+    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    // The pages are painted from the paper's corner: the marks know the
+    // margins they need, and cards must come out at their real size.
+    printer->setFullPage(true);
+    printer->setPageLayout(
+        QPageLayout(namedPaper(proposed), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer->setDocName(exportBaseName(kind, event.name));
+    printer->setCreator(QStringLiteral("Tovelin"));
+
+    // The dialog offers the pages of the document on the proposed paper.
+    auto laidOut = std::make_shared<Charts::Document>();
+    runJob(
+        tr("Preparing “%1”…").arg(kind.document),
+        [event, proposed, layout = kind.layout, laidOut](JobProgress&) {
+            *laidOut = layout(event, proposed);
+        },
+        [this, kind, event, printer, laidOut](bool cancelled) {
+            if (cancelled)
+                return;
+            QPointer<PlanActions> self(this);
+            const QString title = tr("Print “%1”").arg(kind.document);
+            sheets_->presenter().askPrinter(&window_, *printer, title,
+                                            int(std::max<qsizetype>(laidOut->pages.size(), 1)),
+                                            [self, kind, event, printer, laidOut](bool accepted) {
+                                                if (self && accepted)
+                                                    self->printOn(kind, event, printer, laidOut);
+                                            });
+        });
+}
+
+void PlanActions::printOn(const ExportKind& kind, const Event& event,
+                          std::shared_ptr<QPrinter> printer,
+                          std::shared_ptr<Charts::Document> laidOut)
+{
+    if (job_)
+        return;
+    const QRectF paper = printerPaper(*printer);
+    if (!Charts::canRender(paper)) {
+        state_->setMessage(printFailedMessage());
+        return;
+    }
+    auto printed = std::make_shared<bool>(false);
+    runJob(
+        tr("Printing “%1”…").arg(kind.document),
+        [event, paper, layout = kind.layout, printer, laidOut, printed](JobProgress& progress) {
+            // The paper the export uses, as the print system names it, is
+            // that paper: its sizes in points are rounded differently.
+            // Another paper, or a turned one, gets its own layout.
+            const bool samePaper = std::abs(laidOut->paper.width() - paper.width()) < 1 &&
+                                   std::abs(laidOut->paper.height() - paper.height()) < 1;
+            const Charts::Document document = samePaper ? *laidOut : layout(event, paper);
+            const QList<qsizetype> pages = chosenPages(*printer, document);
+            if (pages.isEmpty()) {
+                *printed = true;
+                return;
+            }
+            if (!progress.report(0, pages.size()))
+                return;
+            // From here the pages go to the print system, which cannot
+            // take half a document back.
+            progress.commit();
+            QPainter painter;
+            if (!painter.begin(printer.get()))
+                return;
+            painter.setRenderHint(QPainter::Antialiasing);
+            const bool painted = Charts::paintPages(document, painter, *printer, pages,
+                                                    [&progress](qsizetype n, qsizetype total) {
+                                                        progress.report(n, total);
+                                                        return true;
+                                                    });
+            const bool ended = painter.end();
+            *printed = painted && ended && printer->printerState() != QPrinter::Error;
+        },
+        [this, printed](bool cancelled) {
+            if (!cancelled && !*printed)
+                state_->setMessage(printFailedMessage());
+        });
 }
 
 } // namespace tovelin

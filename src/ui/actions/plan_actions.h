@@ -9,13 +9,19 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 class QAction;
 class QMenu;
+class QPrinter;
 class QToolButton;
 
 namespace tovelin {
 
 enum class Symbol;
+class BackgroundJob;
+class JobProgress;
 class PlanActionSheets;
 class PlanActionState;
 class RootWindow;
@@ -37,6 +43,12 @@ public:
     /// around the menu's own undo and redo commands.
     void addToMenu(QMenu* menu, QAction* undo, QAction* redo);
 
+    /// Puts "Print..." with the print menu's entries in the File menu,
+    /// before `before`, and makes Ctrl+P open the print menu.
+    void addPrintCommands(QMenu* file, QAction* before);
+    QMenu* filePrintMenu() const { return filePrintMenu_; }
+    QAction* printShortcut() const { return printShortcut_; }
+
     PlanActionState& state() const { return *state_; }
     PlanActionSheets& sheets() const { return *sheets_; }
 
@@ -47,10 +59,12 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
     QAction* exportAction() const { return export_; }
-    /// The seven toolbar items in order.
+    QAction* printAction() const { return print_; }
+    /// The toolbar items in order.
     QList<QAction*> toolbarActions() const;
     QMenu* venueMenu() const { return venueMenu_; }
     QMenu* exportMenu() const { return exportMenu_; }
+    QMenu* printMenu() const { return printMenu_; }
 
     /// The toolbar's button for one of the actions.
     QToolButton* button(QAction* action) const;
@@ -59,8 +73,23 @@ public:
     void addVenueItem(const VenueKind& kind);
     void seatEveryone();
     void exportDocument(const ExportKind& kind);
+    void printDocument(const ExportKind& kind);
+
+    /// The document work under way (an export being built, pages going to
+    /// a printer), or null. One at a time: entries do nothing meanwhile.
+    BackgroundJob* job() const { return job_; }
+
+    static QString printFailedMessage();
+
+Q_SIGNALS:
+    /// Document work ended: built, printed, failed or cancelled.
+    void jobFinished();
 
 private:
+    void runJob(const QString& label, std::function<void(JobProgress&)> work,
+                std::function<void(bool cancelled)> finished);
+    void printOn(const ExportKind& kind, const Event& event, std::shared_ptr<QPrinter> printer,
+                 std::shared_ptr<Charts::Document> laidOut);
     QAction* makeAction(const QString& label, Symbol symbol, const char* objectName);
     void place(QAction* action, bool menuButton);
     void updateEnabled();
@@ -76,8 +105,13 @@ private:
     QAction* undo_;
     QAction* redo_;
     QAction* export_;
+    QAction* print_;
     QMenu* venueMenu_;
     QMenu* exportMenu_;
+    QMenu* printMenu_;
+    QMenu* filePrintMenu_ = nullptr;
+    QAction* printShortcut_ = nullptr;
+    BackgroundJob* job_ = nullptr;
 };
 
 } // namespace tovelin

@@ -81,18 +81,34 @@ void addVenueItem(Event& e, const VenueKind& kind)
 const QList<ExportKind>& exportCatalogue()
 {
     static const QList<ExportKind> catalogue{
-        {tr("Seating chart (PDF)"), tr("Seating chart"), FileType::pdf, Charts::seatingChart},
-        {tr("List by table (PDF)"), tr("List by table"), FileType::pdf, Charts::listByTable},
+        {tr("Seating chart (PDF)"), tr("Seating chart"), FileType::pdf, Charts::seatingChart,
+         Charts::seatingChartDocument, tr("Seating chart")},
+        {tr("List by table (PDF)"), tr("List by table"), FileType::pdf, Charts::listByTable,
+         Charts::listByTableDocument, tr("List by table")},
         {tr("Guests A to Z with table (PDF)"), tr("Guests A to Z"), FileType::pdf,
-         Charts::alphabetical},
-        {tr("Place cards to fold (PDF)"), tr("Place cards"), FileType::pdf, Charts::placeCards},
-        {tr("Table number cards (PDF)"), tr("Table cards"), FileType::pdf, Charts::tableCards},
+         Charts::alphabetical, Charts::alphabeticalDocument, tr("Guests A to Z with table")},
+        {tr("Place cards to fold (PDF)"), tr("Place cards"), FileType::pdf, Charts::placeCards,
+         Charts::placeCardsDocument, tr("Place cards to fold")},
+        {tr("Table number cards (PDF)"), tr("Table cards"), FileType::pdf, Charts::tableCards,
+         Charts::tableCardsDocument, tr("Table number cards")},
         {tr("Catering: meals and dietary needs (PDF)"), tr("Catering"), FileType::pdf,
-         Charts::catering},
-        {tr("Replies and who to chase (PDF)"), tr("Replies"), FileType::pdf, Charts::replies},
-        {tr("The plan as a spreadsheet (CSV)"), tr("Seating plan"), FileType::csv, spreadsheet},
+         Charts::catering, Charts::cateringDocument, tr("Catering: meals and dietary needs")},
+        {tr("Replies and who to chase (PDF)"), tr("Replies"), FileType::pdf, Charts::replies,
+         Charts::repliesDocument, tr("Replies and who to chase")},
+        {tr("The plan as a spreadsheet (CSV)"), tr("Seating plan"), FileType::csv, spreadsheet,
+         nullptr, QString()},
     };
     return catalogue;
+}
+
+QList<ExportKind> printCatalogue()
+{
+    QList<ExportKind> printable;
+    for (const ExportKind& kind : exportCatalogue()) {
+        if (kind.layout)
+            printable.append(kind);
+    }
+    return printable;
 }
 
 QString exportBaseName(const ExportKind& kind, const QString& eventName)

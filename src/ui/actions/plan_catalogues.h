@@ -4,6 +4,7 @@
 // can be put on the floor plan, and the documents the plan exports to.
 
 #include "model/records.h"
+#include "printouts/charts.h"
 #include "ui/actions/data_file.h"
 
 #include <QByteArray>
@@ -46,10 +47,18 @@ struct ExportKind
     FileType type = FileType::pdf;
     /// The bytes of the document for an event on a paper.
     QByteArray (*build)(const Event& e, const QRectF& paper) = nullptr;
+    /// A printout's pages, laid out for a paper: what `build` renders as a
+    /// PDF and what a printer is given. None for the spreadsheet.
+    Charts::Document (*layout)(const Event& e, const QRectF& paper) = nullptr;
+    /// The entry in the print menu; empty for what cannot be printed.
+    QString printEntry;
 };
 
 /// Seven printouts and the spreadsheet, in menu order.
 const QList<ExportKind>& exportCatalogue();
+
+/// The seven printouts, in the export menu's order.
+QList<ExportKind> printCatalogue();
 
 /// The proposed file name without extension: the event name joined with the
 /// document name (a spreadsheet is the event's "plan"), made safe and short

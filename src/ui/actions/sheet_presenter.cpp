@@ -1,7 +1,11 @@
 #include "ui/actions/sheet_presenter.h"
 
+#include "ui/actions/export_notice.h"
+
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -45,7 +49,49 @@ public:
 
 } // namespace
 
+void SheetPresenter::askPrinter(QWidget*, QPrinter&, const QString&, int,
+                                std::function<void(bool)> done)
+{
+    done(false);
+}
+
+void SheetPresenter::showSaved(QWidget*, const QString&) {}
+
 DialogPresenter::~DialogPresenter() = default;
+
+QPrintDialog* DialogPresenter::printDialog() const
+{
+    return qobject_cast<QPrintDialog*>(printDialog_.data());
+}
+
+void DialogPresenter::askPrinter(QWidget* window, QPrinter& printer, const QString& title,
+                                 int pageCount, std::function<void(bool)> done)
+{
+    auto* dialog = new QPrintDialog(&printer, window);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setWindowTitle(title);
+    dialog->setAccessibleName(title);
+    // The pages are ours to choose from: the document paints only those
+    // asked for. Copies are the print system's.
+    dialog->setOptions(QAbstractPrintDialog::PrintPageRange |
+                       QAbstractPrintDialog::PrintCollateCopies |
+                       QAbstractPrintDialog::PrintShowPageSize);
+    dialog->setMinMax(1, std::max(pageCount, 1));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this,
+            [done = std::move(done)](int result) { done(result == QDialog::Accepted); });
+    printDialog_ = dialog;
+    dialog->open();
+}
+
+void DialogPresenter::showSaved(QWidget* window, const QString& path)
+{
+    if (!window)
+        return;
+    if (!notice_ || notice_->parentWidget() != window)
+        notice_ = new ExportNotice(window);
+    notice_->showFor(path);
+}
 
 void DialogPresenter::askSavePath(QWidget* window, const SaveRequest& request,
                                   std::function<void(std::optional<QString>)> done)

@@ -4,6 +4,7 @@
 // small interface so that tests can answer them without any dialog.
 
 #include "ui/actions/data_file.h"
+#include "ui/actions/export_notice.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
+class QPrintDialog;
 class QWidget;
 
 namespace tovelin {
@@ -45,6 +48,17 @@ public:
     /// replaced, and its `dismissed` never runs.
     virtual void showMessage(QWidget* window, const QString& text,
                              std::function<void()> dismissed) = 0;
+
+    /// Asks which printer, paper, copies and pages to print `pageCount`
+    /// pages with, and sets `printer` up as chosen. `done` runs once: true
+    /// to print, false when the user cancelled. Nothing is printed by
+    /// default.
+    virtual void askPrinter(QWidget* window, QPrinter& printer, const QString& title, int pageCount,
+                            std::function<void(bool)> done);
+
+    /// Tells that an export was saved at `path`, offering to open the file
+    /// and its folder; goes away by itself.
+    virtual void showSaved(QWidget* window, const QString& path);
 };
 
 /// Qt's own file dialog (not the desktop's, so that it is the same
@@ -61,14 +75,23 @@ public:
                      std::function<void(std::optional<QString>)> done) override;
     void showMessage(QWidget* window, const QString& text,
                      std::function<void()> dismissed) override;
+    /// The desktop's print dialog (Qt's, on CUPS).
+    void askPrinter(QWidget* window, QPrinter& printer, const QString& title, int pageCount,
+                    std::function<void(bool)> done) override;
+    void showSaved(QWidget* window, const QString& path) override;
 
     /// The dialogs while they are open, otherwise null.
     QFileDialog* saveDialog() const { return saveDialog_; }
     QMessageBox* messageBox() const { return messageBox_; }
+    QPrintDialog* printDialog() const;
+    /// The note after a saved export, once there has been one.
+    ExportNotice* notice() const { return notice_; }
 
 private:
     QPointer<QFileDialog> saveDialog_;
     QPointer<QMessageBox> messageBox_;
+    QPointer<QDialog> printDialog_;
+    QPointer<ExportNotice> notice_;
 };
 
 } // namespace tovelin

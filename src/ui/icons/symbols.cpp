@@ -314,6 +314,28 @@ QPainterPath boxArrowUp()
     return unite(outline(box), outline(arrow));
 }
 
+QPainterPath printer()
+{
+    QPainterPath lines;
+    // The paper going in at the top, the body, the printed sheet below.
+    lines.moveTo(7.0, 9.0);
+    lines.lineTo(7.0, 3.4);
+    lines.lineTo(17.0, 3.4);
+    lines.lineTo(17.0, 9.0);
+    lines.moveTo(7.0, 17.0);
+    lines.lineTo(3.6, 17.0);
+    lines.lineTo(3.6, 9.0);
+    lines.lineTo(20.4, 9.0);
+    lines.lineTo(20.4, 17.0);
+    lines.lineTo(17.0, 17.0);
+    lines.moveTo(7.0, 13.6);
+    lines.lineTo(7.0, 20.6);
+    lines.lineTo(17.0, 20.6);
+    lines.lineTo(17.0, 13.6);
+    lines.closeSubpath();
+    return outline(lines);
+}
+
 QPainterPath trash()
 {
     QPainterPath lines;
@@ -375,6 +397,8 @@ QPainterPath shape(Symbol s)
         return boxArrowUp();
     case Symbol::trash:
         return trash();
+    case Symbol::printer:
+        return printer();
     }
     return {};
 }
@@ -424,6 +448,8 @@ QString themeIconName(Symbol s)
         return QStringLiteral("document-export");
     case Symbol::trash:
         return QStringLiteral("edit-delete");
+    case Symbol::printer:
+        return QStringLiteral("document-print");
     case Symbol::personQuestion:
     case Symbol::circleGrid:
     case Symbol::adultAndChild:

@@ -32,6 +32,7 @@ enum class Symbol {
     uturnForward,     // redo
     boxArrowUp,       // export
     trash,            // delete
+    printer,          // print
 };
 
 inline constexpr Symbol kAllSymbols[] = {
@@ -39,7 +40,7 @@ inline constexpr Symbol kAllSymbols[] = {
     Symbol::warningFilled,  Symbol::checkCircle,   Symbol::personQuestion, Symbol::circleGrid,
     Symbol::envelopeOpen,   Symbol::adultAndChild, Symbol::doorOpen,       Symbol::twoPeopleSlashed,
     Symbol::squareOnCircle, Symbol::magicWand,     Symbol::grid3x3,        Symbol::uturnBackward,
-    Symbol::uturnForward,   Symbol::boxArrowUp,    Symbol::trash};
+    Symbol::uturnForward,   Symbol::boxArrowUp,    Symbol::trash,          Symbol::printer};
 
 /// The freedesktop icon name of the same meaning, or empty when the naming
 /// scheme has none (then only our drawing is used).

@@ -63,6 +63,7 @@ void TovelinApp::addMenuCommands()
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
+    planActions_->addPrintCommands(file, quit);
 
     QMenu* plan = bar->addMenu(tr("&Plan"));
     plan->setObjectName(QStringLiteral("planMenu"));

@@ -10,8 +10,12 @@
 #include "ui/actions/plan_action_state.h"
 #include "ui/actions/plan_actions.h"
 
+#include "ui/actions/background_job.h"
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -36,8 +40,24 @@ public:
         dismiss = std::move(dismissed);
     }
 
+    void askPrinter(QWidget*, QPrinter& printer, const QString& title, int pageCount,
+                    std::function<void(bool)> done) override
+    {
+        printTitles.append(title);
+        printPageCounts.push_back(pageCount);
+        done(printWith ? printWith(printer) : false);
+    }
+
+    void showSaved(QWidget*, const QString& path) override { saved.append(path); }
+
     /// The chosen path for a request; unset or nothing: the user cancels.
     std::function<std::optional<QString>(const SaveRequest&)> answer;
+    /// Sets the printer up as a user would in the print dialog and answers
+    /// whether to print; unset: the user cancels.
+    std::function<bool(QPrinter&)> printWith;
+    QStringList printTitles;
+    std::vector<int> printPageCounts;
+    QStringList saved;
     std::vector<SaveRequest> requests;
     QStringList messages;
     std::function<void()> dismiss;
@@ -56,6 +76,26 @@ protected:
 
     PlanActions& actions() const { return app_->planActions(); }
     Store& store() const { return app_->store(); }
+
+    /// Waits until the document work an entry started has ended: printouts
+    /// are built off the window's thread.
+    void finishJob()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (actions().job() && waited.elapsed() < 60000)
+            QTest::qWait(5);
+        ASSERT_EQ(actions().job(), nullptr) << "the document work did not end";
+        settle();
+    }
+
+    /// Triggers a menu entry and waits for the work it started.
+    void run(QAction* entry)
+    {
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        finishJob();
+    }
 
     /// The entry of one of the toolbar's menus with this text.
     static QAction* entry(QMenu* menu, const QString& text)

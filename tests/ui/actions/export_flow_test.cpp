@@ -107,7 +107,7 @@ TEST_P(ProposedName, IsASafeNameInsideTheFolder)
 
     QAction* item = entry(actions().exportMenu(), QString::fromUtf8(c.entry));
     ASSERT_NE(item, nullptr);
-    item->trigger();
+    run(item);
 
     ASSERT_EQ(sheets_->requests.size(), 1u);
     const SaveRequest& r = sheets_->requests.front();
@@ -155,7 +155,7 @@ TEST_P(EveryExport, WritesItsDocumentUnderTheChosenName)
     const ExportKind& k = exportCatalogue().at(GetParam());
     answerWith("export." + fileExtension(k.type));
 
-    actions().exportMenu()->actions().at(GetParam())->trigger();
+    run(actions().exportMenu()->actions().at(GetParam()));
 
     ASSERT_EQ(sheets_->requests.size(), 1u);
     EXPECT_EQ(sheets_->requests.front().type, k.type);
@@ -181,7 +181,7 @@ TEST_F(ExportFlow, CancellingShowsNothingAndWritesNothing)
     startScripted();
     store().loadDemo();
     sheets_->answer = nullptr;
-    actions().exportMenu()->actions().first()->trigger();
+    run(actions().exportMenu()->actions().first());
     ASSERT_EQ(sheets_->requests.size(), 1u);
     EXPECT_FALSE(actions().state().exporting());
     EXPECT_TRUE(sheets_->messages.isEmpty());
@@ -214,7 +214,7 @@ TEST_P(FailedSave, ShowsTheMessageAndLeavesNoFileBehind)
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
     sheets_->answer = [chosen](const SaveRequest&) { return chosen; };
 
-    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+    run(entry(actions().exportMenu(), "Seating chart (PDF)"));
 
     EXPECT_FALSE(actions().state().exporting());
     EXPECT_EQ(sheets_->messages, QStringList({"The file could not be saved."}));
@@ -277,7 +277,7 @@ TEST_F(ExportFlow, DiskFullHalfWayKeepsTheOldFileWhole)
     struct rlimit small = old;
     small.rlim_cur = 2048;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+    run(entry(actions().exportMenu(), "Seating chart (PDF)"));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -300,7 +300,7 @@ TEST_F(ExportFlow, SavesUnderTheLongestProposedName)
     const QByteArray csv = GuestCSV::exportText(*store().current()).toUtf8();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+        run(entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)"));
         proposed = sheets_->requests.back().fileName;
         EXPECT_GT(proposed.toUtf8().size(), 250);
         EXPECT_TRUE(sheets_->messages.isEmpty());
@@ -315,7 +315,7 @@ TEST_F(ExportFlow, OverwritesAnExistingFileWhole)
     store().loadDemo();
     writeFile(path("plan.csv"), QByteArray(100000, 'x'));
     answerWith("plan.csv");
-    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    run(entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)"));
     EXPECT_TRUE(sheets_->messages.isEmpty());
     EXPECT_EQ(readFile(path("plan.csv")), GuestCSV::exportText(*store().current()).toUtf8());
     EXPECT_EQ(scratchFiles(), QStringList({"plan.csv"}));
@@ -347,27 +347,27 @@ TEST_F(ExportFlow, DialogOpensInTheFolderLastUsed)
     store().loadDemo();
     QAction* chart = entry(actions().exportMenu(), "Seating chart (PDF)");
 
-    chart->trigger();
+    run(chart);
     EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(home.path()));
 
     ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
-    chart->trigger();
+    run(chart);
     EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(home.path() + "/Documents"));
 
     ASSERT_TRUE(QDir(dir_.path()).mkdir("prints"));
     const QString target = path("prints/chart.pdf");
     sheets_->answer = [target](const SaveRequest&) { return target; };
-    chart->trigger();
+    run(chart);
     sheets_->answer = nullptr;
-    chart->trigger();
+    run(chart);
     EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(path("prints")));
 
     // A failed save does not move the dialog elsewhere.
     sheets_->answer = [this](const SaveRequest&) { return path("missing/chart.pdf"); };
-    chart->trigger();
+    run(chart);
     sheets_->dismiss();
     sheets_->answer = nullptr;
-    chart->trigger();
+    run(chart);
     EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(path("prints")));
 }
 
@@ -377,7 +377,7 @@ TEST_F(ExportFlow, RealSaveDialogProposesTheNameAndSavesWhatIsTyped)
 {
     TovelinApp& app = start();
     store().loadDemo();
-    entry(actions().exportMenu(), "Guests A to Z with table (PDF)")->trigger();
+    run(entry(actions().exportMenu(), "Guests A to Z with table (PDF)"));
 
     DialogPresenter* dialogs = actions().sheets().dialogs();
     ASSERT_NE(dialogs, nullptr);
@@ -409,7 +409,7 @@ TEST_F(ExportFlow, RealSaveDialogCancelledShowsNothing)
 {
     start();
     store().loadDemo();
-    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    run(entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)"));
     QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->defaultSuffix(), "csv");
@@ -432,7 +432,7 @@ TEST_P(RealDialogName, AcceptedAsProposedSavesUnderThatName)
     makeEvent(QStringLiteral("placeholder"), {tableAt(100)}, guests(2));
     const QString eventName = QString::fromUtf8(GetParam());
     store().change([&](Event& e) { e.name = eventName; });
-    entry(actions().exportMenu(), "Seating chart (PDF)")->trigger();
+    run(entry(actions().exportMenu(), "Seating chart (PDF)"));
 
     QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
     ASSERT_NE(dialog, nullptr);
@@ -475,7 +475,7 @@ TEST_F(ExportFlow, APlantedLinkIsReplacedAndWhatItLedToIsUntouched)
         const QString link = path(QStringLiteral("E %1").arg(QFileInfo(leadsTo).fileName()));
         ASSERT_TRUE(QFile::link(leadsTo, link));
         sheets_->answer = [link](const SaveRequest&) { return link; };
-        entry(actions().exportMenu(), QString::fromUtf8(entryName))->trigger();
+        run(entry(actions().exportMenu(), QString::fromUtf8(entryName)));
         EXPECT_TRUE(sheets_->messages.isEmpty());
         EXPECT_FALSE(QFileInfo(link).isSymLink());
         EXPECT_EQ(readFile(link), actions().state().file()->data);
@@ -494,7 +494,7 @@ TEST_F(ExportFlow, RealSaveDialogAsksBeforeReplacingADanglingLink)
     const QString autostart = victim.filePath("evil.desktop");
     const QString link = path("E plan.csv");
     ASSERT_TRUE(QFile::link(autostart, link));
-    entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)")->trigger();
+    run(entry(actions().exportMenu(), "The plan as a spreadsheet (CSV)"));
     QFileDialog* dialog = actions().sheets().dialogs()->saveDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->setDirectory(dir_.path());

@@ -32,9 +32,9 @@ TEST_F(PlanToolbar, ItemsStandInOrderBeforeSettingsWithLabelsIconsAndNames)
 {
     TovelinApp& app = startScripted();
     const QList<QAction*> bar = app.window().planToolBar()->actions();
-    const QStringList labels{"Add table",   "Add to floor plan", "Seat everyone",
-                             "Tidy tables", "Undo plan change",  "Redo plan change",
-                             "Export"};
+    const QStringList labels{
+        "Add table",        "Add to floor plan", "Seat everyone", "Tidy tables",
+        "Undo plan change", "Redo plan change",  "Export",        "Print"};
     ASSERT_EQ(bar.size(), labels.size() + 1);
     EXPECT_EQ(bar.last(), app.window().settingsAction());
     for (int i = 0; i < labels.size(); ++i) {
@@ -62,8 +62,14 @@ TEST_F(PlanToolbar, MenusListTheCataloguesInOrderWithAccessibleNames)
                               "Catering: meals and dietary needs (PDF)",
                               "Replies and who to chase (PDF)",
                               "The plan as a spreadsheet (CSV)"};
+    // The printouts in the export menu's order; the spreadsheet is no page.
+    const QStringList prints{
+        "Seating chart",           "List by table",      "Guests A to Z with table",
+        "Place cards to fold",     "Table number cards", "Catering: meals and dietary needs",
+        "Replies and who to chase"};
     for (const auto& [menu, labels] :
-         {std::pair{actions().venueMenu(), venues}, std::pair{actions().exportMenu(), exports}}) {
+         {std::pair{actions().venueMenu(), venues}, std::pair{actions().exportMenu(), exports},
+          std::pair{actions().printMenu(), prints}, std::pair{actions().filePrintMenu(), prints}}) {
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
@@ -103,10 +109,12 @@ TEST_P(PlanEnablement, FollowsTheSelectionAndTheHistory)
     ASSERT_EQ(store().current().has_value(), GetParam().event);
     for (QAction* a :
          {actions().addTableAction(), actions().addItemAction(), actions().seatEveryoneAction(),
-          actions().tidyTablesAction(), actions().exportAction()}) {
+          actions().tidyTablesAction(), actions().exportAction(), actions().printAction()}) {
         EXPECT_EQ(a->isEnabled(), GetParam().event) << a->text().toStdString();
         EXPECT_EQ(actions().button(a)->isEnabled(), GetParam().event) << a->text().toStdString();
     }
+    EXPECT_EQ(actions().filePrintMenu()->menuAction()->isEnabled(), GetParam().event);
+    EXPECT_EQ(actions().printShortcut()->isEnabled(), GetParam().event);
     EXPECT_EQ(actions().undoAction()->isEnabled(), GetParam().undo);
     EXPECT_EQ(actions().redoAction()->isEnabled(), GetParam().redo);
 }
@@ -410,10 +418,11 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
     const QList<QAction*> expected{
         actions().addTableAction(),   actions().addItemAction(), actions().seatEveryoneAction(),
         actions().tidyTablesAction(), app.undoAction(),          app.redoAction(),
-        actions().exportAction()};
+        actions().exportAction(),     actions().printAction()};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
+    EXPECT_EQ(actions().printAction()->menu(), actions().printMenu());
     EXPECT_TRUE(
         app.undoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)));
 }
@@ -472,7 +481,7 @@ TEST_P(ToolbarMenuKeys, OpenFromTheKeyboard)
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(button, press.key, press.modifiers);
-    settle();
+    finishJob();
     EXPECT_TRUE(opened);
     if (which == 0) {
         ASSERT_EQ(store().current()->items.size(), 1);
