@@ -13,8 +13,6 @@ namespace tovelin {
 
 namespace {
 
-const QString kNo = QStringLiteral("no");
-
 bool blankText(const QString& s)
 {
     for (const QChar c : s) {
@@ -62,23 +60,52 @@ const QList<GuestFilter>& guestFilters()
     return filters;
 }
 
+namespace {
+
+enum class Filter { all, yes, maybe, no, none, diet, kids, here };
+
+// The filter's code read once, rather than compared for every guest.
+Filter filterOf(const QString& code)
+{
+    static const std::pair<const char16_t*, Filter> codes[] = {
+        {u"yes", Filter::yes},   {u"maybe", Filter::maybe}, {u"no", Filter::no},
+        {u"none", Filter::none}, {u"diet", Filter::diet},   {u"kids", Filter::kids},
+        {u"here", Filter::here}};
+    for (const auto& [text, filter] : codes) {
+        if (code == QStringView(text))
+            return filter;
+    }
+    return Filter::all;
+}
+
+bool passes(const Guest& g, Filter filter)
+{
+    switch (filter) {
+    case Filter::yes:
+        return g.rsvp == u"yes";
+    case Filter::maybe:
+        return g.rsvp == u"maybe";
+    case Filter::no:
+        return g.rsvp == u"no";
+    case Filter::none:
+        return g.rsvp.isEmpty();
+    case Filter::diet:
+        return !blankText(g.dietary);
+    case Filter::kids:
+        return g.child;
+    case Filter::here:
+        return g.arrived;
+    case Filter::all:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
 bool passes(const Guest& g, const QString& code)
 {
-    if (code == u"yes")
-        return g.rsvp == u"yes";
-    if (code == u"maybe")
-        return g.rsvp == u"maybe";
-    if (code == u"no")
-        return g.rsvp == u"no";
-    if (code == u"none")
-        return g.rsvp.isEmpty();
-    if (code == u"diet")
-        return !blankText(g.dietary);
-    if (code == u"kids")
-        return g.child;
-    if (code == u"here")
-        return g.arrived;
-    return true;
+    return passes(g, filterOf(code));
 }
 
 bool textContains(const QString& text, const QString& search)
@@ -121,25 +148,55 @@ void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
         sorted_.clear();
         tiedWithPrevious_.clear();
         rank_.clear();
+        ++generation_;
     }
+    // A guest whose name is the very text it was last time (an edit copies
+    // the plan, sharing every untouched text) keeps the rank it had, while
+    // no name has come in since: most guests need no look-up at all.
+    if (lastGeneration_ != generation_) {
+        lastRanks_.fill(-1);
+        lastGeneration_ = generation_;
+    }
+    // A rank is kept by name, not by place: guests that moved up or down
+    // the list simply have another name at their index and are looked up.
+    lastNames_.resize(guests.size());
+    lastRanks_.resize(guests.size(), -1);
+    auto known = [&](qsizetype i) {
+        return lastRanks_.at(i) >= 0 && lastNames_.at(i).isSharedWith(guests.at(i).name);
+    };
     QStringList fresh;
     QSet<QString> seen;
     for (const qsizetype i : rows) {
+        if (known(i))
+            continue;
         const QString& name = guests.at(i).name;
         if (!rank_.contains(name) && !seen.contains(name)) {
             seen.insert(name);
             fresh << name;
         }
     }
-    if (!fresh.isEmpty())
+    if (!fresh.isEmpty()) {
         add(std::move(fresh));
+        lastRanks_.fill(-1);
+        lastGeneration_ = generation_;
+    }
 
     QList<std::pair<int, qsizetype>> keyed;
     keyed.reserve(rows.size());
-    for (const qsizetype i : rows)
-        keyed.append({rank_.value(guests.at(i).name), i});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const qsizetype i : rows) {
+        if (!known(i)) {
+            lastNames_[i] = guests.at(i).name;
+            lastRanks_[i] = rank_.value(guests.at(i).name);
+        }
+        keyed.append({lastRanks_.at(i), i});
+    }
+    // Rows come in list order, so an already sorted run needs no sort.
+    const bool sorted =
+        std::is_sorted(keyed.cbegin(), keyed.cend(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!sorted)
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype k = 0; k < keyed.size(); ++k)
         rows[k] = keyed[k].second;
 }
@@ -192,6 +249,7 @@ void NameRanks::add(QStringList names)
 
 void NameRanks::rank()
 {
+    ++generation_;
     rank_.clear();
     rank_.reserve(sorted_.size());
     int r = 0;
@@ -231,13 +289,16 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             if (!tableNames.contains(t.id))
                 tableNames.insert(t.id, t.name);
         }
-        const QSet<QUuid> clashing = clashingGuests(*event);
+        const QSet<QUuid> clashing = clashingGuestIds(*event);
+        const Filter filter = filterOf(filterCode);
         QList<qsizetype> sections[3];
+        for (QList<qsizetype>& members : sections)
+            members.reserve(guests.size());
         for (qsizetype i = 0; i < guests.size(); ++i) {
             const Guest& g = guests.at(i);
-            if (!passes(g, filterCode) || !matchesSearch(g, search))
+            if (!passes(g, filter) || (!search.isEmpty() && !matchesSearch(g, search)))
                 continue;
-            const bool declined = g.rsvp == kNo;
+            const bool declined = g.rsvp == u"no";
             if (!g.tableID && !declined)
                 sections[int(Section::notSeated)].append(i);
             if (g.tableID)
@@ -258,7 +319,8 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             for (const qsizetype i : members) {
                 const QUuid& id = guests.at(i).id;
                 rows.append(
-                    Row{Kind::guest, s, i, id, s != Section::notComing && clashing.contains(id)});
+                    Row{Kind::guest, s, i, id,
+                        s != Section::notComing && !clashing.isEmpty() && clashing.contains(id)});
             }
         }
     }

@@ -60,6 +60,13 @@ private:
     QStringList sorted_;           // distinct names, in name order
     QList<bool> tiedWithPrevious_; // the name order does not tell it from the one before
     QHash<QString, int> rank_;
+    int generation_ = 0; // moves on whenever the ranks do
+
+    // Each guest index's name and rank as the last sort found them, valid
+    // while the generation is the same.
+    QStringList lastNames_;
+    QList<int> lastRanks_;
+    int lastGeneration_ = -1;
 };
 
 class GuestListModel final : public QAbstractListModel
