@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace tovelin {
 
@@ -13,7 +14,7 @@ namespace {
 
 bool declined(const Guest& g)
 {
-    return g.rsvp == QLatin1String("no");
+    return g.rsvp == u"no";
 }
 
 // The composed form of a text, so that canonically equivalent meal texts
@@ -82,6 +83,8 @@ private:
     QList<Seen> recent_;
 };
 
+constexpr quint32 kSieveBits = 1 << 16;
+
 // The table of the first guest with each id that the pairs name (none for
 // an unseated guest); ids of no guest are left out. Only these guests
 // matter to the pairs, and there are few of them.
@@ -100,9 +103,14 @@ QHash<QUuid, std::optional<QUuid>> pairTables(const Event& e, bool apart, bool t
     }
     if (wanted.isEmpty())
         return tables;
+    // A sieve on a few bits of each id turns nearly every other guest away
+    // before the set is asked (ids are random, and the pairs name few).
+    std::vector<bool> sieve(kSieveBits, false);
+    for (const QUuid& id : std::as_const(wanted))
+        sieve[id.data1 % kSieveBits] = true;
     tables.reserve(wanted.size());
     for (const Guest& g : e.guests) {
-        if (wanted.contains(g.id) && !tables.contains(g.id)) {
+        if (sieve[g.id.data1 % kSieveBits] && wanted.contains(g.id) && !tables.contains(g.id)) {
             tables.insert(g.id, g.tableID);
             if (tables.size() == wanted.size())
                 break;
@@ -158,11 +166,11 @@ SummaryFigures summaryFigures(const Event& e)
             ++f.arrived;
         if (g.rsvp.isEmpty())
             ++f.replies.none;
-        else if (g.rsvp == QLatin1String("yes"))
+        else if (g.rsvp == u"yes")
             ++f.replies.yes;
         else if (isDeclined)
             ++f.replies.no;
-        else if (g.rsvp == QLatin1String("maybe"))
+        else if (g.rsvp == u"maybe")
             ++f.replies.maybe;
         if (isDeclined)
             continue;

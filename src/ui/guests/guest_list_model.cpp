@@ -4,10 +4,13 @@
 #include "rules/figures.h"
 #include "rules/pairs.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tovelin {
 
@@ -138,6 +141,55 @@ QString secondaryLine(const Guest& g)
 
 // --- NameRanks ---------------------------------------------------------------
 
+namespace {
+
+// The collator that decides the name order first (case and width ignored,
+// digit runs by value), made as the name order makes it.
+const QCollator& firstNameCollator()
+{
+    thread_local const QCollator c = [] {
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCollator made(locale);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        made.setNumericMode(true);
+        made.setIgnorePunctuation(false);
+        return made;
+    }();
+    return c;
+}
+
+} // namespace
+
+void NameRanks::sortByName(QStringList& names)
+{
+    // A whole plan's names at once (the first showing of a large event):
+    // each name's sort key is made once, and the full name order is asked
+    // only where the keys tie, instead of two collations per comparison.
+    // The keys order as the collator compares, and different names never
+    // tie in the name order, so the result is the same.
+    if (names.size() < kKeyedSortFrom) {
+        std::sort(names.begin(), names.end(), nameOrderLess);
+        return;
+    }
+    const QCollator& collator = firstNameCollator();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keyed.emplace_back(collator.sortKey(names.at(i)), i);
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (const int c = a.first.compare(b.first))
+            return c < 0;
+        return nameOrderLess(names.at(a.second), names.at(b.second));
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& [key, i] : keyed)
+        sorted.append(names.at(i));
+    names = std::move(sorted);
+}
+
 void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
 {
     if (rows.size() < 2)
@@ -203,7 +255,7 @@ void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
 
 void NameRanks::add(QStringList names)
 {
-    std::sort(names.begin(), names.end(), nameOrderLess);
+    sortByName(names);
 
     // Where each new name goes among the known ones; the new names are in
     // order, so each search starts where the last one ended.

@@ -53,7 +53,12 @@ public:
     /// Sorts `rows` (indices into `guests`) stably by the guests' names.
     void sort(const QList<Guest>& guests, QList<qsizetype>& rows);
 
+    /// Sorts distinct names into the name order (`nameOrderLess`).
+    static void sortByName(QStringList& names);
+
 private:
+    static constexpr qsizetype kKeyedSortFrom = 64;
+
     void add(QStringList names);
     void rank();
 
