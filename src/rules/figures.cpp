@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace tovelin {
 
@@ -13,7 +14,7 @@ namespace {
 
 bool declined(const Guest& g)
 {
-    return g.rsvp == QLatin1String("no");
+    return g.rsvp == u"no";
 }
 
 // The composed form of a text, so that canonically equivalent meal texts
@@ -29,7 +30,195 @@ QString composed(const QString& text)
     return text;
 }
 
+// Counts meals in order of first appearance, one slot per composed text.
+// A plan has a handful of meals, each spelled the same way by most guests:
+// the texts met so far are compared first, which spares hashing and the
+// composition check for nearly every guest.
+class MealTally
+{
+public:
+    void add(const QString& meal)
+    {
+        for (Seen& s : recent_) {
+            if (s.text.size() == meal.size() && (s.text.isSharedWith(meal) || s.text == meal)) {
+                ++result_[s.slot].count;
+                return;
+            }
+        }
+        const QString key = composed(meal);
+        qsizetype slot;
+        const auto it = slot_.constFind(key);
+        if (it == slot_.cend()) {
+            slot = result_.size();
+            slot_.insert(key, slot);
+            result_.append(MealCount{meal, 0});
+        } else {
+            slot = *it;
+        }
+        ++result_[slot].count;
+        if (recent_.size() < kRecent)
+            recent_.append(Seen{meal, slot});
+    }
+
+    QList<MealCount> take()
+    {
+        std::stable_sort(result_.begin(), result_.end(),
+                         [](const MealCount& a, const MealCount& b) {
+                             if (a.count != b.count)
+                                 return a.count > b.count;
+                             return nameOrderLess(a.meal, b.meal);
+                         });
+        return std::move(result_);
+    }
+
+private:
+    static constexpr qsizetype kRecent = 16;
+    struct Seen
+    {
+        QString text;
+        qsizetype slot;
+    };
+    QList<MealCount> result_;
+    QHash<QString, qsizetype> slot_;
+    QList<Seen> recent_;
+};
+
+constexpr quint32 kSieveBits = 1 << 16;
+
+// The table of the first guest with each id that the pairs name (none for
+// an unseated guest); ids of no guest are left out. Only these guests
+// matter to the pairs, and there are few of them.
+QHash<QUuid, std::optional<QUuid>> pairTables(const Event& e, bool apart, bool together)
+{
+    QHash<QUuid, std::optional<QUuid>> tables;
+    QSet<QUuid> wanted;
+    for (const QList<Apart>* list :
+         {apart ? &e.apart : nullptr, together ? &e.together : nullptr}) {
+        if (!list)
+            continue;
+        for (const Apart& p : *list) {
+            wanted.insert(p.a);
+            wanted.insert(p.b);
+        }
+    }
+    if (wanted.isEmpty())
+        return tables;
+    // A sieve on a few bits of each id turns nearly every other guest away
+    // before the set is asked (ids are random, and the pairs name few).
+    std::vector<bool> sieve(kSieveBits, false);
+    for (const QUuid& id : std::as_const(wanted))
+        sieve[id.data1 % kSieveBits] = true;
+    tables.reserve(wanted.size());
+    for (const Guest& g : e.guests) {
+        if (sieve[g.id.data1 % kSieveBits] && wanted.contains(g.id) && !tables.contains(g.id)) {
+            tables.insert(g.id, g.tableID);
+            if (tables.size() == wanted.size())
+                break;
+        }
+    }
+    return tables;
+}
+
+// Whether both guests of the pair sit, and at one table (`same`) or at two.
+enum class PairSeating { notBoth, same, apart };
+
+PairSeating seatingOf(const QHash<QUuid, std::optional<QUuid>>& tables, const Apart& p)
+{
+    const auto a = tables.constFind(p.a);
+    const auto b = tables.constFind(p.b);
+    if (a == tables.cend() || b == tables.cend() || !*a || !*b)
+        return PairSeating::notBoth;
+    return **a == **b ? PairSeating::same : PairSeating::apart;
+}
+
+// The keep-apart pairs at one table, each two guests once, as `clashes`
+// of the rules finds them.
+QList<Apart> clashingPairs(const Event& e, const QHash<QUuid, std::optional<QUuid>>& tables)
+{
+    QList<Apart> result;
+    QSet<std::pair<QUuid, QUuid>> reported;
+    for (const Apart& p : e.apart) {
+        if (seatingOf(tables, p) != PairSeating::same)
+            continue;
+        const auto key = p.b < p.a ? std::pair{p.b, p.a} : std::pair{p.a, p.b};
+        if (!reported.contains(key)) {
+            reported.insert(key);
+            result.append(p);
+        }
+    }
+    return result;
+}
+
 } // namespace
+
+SummaryFigures summaryFigures(const Event& e)
+{
+    SummaryFigures f;
+    MealTally meals;
+    const QString notGiven = QStringLiteral("Not given");
+    for (const Guest& g : e.guests) {
+        const bool isDeclined = declined(g);
+        if (g.tableID)
+            ++f.seated;
+        else if (!isDeclined)
+            ++f.notSeated;
+        if (g.arrived)
+            ++f.arrived;
+        if (g.rsvp.isEmpty())
+            ++f.replies.none;
+        else if (g.rsvp == u"yes")
+            ++f.replies.yes;
+        else if (isDeclined)
+            ++f.replies.no;
+        else if (g.rsvp == u"maybe")
+            ++f.replies.maybe;
+        if (isDeclined)
+            continue;
+        ++f.attending;
+        if (g.child)
+            ++f.children;
+        meals.add(g.meal.isEmpty() ? notGiven : g.meal);
+    }
+    f.meals = meals.take();
+    for (const SeatTable& t : e.tables)
+        f.seats += t.seats;
+    f.tables = e.tables.size();
+    if (!e.apart.isEmpty() || !e.together.isEmpty()) {
+        const auto tables = pairTables(e, true, true);
+        f.clashes = clashingPairs(e, tables).size();
+        for (const Apart& p : e.together) {
+            if (seatingOf(tables, p) == PairSeating::apart)
+                ++f.splitPairs;
+        }
+    }
+    return f;
+}
+
+QSet<QUuid> clashingGuestIds(const Event& e)
+{
+    QSet<QUuid> ids;
+    if (e.apart.isEmpty())
+        return ids;
+    for (const Apart& p : clashingPairs(e, pairTables(e, true, false))) {
+        ids.insert(p.a);
+        ids.insert(p.b);
+    }
+    return ids;
+}
+
+QSet<QUuid> clashingTableIds(const Event& e)
+{
+    QSet<QUuid> result;
+    const QSet<QUuid> guests = clashingGuestIds(e);
+    if (guests.isEmpty())
+        return result;
+    // Every guest with a clashing id marks their table, not only the first.
+    for (const Guest& g : e.guests) {
+        if (g.tableID && guests.contains(g.id))
+            result.insert(*g.tableID);
+    }
+    return result;
+}
 
 qint64 seatedCount(const Event& e)
 {
@@ -66,28 +255,13 @@ qint64 children(const Event& e)
 
 QList<MealCount> meals(const Event& e)
 {
-    QList<MealCount> result;
-    QHash<QString, qsizetype> slot;
+    MealTally tally;
     const QString notGiven = QStringLiteral("Not given");
     for (const Guest& g : e.guests) {
-        if (declined(g))
-            continue;
-        const QString& meal = g.meal.isEmpty() ? notGiven : g.meal;
-        const QString key = composed(meal);
-        const auto it = slot.constFind(key);
-        if (it == slot.cend()) {
-            slot.insert(key, result.size());
-            result.append(MealCount{meal, 1});
-        } else {
-            ++result[*it].count;
-        }
+        if (!declined(g))
+            tally.add(g.meal.isEmpty() ? notGiven : g.meal);
     }
-    std::stable_sort(result.begin(), result.end(), [](const MealCount& a, const MealCount& b) {
-        if (a.count != b.count)
-            return a.count > b.count;
-        return nameOrderLess(a.meal, b.meal);
-    });
-    return result;
+    return tally.take();
 }
 
 QList<Guest> dietaryGuests(const Event& e)

@@ -6,7 +6,9 @@
 #include "model/records.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QUuid>
 
 namespace tovelin {
 
@@ -38,6 +40,34 @@ QList<Guest> dietaryGuests(const Event& e);
 RsvpCounts rsvpCounts(const Event& e);
 qint64 arrivedCount(const Event& e);
 QString rsvpLabel(const Guest& g);
+
+/// Everything the figures bar shows, from one pass over the guests: the
+/// same numbers as `seatedCount`, `unseated`, `children`, `arrivedCount`,
+/// `rsvpCounts`, `meals`, and the sizes of `clashes` and `splitPairs`, at a
+/// fraction of their cost on a large event, so that it can follow every
+/// change.
+struct SummaryFigures
+{
+    qint64 seated = 0;
+    qint64 notSeated = 0;
+    qint64 seats = 0;
+    qint64 tables = 0;
+    qint64 children = 0;
+    qint64 arrived = 0;
+    qint64 attending = 0;
+    qint64 clashes = 0;
+    qint64 splitPairs = 0;
+    RsvpCounts replies;
+    QList<MealCount> meals;
+
+    friend bool operator==(const SummaryFigures&, const SummaryFigures&) = default;
+};
+SummaryFigures summaryFigures(const Event& e);
+
+/// `clashingGuests` and `clashingTables` of the rules, equal to them, but
+/// looking up only the guests that the keep-apart pairs name.
+QSet<QUuid> clashingGuestIds(const Event& e);
+QSet<QUuid> clashingTableIds(const Event& e);
 
 /// Name order of guests, for stable sorts.
 bool byName(const Guest& a, const Guest& b);

@@ -1,5 +1,7 @@
 #include "rules/figures.h"
 
+#include "rules/pairs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,6 +202,103 @@ TEST(Figures, EmptyEvent)
     EXPECT_TRUE(dietaryGuests(e).isEmpty());
     EXPECT_EQ(rsvpCounts(e), RsvpCounts{});
     EXPECT_EQ(arrivedCount(e), 0);
+}
+
+// The one-pass figures and the pair look-ups limited to the guests the
+// pairs name must agree with the plain figures on every awkward plan: ids
+// used twice, a pair of one guest with themselves, a pair naming no guest,
+// the same pair both ways round, canonically equal meals.
+TEST(Figures, SummaryFiguresAndClashLookupsAgreeWithThePlainFigures)
+{
+    const QUuid t1 = QUuid::createUuid();
+    const QUuid t2 = QUuid::createUuid();
+    auto at = [](Guest g, const QUuid& table) {
+        g.tableID = table;
+        return g;
+    };
+    Guest ann = guest("Ann", "yes");
+    Guest bob = guest("Bob", "maybe");
+    Guest cleo = guest("Cleo", "no");
+    Guest dan = guest("Dan");
+    ann.meal = QStringLiteral("Caf\u00E9 menu");
+    bob.meal = QStringLiteral("Cafe\u0301 menu");
+    dan.meal = QStringLiteral("Fish");
+    dan.child = true;
+    dan.arrived = true;
+    cleo.meal = QStringLiteral("Fish");
+    Guest twin = at(guest("Ann again", "yes"), t2);
+    twin.id = ann.id;
+    const QUuid nobody = QUuid::createUuid();
+
+    struct Case
+    {
+        const char* name;
+        QList<Guest> guests;
+        QList<Apart> apart;
+        QList<Apart> together;
+    };
+    const Case cases[] = {
+        {"no pairs", {at(ann, t1), bob, cleo, dan}, {}, {}},
+        {"clash, both ways round",
+         {at(ann, t1), at(bob, t1), at(dan, t2)},
+         {{ann.id, bob.id}, {bob.id, ann.id}, {ann.id, dan.id}},
+         {{ann.id, dan.id}, {dan.id, ann.id}, {ann.id, bob.id}}},
+        {"a second guest with an id does not count for the pair but marks a table",
+         {at(ann, t1), at(bob, t1), twin, at(dan, t2)},
+         {{ann.id, bob.id}, {twin.id, dan.id}},
+         {{ann.id, dan.id}}},
+        {"self pair, unknown id, unseated partner",
+         {at(ann, t1), bob, at(cleo, t2)},
+         {{ann.id, ann.id}, {bob.id, nobody}, {cleo.id, bob.id}},
+         {{bob.id, bob.id}, {nobody, ann.id}, {ann.id, bob.id}, {cleo.id, ann.id}}},
+    };
+    for (const Case& c : cases) {
+        Event e;
+        e.tables = {SeatTable{}, SeatTable{}};
+        e.tables[0].id = t1;
+        e.tables[0].seats = 6;
+        e.tables[1].id = t2;
+        e.tables[1].seats = 3;
+        e.guests = c.guests;
+        e.apart = c.apart;
+        e.together = c.together;
+
+        const SummaryFigures f = summaryFigures(e);
+        EXPECT_EQ(f.seated, seatedCount(e)) << c.name;
+        EXPECT_EQ(f.notSeated, unseated(e).size()) << c.name;
+        EXPECT_EQ(f.attending, attending(e).size()) << c.name;
+        EXPECT_EQ(f.children, children(e)) << c.name;
+        EXPECT_EQ(f.arrived, arrivedCount(e)) << c.name;
+        EXPECT_EQ(f.replies, rsvpCounts(e)) << c.name;
+        EXPECT_EQ(f.meals, meals(e)) << c.name;
+        EXPECT_EQ(f.seats, 9) << c.name;
+        EXPECT_EQ(f.tables, 2) << c.name;
+        EXPECT_EQ(f.clashes, clashes(e).size()) << c.name;
+        EXPECT_EQ(f.splitPairs, splitPairs(e).size()) << c.name;
+        EXPECT_EQ(clashingGuestIds(e), clashingGuests(e)) << c.name;
+        EXPECT_EQ(clashingTableIds(e), clashingTables(e)) << c.name;
+    }
+}
+
+// The meal tally compares the texts it has met before hashing: more
+// spellings than it remembers still fold into their composed meal.
+TEST(Figures, MealsOfManySpellingsStillCountByComposedText)
+{
+    Event e;
+    for (int i = 0; i < 40; ++i) {
+        Guest g = guest("x", "yes");
+        g.meal = QStringLiteral("Meal %1").arg(i % 20);
+        e.guests << g;
+    }
+    for (const char* meal : {"Caf\u00E9", "Cafe\u0301", "Caf\u00E9"}) {
+        Guest g = guest("y", "yes");
+        g.meal = QString::fromUtf8(meal);
+        e.guests << g;
+    }
+    const QList<MealCount> counted = meals(e);
+    ASSERT_EQ(counted.size(), 21);
+    EXPECT_EQ(counted.first(), (MealCount{QStringLiteral("Caf\u00E9"), 3}));
+    EXPECT_EQ(counted.at(1), (MealCount{QStringLiteral("Meal 0"), 2}));
 }
 
 } // namespace

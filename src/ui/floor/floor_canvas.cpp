@@ -1,5 +1,6 @@
 #include "ui/floor/floor_canvas.h"
 
+#include "rules/figures.h"
 #include "rules/pairs.h"
 #include "store/store.h"
 #include "ui/floor/floor_accessible.h"
@@ -169,7 +170,7 @@ void FloorCanvas::refresh()
     QList<TableView> tables;
     tables.reserve(e.tables.size());
     const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
-    const QSet<QUuid> clashing = clashingTables(e);
+    const QSet<QUuid> clashing = clashingTableIds(e);
     const bool sameEvent = event && shownEvent_ == event->id;
 
     // A lone new table or item, as the toolbar adds them, lands below the

@@ -8,6 +8,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tovelin {
 
 namespace {
@@ -46,6 +48,28 @@ public:
         return row >= 0 && row < shown_.size() ? people_.at(shown_.at(row)).id : QUuid();
     }
 
+    bool enabledAt(int row) const
+    {
+        return row >= 0 && row < shown_.size() && people_.at(shown_.at(row)).enabled;
+    }
+
+    /// The first row from `row` on that can be chosen, or -1.
+    int firstEnabledFrom(int row) const
+    {
+        for (int r = std::max(row, 0); r < shown_.size(); ++r) {
+            if (enabledAt(r))
+                return r;
+        }
+        return -1;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!enabledAt(index.row()))
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : int(shown_.size());
@@ -55,8 +79,11 @@ public:
     {
         if (!index.isValid() || index.row() >= shown_.size())
             return {};
+        const GuestChooser::Person& p = people_.at(shown_.at(index.row()));
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return people_.at(shown_.at(index.row())).name;
+            return p.text.isEmpty() ? p.name : p.text;
+        if (role == Qt::DecorationRole && !p.icon.isNull())
+            return p.icon;
         return {};
     }
 
@@ -72,13 +99,14 @@ private:
     QList<qsizetype> shown_;
 };
 
-GuestChooser::GuestChooser(QList<Person> people, const QString& accessibleName, QWidget* parent)
+GuestChooser::GuestChooser(QList<Person> people, const QString& accessibleName, QWidget* parent,
+                           const QString& searchHint)
     : QWidget(parent), model_(new GuestChooserModel(std::move(people), this))
 {
     setObjectName(QStringLiteral("guestChooser"));
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("chooserSearch"));
-    search_->setPlaceholderText(tr("Search guests"));
+    search_->setPlaceholderText(searchHint.isEmpty() ? tr("Search guests") : searchHint);
     search_->setAccessibleName(search_->placeholderText());
     search_->setClearButtonEnabled(true);
 
@@ -120,12 +148,16 @@ QList<QUuid> GuestChooser::shownIds() const
 void GuestChooser::search(const QString& text)
 {
     model_->search(text);
-    if (model_->rowCount() > 0)
-        list_->setCurrentIndex(model_->index(0));
+    // Return picks the first entry that can be chosen.
+    const int first = model_->firstEnabledFrom(0);
+    if (first >= 0)
+        list_->setCurrentIndex(model_->index(first));
 }
 
 void GuestChooser::choose(const QModelIndex& index)
 {
+    if (!index.isValid() || !model_->enabledAt(index.row()))
+        return;
     const QUuid id = model_->idAt(index.row());
     if (!id.isNull())
         Q_EMIT chosen(id);

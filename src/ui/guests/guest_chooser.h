@@ -1,10 +1,13 @@
 #pragma once
 
-// A long list of people to pick one from, with a search field above it: the
-// add menus of the guest editor use it when offering one item per guest
-// would make a menu taller than any screen. The people keep the order they
-// are given; the search only hides those whose name does not contain it.
+// A long list of people (or tables) to pick one from, with a search field
+// above it: the add menus of the guest editor and a guest's "Seat at" menu
+// use it when offering one item per entry would make a menu taller than any
+// screen. The entries keep the order they are given; the search only hides
+// those whose name does not contain it. An entry may show more than its
+// name, carry an icon, and be shown but not choosable.
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -26,10 +29,18 @@ public:
     struct Person
     {
         QUuid id;
+        /// What the search looks in.
         QString name;
+        /// What the row shows; the name when empty.
+        QString text = {};
+        bool enabled = true;
+        QIcon icon = {};
     };
 
-    GuestChooser(QList<Person> people, const QString& accessibleName, QWidget* parent = nullptr);
+    /// `searchHint` is the search field's placeholder and accessible name;
+    /// empty gives "Search guests".
+    GuestChooser(QList<Person> people, const QString& accessibleName, QWidget* parent = nullptr,
+                 const QString& searchHint = {});
 
     QLineEdit* searchField() const { return search_; }
     QListView* list() const { return list_; }
@@ -38,7 +49,7 @@ public:
 
 Q_SIGNALS:
     /// The user picked this person (click, or Return on a row or in the
-    /// search field).
+    /// search field). Never sent for an entry that is not enabled.
     void chosen(const QUuid& id);
 
 protected:

@@ -4,16 +4,17 @@
 #include "rules/figures.h"
 #include "rules/pairs.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tovelin {
 
 namespace {
-
-const QString kNo = QStringLiteral("no");
 
 bool blankText(const QString& s)
 {
@@ -62,23 +63,52 @@ const QList<GuestFilter>& guestFilters()
     return filters;
 }
 
+namespace {
+
+enum class Filter { all, yes, maybe, no, none, diet, kids, here };
+
+// The filter's code read once, rather than compared for every guest.
+Filter filterOf(const QString& code)
+{
+    static const std::pair<const char16_t*, Filter> codes[] = {
+        {u"yes", Filter::yes},   {u"maybe", Filter::maybe}, {u"no", Filter::no},
+        {u"none", Filter::none}, {u"diet", Filter::diet},   {u"kids", Filter::kids},
+        {u"here", Filter::here}};
+    for (const auto& [text, filter] : codes) {
+        if (code == QStringView(text))
+            return filter;
+    }
+    return Filter::all;
+}
+
+bool passes(const Guest& g, Filter filter)
+{
+    switch (filter) {
+    case Filter::yes:
+        return g.rsvp == u"yes";
+    case Filter::maybe:
+        return g.rsvp == u"maybe";
+    case Filter::no:
+        return g.rsvp == u"no";
+    case Filter::none:
+        return g.rsvp.isEmpty();
+    case Filter::diet:
+        return !blankText(g.dietary);
+    case Filter::kids:
+        return g.child;
+    case Filter::here:
+        return g.arrived;
+    case Filter::all:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
 bool passes(const Guest& g, const QString& code)
 {
-    if (code == u"yes")
-        return g.rsvp == u"yes";
-    if (code == u"maybe")
-        return g.rsvp == u"maybe";
-    if (code == u"no")
-        return g.rsvp == u"no";
-    if (code == u"none")
-        return g.rsvp.isEmpty();
-    if (code == u"diet")
-        return !blankText(g.dietary);
-    if (code == u"kids")
-        return g.child;
-    if (code == u"here")
-        return g.arrived;
-    return true;
+    return passes(g, filterOf(code));
 }
 
 bool textContains(const QString& text, const QString& search)
@@ -111,6 +141,55 @@ QString secondaryLine(const Guest& g)
 
 // --- NameRanks ---------------------------------------------------------------
 
+namespace {
+
+// The collator that decides the name order first (case and width ignored,
+// digit runs by value), made as the name order makes it.
+const QCollator& firstNameCollator()
+{
+    thread_local const QCollator c = [] {
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCollator made(locale);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        made.setNumericMode(true);
+        made.setIgnorePunctuation(false);
+        return made;
+    }();
+    return c;
+}
+
+} // namespace
+
+void NameRanks::sortByName(QStringList& names)
+{
+    // A whole plan's names at once (the first showing of a large event):
+    // each name's sort key is made once, and the full name order is asked
+    // only where the keys tie, instead of two collations per comparison.
+    // The keys order as the collator compares, and different names never
+    // tie in the name order, so the result is the same.
+    if (names.size() < kKeyedSortFrom) {
+        std::sort(names.begin(), names.end(), nameOrderLess);
+        return;
+    }
+    const QCollator& collator = firstNameCollator();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keyed.emplace_back(collator.sortKey(names.at(i)), i);
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (const int c = a.first.compare(b.first))
+            return c < 0;
+        return nameOrderLess(names.at(a.second), names.at(b.second));
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& [key, i] : keyed)
+        sorted.append(names.at(i));
+    names = std::move(sorted);
+}
+
 void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
 {
     if (rows.size() < 2)
@@ -121,32 +200,62 @@ void NameRanks::sort(const QList<Guest>& guests, QList<qsizetype>& rows)
         sorted_.clear();
         tiedWithPrevious_.clear();
         rank_.clear();
+        ++generation_;
     }
+    // A guest whose name is the very text it was last time (an edit copies
+    // the plan, sharing every untouched text) keeps the rank it had, while
+    // no name has come in since: most guests need no look-up at all.
+    if (lastGeneration_ != generation_) {
+        lastRanks_.fill(-1);
+        lastGeneration_ = generation_;
+    }
+    // A rank is kept by name, not by place: guests that moved up or down
+    // the list simply have another name at their index and are looked up.
+    lastNames_.resize(guests.size());
+    lastRanks_.resize(guests.size(), -1);
+    auto known = [&](qsizetype i) {
+        return lastRanks_.at(i) >= 0 && lastNames_.at(i).isSharedWith(guests.at(i).name);
+    };
     QStringList fresh;
     QSet<QString> seen;
     for (const qsizetype i : rows) {
+        if (known(i))
+            continue;
         const QString& name = guests.at(i).name;
         if (!rank_.contains(name) && !seen.contains(name)) {
             seen.insert(name);
             fresh << name;
         }
     }
-    if (!fresh.isEmpty())
+    if (!fresh.isEmpty()) {
         add(std::move(fresh));
+        lastRanks_.fill(-1);
+        lastGeneration_ = generation_;
+    }
 
     QList<std::pair<int, qsizetype>> keyed;
     keyed.reserve(rows.size());
-    for (const qsizetype i : rows)
-        keyed.append({rank_.value(guests.at(i).name), i});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const qsizetype i : rows) {
+        if (!known(i)) {
+            lastNames_[i] = guests.at(i).name;
+            lastRanks_[i] = rank_.value(guests.at(i).name);
+        }
+        keyed.append({lastRanks_.at(i), i});
+    }
+    // Rows come in list order, so an already sorted run needs no sort.
+    const bool sorted =
+        std::is_sorted(keyed.cbegin(), keyed.cend(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!sorted)
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype k = 0; k < keyed.size(); ++k)
         rows[k] = keyed[k].second;
 }
 
 void NameRanks::add(QStringList names)
 {
-    std::sort(names.begin(), names.end(), nameOrderLess);
+    sortByName(names);
 
     // Where each new name goes among the known ones; the new names are in
     // order, so each search starts where the last one ended.
@@ -192,6 +301,7 @@ void NameRanks::add(QStringList names)
 
 void NameRanks::rank()
 {
+    ++generation_;
     rank_.clear();
     rank_.reserve(sorted_.size());
     int r = 0;
@@ -231,13 +341,16 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             if (!tableNames.contains(t.id))
                 tableNames.insert(t.id, t.name);
         }
-        const QSet<QUuid> clashing = clashingGuests(*event);
+        const QSet<QUuid> clashing = clashingGuestIds(*event);
+        const Filter filter = filterOf(filterCode);
         QList<qsizetype> sections[3];
+        for (QList<qsizetype>& members : sections)
+            members.reserve(guests.size());
         for (qsizetype i = 0; i < guests.size(); ++i) {
             const Guest& g = guests.at(i);
-            if (!passes(g, filterCode) || !matchesSearch(g, search))
+            if (!passes(g, filter) || (!search.isEmpty() && !matchesSearch(g, search)))
                 continue;
-            const bool declined = g.rsvp == kNo;
+            const bool declined = g.rsvp == u"no";
             if (!g.tableID && !declined)
                 sections[int(Section::notSeated)].append(i);
             if (g.tableID)
@@ -258,7 +371,8 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             for (const qsizetype i : members) {
                 const QUuid& id = guests.at(i).id;
                 rows.append(
-                    Row{Kind::guest, s, i, id, s != Section::notComing && clashing.contains(id)});
+                    Row{Kind::guest, s, i, id,
+                        s != Section::notComing && !clashing.isEmpty() && clashing.contains(id)});
             }
         }
     }

@@ -53,13 +53,25 @@ public:
     /// Sorts `rows` (indices into `guests`) stably by the guests' names.
     void sort(const QList<Guest>& guests, QList<qsizetype>& rows);
 
+    /// Sorts distinct names into the name order (`nameOrderLess`).
+    static void sortByName(QStringList& names);
+
 private:
+    static constexpr qsizetype kKeyedSortFrom = 64;
+
     void add(QStringList names);
     void rank();
 
     QStringList sorted_;           // distinct names, in name order
     QList<bool> tiedWithPrevious_; // the name order does not tell it from the one before
     QHash<QString, int> rank_;
+    int generation_ = 0; // moves on whenever the ranks do
+
+    // Each guest index's name and rank as the last sort found them, valid
+    // while the generation is the same.
+    QStringList lastNames_;
+    QList<int> lastRanks_;
+    int lastGeneration_ = -1;
 };
 
 class GuestListModel final : public QAbstractListModel

@@ -7,6 +7,7 @@
 #include "rules/pairs.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_list_model.h"
@@ -28,7 +29,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <memory>
@@ -41,6 +44,9 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kSpacing = 8;
 constexpr int kHintLines = 3;
+// Up to this many tables "Seat at" lists them as menu items; beyond, they
+// are offered in a list with a search field.
+constexpr qsizetype kSeatAtMenuLimit = 30;
 
 const QString kNo = QStringLiteral("no");
 
@@ -213,11 +219,17 @@ void GuestPanel::refresh()
     controls_->setVisible(e.has_value());
     const bool checkIn = checkIn_->isChecked();
     checkInLine_->setVisible(e && checkIn);
-    if (e && checkIn)
-        checkInLine_->setText(
-            tr("Check-in: tap a guest to mark them as arrived (tap again to "
-               "undo). %1 of %2 here.")
-                .arg(QString::number(arrivedCount(*e)), QString::number(attending(*e).size())));
+    if (e && checkIn) {
+        qint64 arrived = 0;
+        qint64 attending = 0;
+        for (const Guest& g : e->guests) {
+            arrived += g.arrived;
+            attending += g.rsvp != kNo;
+        }
+        checkInLine_->setText(tr("Check-in: tap a guest to mark them as arrived (tap again to "
+                                 "undo). %1 of %2 here.")
+                                  .arg(QString::number(arrived), QString::number(attending)));
+    }
     refreshList();
 }
 
@@ -332,21 +344,7 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
 
     QMenu* seatAt = menu->addMenu(tr("Seat at"));
     seatAt->setObjectName(QStringLiteral("seatAtMenu"));
-    for (const SeatTable& t : e->tables) {
-        const qint64 f = free(*e, t);
-        const bool clash = conflicts(*e, id, t.id);
-        const QString text =
-            clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name, QString::number(f))
-                  : tr("%1 (%2 free)").arg(t.name, QString::number(f));
-        const QUuid tableId = t.id;
-        QAction* item = seatAt->addAction(menuText(text), this, [this, id, tableId] {
-            store_.change([&](Event& ev) { seat(ev, id, tableId); });
-        });
-        if (clash)
-            item->setIcon(guestGlyphIcon(GuestGlyph::warningOutline));
-        // Overfull tables (fewer than no free seats) are full too.
-        item->setEnabled(f > 0 || guest->tableID == t.id);
-    }
+    fillSeatAt(seatAt, *e, *guest);
     seatAt->setEnabled(!e->tables.isEmpty());
 
     if (guest->tableID) {
@@ -363,6 +361,92 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
     if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
         remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     return menu;
+}
+
+void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
+{
+    // One pass over the guests gives every table's free seats and the
+    // tables where someone the guest is to be kept apart from sits; asking
+    // table by table costs a pass each, too slow with a thousand tables.
+    QSet<QUuid> partners;
+    for (const Apart& p : e.apart) {
+        if (p.a == guest.id && p.b != guest.id)
+            partners.insert(p.b);
+        else if (p.b == guest.id && p.a != guest.id)
+            partners.insert(p.a);
+    }
+    QHash<QUuid, qint64> taken;
+    QSet<QUuid> clashTables;
+    for (const Guest& g : e.guests) {
+        if (!g.tableID)
+            continue;
+        ++taken[*g.tableID];
+        if (!partners.isEmpty() && partners.contains(g.id))
+            clashTables.insert(*g.tableID);
+    }
+
+    struct Entry
+    {
+        QUuid id;
+        QString name;
+        QString text;
+        bool clash;
+        bool enabled;
+    };
+    QList<Entry> entries;
+    entries.reserve(e.tables.size());
+    for (const SeatTable& t : e.tables) {
+        const qint64 f = t.seats - taken.value(t.id);
+        const bool clash = clashTables.contains(t.id);
+        const QString text =
+            clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name, QString::number(f))
+                  : tr("%1 (%2 free)").arg(t.name, QString::number(f));
+        // Overfull tables (fewer than no free seats) are full too.
+        entries.append({t.id, t.name, text, clash, f > 0 || guest.tableID == t.id});
+    }
+
+    const QUuid id = guest.id;
+    auto seatThere = [this, id](const QUuid& tableId) {
+        store_.change([&](Event& ev) { seat(ev, id, tableId); });
+    };
+    if (entries.size() <= kSeatAtMenuLimit) {
+        for (const Entry& entry : std::as_const(entries)) {
+            const QUuid tableId = entry.id;
+            QAction* item = seatAt->addAction(menuText(entry.text), this,
+                                              [seatThere, tableId] { seatThere(tableId); });
+            if (entry.clash)
+                item->setIcon(guestGlyphIcon(GuestGlyph::warningOutline));
+            item->setEnabled(entry.enabled);
+        }
+        return;
+    }
+    // A menu item per table of a large room fills the screen in columns
+    // with most tables off it; the same entries go into a list that can be
+    // searched by table name.
+    QList<GuestChooser::Person> tables;
+    tables.reserve(entries.size());
+    const QIcon warning = guestGlyphIcon(GuestGlyph::warningOutline);
+    for (const Entry& entry : std::as_const(entries))
+        tables.append(
+            {entry.id, entry.name, entry.text, entry.enabled, entry.clash ? warning : QIcon()});
+    auto* chooser = new GuestChooser(std::move(tables), tr("Seat at"), seatAt, tr("Search tables"));
+    chooser->setObjectName(QStringLiteral("seatAtChooser"));
+    auto* action = new QWidgetAction(seatAt);
+    action->setDefaultWidget(chooser);
+    seatAt->addAction(action);
+    connect(chooser, &GuestChooser::chosen, this, [seatAt, seatThere](const QUuid& tableId) {
+        // The whole menu goes, the row menu around the submenu too.
+        QWidget* top = seatAt;
+        while (auto* parentMenu = qobject_cast<QMenu*>(top->parentWidget()))
+            top = parentMenu;
+        top->close();
+        seatAt->close();
+        seatThere(tableId);
+    });
+    // Typing goes straight into the search once the submenu is up.
+    connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
+        QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
+    });
 }
 
 void GuestPanel::showMenu(const QUuid& guestId, const QPoint& globalPos)

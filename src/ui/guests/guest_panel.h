@@ -111,6 +111,8 @@ private:
     void setNote(const QString& note);
     void rowActivated(const QUuid& guestId);
     void showMenu(const QUuid& guestId, const QPoint& globalPos);
+    /// One item per table, or the searchable list when there are many.
+    void fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest);
     void toggleArrived(const QUuid& guestId);
     void toggleLocked(const QUuid& guestId);
     void setReply(const QUuid& guestId, const QString& reply);

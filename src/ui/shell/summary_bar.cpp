@@ -1,7 +1,6 @@
 #include "ui/shell/summary_bar.h"
 
 #include "rules/figures.h"
-#include "rules/pairs.h"
 #include "ui/icons/symbols.h"
 #include "ui/shell/look.h"
 
@@ -90,19 +89,20 @@ SummaryBar::SummaryBar(QWidget* parent) : QScrollArea(parent)
 
 void SummaryBar::setEvent(const Event& e)
 {
-    const qint64 seated = seatedCount(e);
-    const qint64 notSeated = unseated(e).size();
-    const qint64 clashCount = clashes(e).size();
-    qint64 seats = 0;
-    for (const SeatTable& t : e.tables)
-        seats += t.seats;
-    const qint64 tables = e.tables.size();
-    const RsvpCounts replies = rsvpCounts(e);
-    const qint64 kids = tovelin::children(e);
-    const qint64 arrived = arrivedCount(e);
-    const qint64 split = splitPairs(e).size();
+    // Every change of a large plan comes through here: one pass over the
+    // guests gives all the figures.
+    const SummaryFigures f = summaryFigures(e);
+    const qint64 seated = f.seated;
+    const qint64 notSeated = f.notSeated;
+    const qint64 clashCount = f.clashes;
+    const qint64 seats = f.seats;
+    const qint64 tables = f.tables;
+    const RsvpCounts replies = f.replies;
+    const qint64 kids = f.children;
+    const qint64 arrived = f.arrived;
+    const qint64 split = f.splitPairs;
     QStringList mealParts;
-    for (const MealCount& m : meals(e))
+    for (const MealCount& m : f.meals)
         mealParts << m.meal + u' ' + QString::number(m.count);
 
     setItem(Item::seated, true, tr("%1 seated").arg(seated), {});

@@ -4,12 +4,14 @@
 #include "guest_fixture.h"
 
 #include "exchange/guest_csv_import.h"
+#include "ui/guests/guest_chooser.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -129,6 +131,137 @@ TEST_F(GuestMenuTest, SeatAtDisablesFullTablesExceptTheGuestsOwnAndWarnsOfClashe
     EXPECT_EQ(guestNamed("Ann").seat, 2);
     EXPECT_EQ(store().undoDepth(), depth + 1);
     EXPECT_TRUE(rowOf("Ann", Section::seated).data(GuestListModel::ClashRole).toBool());
+}
+
+// A room of 1,250 two-seat tables: Ann unseated, Bob and Cleo filling
+// "Table 901", and Dan, whom Ann is to be kept apart from, at "Table 902".
+class ManyTablesTest : public GuestMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        QList<SeatTable> tables;
+        for (int i = 1; i <= 1250; ++i)
+            tables << seatTable(QStringLiteral("Table %1").arg(i), 2);
+        QList<Guest> guests{guest("Ann"), guest("Bob"), guest("Cleo"), guest("Dan")};
+        for (int g = 1; g <= 3; ++g) {
+            guests[g].tableID = tables[g < 3 ? 900 : 901].id;
+            guests[g].seat = g == 2 ? 2 : 1;
+        }
+        startWith(guests, tables, {Apart{guests[3].id, guests[0].id}});
+    }
+
+    /// The "Seat at" list of the guest's menu, searched for `typed`.
+    GuestChooser* seatAtList(QMenu* menu, const QString& typed)
+    {
+        QMenu* seatAt = submenu(menu, "Seat at");
+        if (!seatAt)
+            return nullptr;
+        EXPECT_EQ(seatAt->actions().size(), 1);
+        auto* chooser = seatAt->findChild<GuestChooser*>();
+        if (chooser)
+            QTest::keyClicks(chooser->searchField(), typed);
+        return chooser;
+    }
+
+    static QStringList rows(const GuestChooser* chooser)
+    {
+        QStringList out;
+        const QAbstractItemModel* m = chooser->list()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, 0).data().toString();
+        return out;
+    }
+
+    static void clickRow(GuestChooser* chooser, int row)
+    {
+        QListView* list = chooser->list();
+        list->show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+};
+
+TEST_F(ManyTablesTest, TypingATablesNameFindsItAndReturnSeatsTheGuestThere)
+{
+    auto menu = menuOf("Ann");
+    GuestChooser* chooser = seatAtList(menu.get(), QString());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->shownIds().size(), 1250);
+    EXPECT_EQ(rows(chooser).first(), "Table 1 (2 free)");
+    EXPECT_EQ(chooser->list()->accessibleName(), "Seat at");
+    EXPECT_EQ(chooser->searchField()->accessibleName(), "Search tables");
+
+    QTest::keyClicks(chooser->searchField(), QStringLiteral("table 900"));
+    EXPECT_EQ(rows(chooser), QStringList({"Table 900 (2 free)"}));
+    const qsizetype depth = store().undoDepth();
+    QTest::keyClick(chooser->searchField(), Qt::Key_Return);
+    EXPECT_EQ(guestNamed("Ann").tableID, event().tables[899].id);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+}
+
+TEST_F(ManyTablesTest, AFullTableIsShownButCannotBeChosenByKeyOrMouse)
+{
+    auto menu = menuOf("Ann");
+    GuestChooser* chooser = seatAtList(menu.get(), QStringLiteral("Table 901"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(rows(chooser), QStringList({"Table 901 (0 free)"}));
+    EXPECT_FALSE(chooser->list()->model()->flags(chooser->list()->model()->index(0, 0)) &
+                 Qt::ItemIsEnabled);
+    const qsizetype depth = store().undoDepth();
+    QTest::keyClick(chooser->searchField(), Qt::Key_Return);
+    clickRow(chooser, 0);
+    EXPECT_EQ(store().undoDepth(), depth);
+    EXPECT_FALSE(guestNamed("Ann").tableID);
+
+    // Return passes over a full table to the first one with room.
+    store().change([](Event& e) { e.tables[0].seats = 0; });
+    auto again = menuOf("Ann");
+    GuestChooser* next = seatAtList(again.get(), QStringLiteral("Table 1"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(rows(next).mid(0, 2), QStringList({"Table 1 (0 free)", "Table 10 (2 free)"}));
+    QTest::keyClick(next->searchField(), Qt::Key_Return);
+    EXPECT_EQ(guestNamed("Ann").tableID, event().tables[9].id);
+
+    // The table a guest already sits at stays open to them, full or not.
+    auto bobs = menuOf("Bob");
+    GuestChooser* bob = seatAtList(bobs.get(), QStringLiteral("Table 901"));
+    ASSERT_NE(bob, nullptr);
+    EXPECT_TRUE(bob->list()->model()->flags(bob->list()->model()->index(0, 0)) & Qt::ItemIsEnabled);
+}
+
+TEST_F(ManyTablesTest, TheClashNoteAndIconShowAndAClickSeatsThere)
+{
+    auto menu = menuOf("Ann");
+    GuestChooser* chooser = seatAtList(menu.get(), QStringLiteral("Table 902"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(rows(chooser), QStringList({"Table 902 (1 free, keep-apart clash)"}));
+    const QModelIndex row = chooser->list()->model()->index(0, 0);
+    EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), "Table 902 (1 free, keep-apart clash)");
+
+    chooser->searchField()->setText(QStringLiteral("Table 1249"));
+    ASSERT_EQ(rows(chooser), QStringList({"Table 1249 (2 free)"}));
+    EXPECT_TRUE(chooser->list()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    clickRow(chooser, 0);
+    EXPECT_EQ(guestNamed("Ann").tableID, event().tables[1248].id);
+}
+
+TEST_F(GuestMenuTest, SeatAtListsUpToThirtyTablesAsItemsAndMoreInTheSearchableList)
+{
+    startWith({guest("Ann")});
+    const std::pair<int, int> cases[] = {{1, 1}, {30, 30}, {31, 1}};
+    for (const auto& [count, items] : cases) {
+        QList<SeatTable> tables;
+        for (int i = 1; i <= count; ++i)
+            tables << seatTable(QStringLiteral("T%1").arg(i), 4);
+        store().change([&](Event& e) { e.tables = tables; });
+        auto menu = menuOf("Ann");
+        QMenu* seatAt = submenu(menu.get(), "Seat at");
+        ASSERT_NE(seatAt, nullptr);
+        EXPECT_EQ(seatAt->actions().size(), items) << count;
+        EXPECT_EQ(seatAt->findChild<GuestChooser*>() != nullptr, count > 30) << count;
+    }
 }
 
 TEST_F(GuestMenuTest, ArrivalLockUnseatAndDelete)

@@ -4,6 +4,7 @@
 
 #include "guest_fixture.h"
 
+#include "model/collation.h"
 #include "rules/seating.h"
 #include "store/demo.h"
 #include "ui/guests/guest_row_delegate.h"
@@ -21,6 +22,37 @@ namespace tovelin::testing {
 namespace {
 
 using Section = GuestListModel::Section;
+
+// A large event's names are put in order by sort keys; the order must be
+// the name order itself, on names that differ only in case, width, digit
+// runs, accents (composed or not) and punctuation.
+TEST(NameRanks, ManyNamesSortIntoTheNameOrder)
+{
+    const QStringList stems{
+        QStringLiteral("ann"),      QStringLiteral("Ann"),         QStringLiteral("\u00C5sa"),
+        QStringLiteral("Asa"),      QStringLiteral("E\u0301mile"), QStringLiteral("\u00C9mile"),
+        QStringLiteral("\uFF21nn"), QStringLiteral("O'Neil"),      QStringLiteral("ONeil"),
+        QStringLiteral("zo\u00EB"), QStringLiteral("Zoe"),         QStringLiteral("Guest")};
+    QStringList names;
+    for (const QString& stem : stems) {
+        for (const int n : {2, 10, 1, 100, 20})
+            names << stem + QStringLiteral(" %1").arg(n);
+        names << stem;
+    }
+    ASSERT_GE(names.size(), 64);
+    QStringList sorted = names;
+    NameRanks::sortByName(sorted);
+    QStringList a = sorted;
+    QStringList b = names;
+    a.sort();
+    b.sort();
+    EXPECT_EQ(a, b);
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        EXPECT_FALSE(nameOrderLess(sorted.at(i), sorted.at(i - 1)))
+            << sorted.at(i - 1).toStdString() << " before " << sorted.at(i).toStdString();
+    EXPECT_EQ(sorted.indexOf(QStringLiteral("Guest 2")) + 1,
+              sorted.indexOf(QStringLiteral("Guest 10")));
+}
 
 TEST_F(GuestPanelTest, EmptyEventShowsBothHeadingsAtZeroAndNoNotComing)
 {
