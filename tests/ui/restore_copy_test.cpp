@@ -63,7 +63,7 @@ protected:
             return nullptr;
         const QMenu* file = app_->window().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
         EXPECT_TRUE(file && file->actions().contains(entry));
-        EXPECT_EQ(entry->text(), QStringLiteral("Restore a Copy..."));
+        EXPECT_EQ(entry->text().remove(QLatin1Char('&')), QStringLiteral("Restore a Copy..."));
         entry->trigger();
         auto* dialog = app_->window().findChild<RestoreCopyDialog*>();
         EXPECT_TRUE(dialog && dialog->isVisible());

@@ -62,7 +62,7 @@ void TovelinApp::addMenuCommands()
 
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    QAction* restore = file->addAction(tr("Restore a Copy..."), this, [this] {
+    QAction* restore = file->addAction(tr("&Restore a Copy..."), this, [this] {
         auto* dialog = new RestoreCopyDialog(*store_, window_.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
