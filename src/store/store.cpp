@@ -5,6 +5,7 @@
 #include "rules/edits.h"
 #include "rules/seating.h"
 #include "store/demo.h"
+#include "store/plan_copies.h"
 #include "store/plans_lock.h"
 
 #include <QDir>
@@ -377,6 +378,7 @@ bool Store::save()
             return false;
         }
     }
+    keepDailyCopy();
     const auto bytes = PlanFile::encode(events_);
     WriteOutcome outcome = bytes ? files_->writeAtomically(*file_, *bytes)
                                  : WriteOutcome{WriteOutcome::Problem::notEncodable,
@@ -388,6 +390,42 @@ bool Store::save()
         setSaveFailure(std::move(outcome));
     }
     return !saveFailure_;
+}
+
+void Store::keepDailyCopy()
+{
+    const QDateTime now = clock_();
+    const QDate today = now.toLocalTime().date();
+    if (copiedOn_ == today)
+        return;
+    // Only a file this store read or wrote itself is copied: never one it
+    // moved aside, never one someone else wrote meanwhile. When the first
+    // save of the day finds no such file, the day has no copy: a later save
+    // would only copy what this run wrote today.
+    if (!stamp_.exists || FileStamp::of(*file_) != stamp_) {
+        copiedOn_ = today;
+        return;
+    }
+    // A copy that could not be written is tried again with the next save.
+    if (PlanCopies::keepDaily(*file_, now, *files_))
+        copiedOn_ = today;
+}
+
+void Store::restoreCopy(QList<Event> events)
+{
+    Notify notify(*this);
+    for (Event& e : events)
+        makeConsistent(e);
+    if (sameEvents(events, events_))
+        return;
+    // The plans being replaced may not be in any copy yet (today's edits).
+    if (file_ && !savingBlocked_ && !stopped_ && !events_.isEmpty()) {
+        if (const auto bytes = PlanFile::encode(events_))
+            PlanCopies::keepBeforeRestore(*file_, clock_(), *bytes, *files_);
+    }
+    record(std::move(events));
+    if (!currentID_ || indexOf(*currentID_) < 0)
+        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
 }
 
 void Store::setSaveFailure(std::optional<WriteOutcome> failure)

@@ -84,6 +84,16 @@ public:
     void rename(const QUuid& id, const QString& name);
     /// Selects the sample wedding, adding it first when there is none.
     void loadDemo();
+    /// Replaces every event with `events` (a copy come back to) as one step
+    /// that undo takes back. The plans as they were are kept as a copy first.
+    void restoreCopy(QList<Event> events);
+
+    /// What the store takes as the time now, for the copy of the day.
+    using Clock = std::function<QDateTime()>;
+    /// Tests set the clock; the default is the system's.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    /// The time now by that clock.
+    QDateTime now() const { return clock_(); }
 
     /// Writes every event to the file, atomically. True when the file now
     /// holds them; false when nothing was written (no file, saving off) or
@@ -137,6 +147,7 @@ private:
     WriteOutcome stopSaving();
     void takeInFile();
     void setSaveFailure(std::optional<WriteOutcome> failure);
+    void keepDailyCopy();
 
     QList<Event> events_;
     std::optional<QUuid> currentID_;
@@ -153,6 +164,10 @@ private:
     bool stopped_ = false;
     /// The plans file as this store last read or wrote it.
     FileStamp stamp_;
+    Clock clock_ = [] { return QDateTime::currentDateTime(); };
+    /// The day whose copy is known to be there, so that only the first save
+    /// of a day looks for it.
+    QDate copiedOn_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "store_fixture.h"
 
+#include "store/plan_copies.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -88,8 +90,21 @@ TEST_F(StoreTest, AKilledSaveAlwaysLeavesAReadableFile)
     // Whatever temporary files the kills left are recognised as such and
     // cleared, leaving the plans file alone.
     PlanFiles::removeLeftovers(path);
-    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tovelin.json")});
+    EXPECT_EQ(folderEntries(),
+              (QStringList{QStringLiteral("Copies"), QStringLiteral("Tovelin.json")}));
     EXPECT_TRUE(PlanFile::decode(fileBytes()).ok());
+    // The copy of the day, made by the first child, is whole too, and the
+    // kills left nothing beside it.
+    const QDir copies(PlanCopies::folderOf(path));
+    const QStringList kept =
+        copies.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_FALSE(kept.isEmpty());
+    for (const QString& name : kept) {
+        EXPECT_TRUE(PlanCopies::parseName(path, name)) << name.toStdString();
+        QFile copy(copies.filePath(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(PlanFile::decode(copy.readAll()).ok()) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
+#include "ui/shell/restore_copy_dialog.h"
 #include "ui/shell/return_presses_buttons.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/support.h"
@@ -60,6 +61,14 @@ void TovelinApp::addMenuCommands()
     QMenuBar* bar = window_->menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    QAction* restore = file->addAction(tr("&Restore a Copy..."), this, [this] {
+        auto* dialog = new RestoreCopyDialog(*store_, window_.get());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    restore->setObjectName(QStringLiteral("restoreCopy"));
+    file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
