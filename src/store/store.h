@@ -84,6 +84,10 @@ public:
     void rename(const QUuid& id, const QString& name);
     /// Selects the sample wedding, adding it first when there is none.
     void loadDemo();
+    /// Adds an event from another plans file as one step and selects it;
+    /// ids already in use are renumbered (see `imported`), so nothing in
+    /// these plans changes. The id the event has here.
+    QUuid importEvent(const Event& event);
 
     /// Writes every event to the file, atomically. True when the file now
     /// holds them; false when nothing was written (no file, saving off) or
