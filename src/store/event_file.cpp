@@ -61,11 +61,12 @@ QString problem(Read::Outcome outcome, const QString& fileName)
         return QCoreApplication::translate("EventFile", "The file %1 could not be read.")
             .arg(fileName);
     case Read::Outcome::tooLarge:
-        return QCoreApplication::translate("EventFile",
-                                           "The file %1 is too large to be a Tovelin event or plans file.")
+        return QCoreApplication::translate(
+                   "EventFile", "The file %1 is too large to be a Tovelin event or plans file.")
             .arg(fileName);
     case Read::Outcome::notPlans:
-        return QCoreApplication::translate("EventFile", "The file %1 is not a Tovelin event or plans file.")
+        return QCoreApplication::translate("EventFile",
+                                           "The file %1 is not a Tovelin event or plans file.")
             .arg(fileName);
     case Read::Outcome::noEvents:
         return QCoreApplication::translate("EventFile", "The file %1 holds no event.")
