@@ -5,6 +5,7 @@
 #include "ui/actions/plan_actions.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
+#include "ui/shell/event_file_actions.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
 #include "ui/shell/return_presses_buttons.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace tovelin {
 
@@ -60,6 +62,9 @@ void TovelinApp::addMenuCommands()
     QMenuBar* bar = window_->menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    eventFiles_ = new EventFileActions(*store_, window_.get(), window_.get());
+    file->addActions({eventFiles_->exportAction(), eventFiles_->importAction()});
+    file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -105,6 +110,20 @@ void TovelinApp::windowShown()
 {
     window_->loadProblemAlert()->showMessage();
     applyStartupSwitches(*store_, arguments_);
+    // Files named after the program, as the file manager names a .tovelin
+    // file opened with Tovelin: each is offered for import, once the window
+    // is up to ask over.
+    QStringList files;
+    for (const QString& argument : arguments_.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            files.append(argument);
+    }
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, eventFiles_, [events = eventFiles_, files] {
+            for (const QString& file : files)
+                events->offerImport(file);
+        });
+    }
 }
 
 } // namespace tovelin
