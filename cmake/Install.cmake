@@ -33,6 +33,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS tovelin tovelin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${tovelin_data}/${TOVELIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The type of an event shared as a file, so that a double-click on one opens Tovelin.
+install(FILES ${tovelin_data}/${TOVELIN_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${TOVELIN_APP_ID}.xml)
 install(DIRECTORY ${tovelin_data}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

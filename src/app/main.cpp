@@ -6,11 +6,13 @@
 #include "store/plans_lock.h"
 #include "store/settings_store.h"
 #include "store/store.h"
+#include "ui/shell/event_file_actions.h"
 #include "ui/shell/lock_refusal.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -48,10 +50,11 @@ bool answeredVersionOrHelp(int argc, char** argv)
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: tovelin [-demo [-seat]]\n"
+            std::printf("Usage: tovelin [-demo [-seat]] [FILE.tovelin...]\n"
                         "Plan who sits where at a wedding or a dinner.\n\n"
                         "  -demo       open the sample wedding, adding it when there is none\n"
                         "  -seat       with -demo: seat everyone of the sample wedding\n"
+                        "  FILE        offer to import the event of a .tovelin file\n"
                         "  --version   print the version and exit\n"
                         "  --help      print this help and exit\n\n"
                         "tovelin-cli works on the same plans without a window.\n");
@@ -87,12 +90,19 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
 
     using namespace tovelin;
+    // Files named on the command line (by the file manager, too) are offered
+    // for import, by this app or by the one already open.
+    QStringList eventFiles;
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            eventFiles.append(QFileInfo(argument).absoluteFilePath());
+    }
     const std::optional<QString> file = Store::defaultFile();
     std::shared_ptr<PlansLock> lock;
     if (file) {
         // An app on these plans answers even while it cannot hold the lock
         // (its folder read-only or deleted): it comes to the front instead.
-        if (raiseRunningInstance(*file, 0))
+        if (raiseRunningInstance(*file, 0, eventFiles))
             return 0;
         lock = std::make_shared<PlansLock>(*file);
         if (!lock->tryLock(0) && lock->heldElsewhere()) {
@@ -102,7 +112,7 @@ int main(int argc, char** argv)
                 return refuse(QApplication::translate(
                     "main", "A tovelin-cli command is working on your plans; open Tovelin again "
                             "when it has finished."));
-            } else if (raiseRunningInstance(*file, kRaiseWaitMs)) {
+            } else if (raiseRunningInstance(*file, kRaiseWaitMs, eventFiles)) {
                 return 0;
             } else {
                 std::fprintf(stderr, "%s\n%s\n", qPrintable(LockRefusal::message()),
@@ -122,7 +132,7 @@ int main(int argc, char** argv)
     std::unique_ptr<TovelinApp> tovelin;
     std::unique_ptr<InstanceServer> server;
     if (file) {
-        server = std::make_unique<InstanceServer>(*file, [&tovelin] {
+        server = std::make_unique<InstanceServer>(*file, [&tovelin](const QStringList& files) {
             if (!tovelin)
                 return;
             QWidget& window = tovelin->window();
@@ -130,6 +140,12 @@ int main(int argc, char** argv)
             window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
             window.raise();
             window.activateWindow();
+            // Asked after answering, so the second app is not kept waiting
+            // for the user.
+            QTimer::singleShot(0, &tovelin->eventFiles(), [&tovelin, files] {
+                for (const QString& path : files)
+                    tovelin->eventFiles().offerImport(path);
+            });
         });
     }
 

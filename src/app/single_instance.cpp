@@ -20,6 +20,11 @@ namespace {
 
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
+// Each file to offer goes first on a line of its own, percent-encoded.
+const QByteArray kOpen = QByteArrayLiteral("open ");
+// Far beyond a path and a few files; anything longer is not a second app.
+constexpr qint64 kLineLimit = 64 * 1024;
+constexpr qsizetype kFileLimit = 256;
 constexpr qint64 kAnswerMs = 10000;
 
 // A folder only this user can reach: its own, a real folder (not a link),
@@ -67,8 +72,12 @@ QString instanceSocketPath(const QString& plansFile)
     return QDir(folder).filePath(QStringLiteral("tovelin-") + QString::fromLatin1(hash));
 }
 
-bool raiseRunningInstance(const QString& plansFile, int waitMs)
+bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files)
 {
+    QByteArray request;
+    for (const QString& file : files.mid(0, kFileLimit))
+        request += kOpen + QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding() + '\n';
+    request += kRaise;
     const QString path = instanceSocketPath(plansFile);
     if (path.isEmpty())
         return false;
@@ -77,7 +86,7 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
         QLocalSocket socket;
         socket.connectToServer(path);
         if (socket.waitForConnected(1000)) {
-            socket.write(kRaise);
+            socket.write(request);
             socket.waitForBytesWritten(1000);
             // An app that took the connection is there: it answers once its
             // window is up, which may take a while after its start.
@@ -95,8 +104,8 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
     } while (true);
 }
 
-InstanceServer::InstanceServer(const QString& plansFile, std::function<void()> raise,
-                               QObject* parent)
+InstanceServer::InstanceServer(const QString& plansFile,
+                               std::function<void(const QStringList&)> raise, QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), raise_(std::move(raise))
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -120,20 +129,27 @@ void InstanceServer::answer()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                // Whatever this is, it is not a second app.
-                if (socket->bytesAvailable() > kRaise.size())
-                    socket->abort();
+        auto files = std::make_shared<QStringList>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, files] {
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine(kLineLimit);
+                if (line.startsWith(kOpen) && line.endsWith('\n') && files->size() < kFileLimit) {
+                    files->append(QString::fromUtf8(
+                        QByteArray::fromPercentEncoding(line.mid(kOpen.size()).chopped(1))));
+                    continue;
+                }
+                if (line == kRaise) {
+                    if (raise_)
+                        raise_(*files);
+                    socket->write(kRaised);
+                    socket->flush();
+                }
+                // Whatever else this is, it is not a second app.
+                socket->disconnectFromServer();
                 return;
             }
-            if (socket->readLine() == kRaise) {
-                if (raise_)
-                    raise_();
-                socket->write(kRaised);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
+            if (socket->bytesAvailable() > kLineLimit)
+                socket->abort();
         });
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,10 +19,11 @@ namespace tovelin {
 /// a hash of the file's resolved path; empty when no such folder is ours.
 QString instanceSocketPath(const QString& plansFile);
 
-/// Asks the app working on `plansFile` to raise its window; true once it
-/// answered that it did. Keeps trying for `waitMs`, since that app may have
-/// taken the lock a moment ago and not be listening yet.
-bool raiseRunningInstance(const QString& plansFile, int waitMs);
+/// Asks the app working on `plansFile` to raise its window and to offer
+/// `files` for import; true once it answered that it did. Keeps trying for
+/// `waitMs`, since that app may have taken the lock a moment ago and not be
+/// listening yet.
+bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files = {});
 
 class InstanceServer final : public QObject
 {
@@ -31,7 +33,8 @@ public:
     /// Listens for a second app on the same file. Call only after asking
     /// for an app on it that did not answer: a socket left by an app that
     /// died is replaced.
-    InstanceServer(const QString& plansFile, std::function<void()> raise,
+    /// `raise` gets the files the second app was given, made absolute.
+    InstanceServer(const QString& plansFile, std::function<void(const QStringList&)> raise,
                    QObject* parent = nullptr);
 
     bool isListening() const;
@@ -40,7 +43,7 @@ private:
     void answer();
 
     QLocalServer* server_;
-    std::function<void()> raise_;
+    std::function<void(const QStringList&)> raise_;
 };
 
 } // namespace tovelin

@@ -3,6 +3,7 @@
 #include "exchange/export_name.h"
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
+#include "store/event_file.h"
 #include "store/plan_files.h"
 
 #include <QDir>
@@ -37,14 +38,21 @@ const Kind kKinds[] = {
     {"table-cards", Charts::tableCards, "Table cards", "pdf"},
     {"catering", Charts::catering, "Catering", "pdf"},
     {"replies", Charts::replies, "Replies", "pdf"},
+    // The plans file's format holding this event alone, for another plans
+    // file to import.
+    {"event",
+     [](const Event& e, const QRectF&) { return EventFile::encode(e).value_or(QByteArray()); },
+     "Event", EventFile::kExtension},
 };
 
 /// The file name the app's save dialog proposes for this document.
 QString proposedFileName(const Kind& kind, const Event& e)
 {
     const QString document = QString::fromLatin1(kind.document);
-    const QString name = QLatin1String(kind.extension) == QLatin1String("csv")
-                             ? e.name + QStringLiteral(" plan")
+    const QLatin1String extension(kind.extension);
+    const QString name = extension == QLatin1String("csv") ? e.name + QStringLiteral(" plan")
+                         : extension == QLatin1String(EventFile::kExtension)
+                             ? e.name
                              : e.name + QStringLiteral(" - ") + document;
     return ExportName::fileName(name, document, QLatin1String(kind.extension));
 }
@@ -201,7 +209,8 @@ const CommandRegistration
                   "                       (a folder: under the name the app proposes;\n"
                   "                       - for standard output); KIND is one of csv,\n"
                   "                       seating-chart, list-by-table, guests-a-z, place-cards,\n"
-                  "                       table-cards, catering, replies",
+                  "                       table-cards, catering, replies, event (the event\n"
+                  "                       alone as a .tovelin file for import-event)",
                   exportDocument, true);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/plan_file.h"
 #include "model/text.h"
 #include "rules/edits.h"
+#include "rules/import_event.h"
 #include "rules/seating.h"
 #include "store/demo.h"
 #include "store/plan_copies.h"
@@ -362,6 +363,18 @@ void Store::loadDemo()
     next.append(std::move(sample));
     record(std::move(next));
     setCurrentID(id);
+}
+
+QUuid Store::importEvent(const Event& event)
+{
+    Notify notify(*this);
+    Event added = imported(event, events_);
+    const QUuid id = added.id;
+    QList<Event> next = events_;
+    next.append(std::move(added));
+    record(std::move(next));
+    setCurrentID(id);
+    return id;
 }
 
 bool Store::save()

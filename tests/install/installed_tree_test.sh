@@ -49,6 +49,27 @@ expect_clean "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
 echo "== appstreamcli validate-tree --no-net"
 expect_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$scratch/root"
 
+# A .tovelin file is known to the desktop as our type, and the launcher entry opens it. The
+# desktop's own library reads the shared-mime-info database; xdg-mime goes to it (gio)
+# when it knows the desktop, and otherwise guesses from the content with file(1).
+echo "== MIME type"
+[ -f "$root/share/mime/packages/$app_id.xml" ] || fail "no share/mime/packages/$app_id.xml"
+[ "$(desktop_key "$desktop" MimeType)" = "application/x-tovelin;" ] ||
+  fail "the launcher entry does not name application/x-tovelin"
+case " $exec_line " in *" %F "* | *" %f "*) ;; *) fail "Exec '$exec_line' takes no file" ;; esac
+update-mime-database "$root/share/mime" || fail "update-mime-database rejects the type"
+update-desktop-database "$root/share/applications" || fail "update-desktop-database fails"
+printf '[{"name":"Dinner"}]' >"$scratch/Dinner.tovelin"
+printf '[{"name":"Dinner"}]' >"$scratch/Dinner.json"
+query() { XDG_DATA_DIRS="$root/share:/usr/share" XDG_CURRENT_DESKTOP=GNOME xdg-mime query "$@"; }
+type="$(query filetype "$scratch/Dinner.tovelin")"
+[ "$type" = application/x-tovelin ] || fail "xdg-mime says a .tovelin file is '$type'"
+type="$(query filetype "$scratch/Dinner.json")"
+[ "$type" = application/json ] || fail "xdg-mime says a .json file is '$type'"
+handler="$(query default application/x-tovelin)"
+[ "$handler" = "$app_id.desktop" ] || fail "a .tovelin file opens with '$handler'"
+echo "a .tovelin file is application/x-tovelin and opens with $handler"
+
 for page in tovelin tovelin-cli; do
   gzip -t "$root/share/man/man1/$page.1.gz" || fail "manual page $page is not gzip"
 done

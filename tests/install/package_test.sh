@@ -30,6 +30,7 @@ for path in ./usr/bin/tovelin ./usr/bin/tovelin-cli \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+  "./usr/share/mime/packages/$app_id.xml" \
   ./usr/share/doc/tovelin/copyright ./usr/share/doc/tovelin/changelog.gz; do
   printf '%s\n' "$contents" | grep -qxF -- "$path" || fail "the package lacks $path"
 done

@@ -21,7 +21,7 @@ check_output() {
 check_output "tovelin --version" "tovelin $version" "${headless[@]}" "$root/bin/tovelin" --version
 check_output "tovelin-cli --version" "tovelin-cli $version" \
   "${headless[@]}" "$root/bin/tovelin-cli" --version
-check_output "tovelin --help" "Usage: tovelin [-demo [-seat]]" \
+check_output "tovelin --help" "Usage: tovelin [-demo [-seat]] [FILE.tovelin...]" \
   "${headless[@]}" "$root/bin/tovelin" --help
 check_output "tovelin --help" "  --version   print the version and exit" \
   "${headless[@]}" "$root/bin/tovelin" --help

@@ -5,6 +5,7 @@
 #include "ui/actions/plan_actions.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
+#include "ui/shell/event_file_actions.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
 #include "ui/shell/restore_copy_dialog.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace tovelin {
 
@@ -62,6 +64,9 @@ void TovelinApp::addMenuCommands()
 
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    eventFiles_ = new EventFileActions(*store_, window_.get(), window_.get());
+    file->addActions({eventFiles_->exportAction(), eventFiles_->importAction()});
+    file->addSeparator();
     QAction* restore = file->addAction(tr("&Restore a Copy..."), this, [this] {
         auto* dialog = new RestoreCopyDialog(*store_, window_.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -115,6 +120,20 @@ void TovelinApp::windowShown()
 {
     window_->loadProblemAlert()->showMessage();
     applyStartupSwitches(*store_, arguments_);
+    // Files named after the program, as the file manager names a .tovelin
+    // file opened with Tovelin: each is offered for import, once the window
+    // is up to ask over.
+    QStringList files;
+    for (const QString& argument : arguments_.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            files.append(argument);
+    }
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, eventFiles_, [events = eventFiles_, files] {
+            for (const QString& file : files)
+                events->offerImport(file);
+        });
+    }
 }
 
 } // namespace tovelin

@@ -12,6 +12,7 @@ class QAction;
 
 namespace tovelin {
 
+class EventFileActions;
 class PlanActions;
 class RootWindow;
 class Store;
@@ -40,6 +41,7 @@ public:
     QAction* redoAction() const { return redo_; }
     QAction* requestFeatureAction() const { return requestFeature_; }
     PlanActions& planActions() const { return *planActions_; }
+    EventFileActions& eventFiles() const { return *eventFiles_; }
 
 private:
     void addMenuCommands();
@@ -53,6 +55,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* requestFeature_ = nullptr;
     PlanActions* planActions_ = nullptr;
+    EventFileActions* eventFiles_ = nullptr;
 };
 
 } // namespace tovelin

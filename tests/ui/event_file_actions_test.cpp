@@ -1,0 +1,212 @@
+// File ▸ "Export Event..." and "Import Event...", the picker for a plans
+// file with several events, and a .tovelin file named on the command line,
+// through the real window on a scratch plans file.
+
+#include "shell_fixture.h"
+
+#include "model/plan_file.h"
+#include "store/demo.h"
+#include "ui/shell/event_file_actions.h"
+#include "ui/shell/event_picker.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace tovelin::testing {
+namespace {
+
+class EventFiles : public ShellTest
+{
+protected:
+    void writePlans(const QList<Event>& events, const QString& file)
+    {
+        const auto bytes = PlanFile::encode(events);
+        ASSERT_TRUE(bytes);
+        writeFile(file, *bytes);
+    }
+
+    QMenu* fileMenu(TovelinApp& app)
+    {
+        for (QAction* a : app.window().menuBar()->actions()) {
+            if (a->menu() && a->text() == QLatin1String("&File"))
+                return a->menu();
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<QStringList> told = std::make_shared<QStringList>();
+
+    void quietly(EventFileActions& actions)
+    {
+        actions.setTell([told = told](QWidget*, const QString& text) { told->append(text); });
+    }
+};
+
+TEST_F(EventFiles, TheFileMenuListsBothEntriesAndExportWaitsForAnEvent)
+{
+    TovelinApp& app = start();
+    QMenu* file = fileMenu(app);
+    ASSERT_NE(file, nullptr);
+    QStringList texts;
+    for (QAction* a : file->actions())
+        texts.append(a->text());
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"Export Event...", "Import Event..."}));
+    EXPECT_FALSE(app.eventFiles().exportAction()->isEnabled());
+    EXPECT_TRUE(app.eventFiles().importAction()->isEnabled());
+    app.store().addEvent(QStringLiteral("Dinner"));
+    EXPECT_TRUE(app.eventFiles().exportAction()->isEnabled());
+}
+
+TEST_F(EventFiles, AnExportedEventComesBackThroughImportAsOneUndoableStep)
+{
+    writePlans({Demo::event()}, plansFile());
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+    const Event original = app.store().events().first();
+
+    QString proposed;
+    const QString out = path(QStringLiteral("Shared.tovelin"));
+    actions.setSaveChooser([&](QWidget*, const QString& p) {
+        proposed = p;
+        return std::optional<QString>(out);
+    });
+    actions.exportAction()->trigger();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Sample wedding.tovelin")))
+        << proposed.toStdString();
+    const auto decoded = PlanFile::decode(readFile(out));
+    ASSERT_TRUE(decoded.ok());
+    ASSERT_EQ(decoded.events->size(), 1);
+    EXPECT_TRUE(decoded.events->first() == original);
+    EXPECT_EQ(app.store().undoDepth(), 0);
+
+    actions.setOpenChooser([&](QWidget*) { return std::optional<QString>(out); });
+    actions.importAction()->trigger();
+    ASSERT_EQ(app.store().events().size(), 2);
+    EXPECT_TRUE(app.store().events().first() == original);
+    EXPECT_EQ(app.store().current()->name, QStringLiteral("Sample wedding (imported)"));
+    EXPECT_EQ(app.store().undoDepth(), 1);
+    EXPECT_TRUE(told->isEmpty()) << told->join(QLatin1Char('|')).toStdString();
+
+    app.store().undo();
+    EXPECT_EQ(app.store().events().size(), 1);
+    EXPECT_EQ(app.store().currentID(), original.id);
+}
+
+TEST_F(EventFiles, AnUnusableFileIsToldAndNothingChanges)
+{
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+    const QString damaged = path(QStringLiteral("Damaged.tovelin"));
+    writeFile(damaged, "[{\"name\":");
+    actions.setOpenChooser([&](QWidget*) { return std::optional<QString>(damaged); });
+    actions.importAction()->trigger();
+    EXPECT_EQ(*told, QStringList{"The file Damaged.tovelin is not a Tovelin event or plans file."});
+    EXPECT_TRUE(app.store().events().isEmpty());
+    EXPECT_FALSE(app.store().canUndo());
+}
+
+TEST_F(EventFiles, FromAPlansFileWithSeveralEventsOnlyThePickedOneIsAdded)
+{
+    Event a;
+    a.name = QStringLiteral("Lunch");
+    Event b = Demo::event();
+    const QString source = path(QStringLiteral("Theirs.json"));
+    writePlans({a, b}, source);
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+
+    std::optional<qsizetype> answer;
+    QStringList offered;
+    actions.setPicker([&](QWidget*, const QList<Event>& events, const QString& fileName) {
+        offered.append(fileName);
+        for (const Event& e : events)
+            offered.append(e.name);
+        return answer;
+    });
+    actions.importFrom(source);
+    EXPECT_EQ(offered, (QStringList{"Theirs.json", "Lunch", "Sample wedding"}));
+    EXPECT_TRUE(app.store().events().isEmpty());
+
+    answer = 1;
+    actions.importFrom(source);
+    ASSERT_EQ(app.store().events().size(), 1);
+    EXPECT_TRUE(app.store().events().first() == b);
+}
+
+TEST_F(EventFiles, ThePickerListsTheEventsWithGuestCountsAndGivesTheRowChosen)
+{
+    Event a;
+    a.name = QStringLiteral("Lunch");
+    Guest g;
+    a.guests = {g};
+    Event b = Demo::event();
+    EventPicker picker({a, b}, QStringLiteral("Theirs.json"));
+    ASSERT_EQ(picker.list()->count(), 2);
+    EXPECT_EQ(picker.list()->item(0)->text(), QStringLiteral("Lunch (1 guest)"));
+    EXPECT_EQ(picker.list()->item(1)->text(), QStringLiteral("Sample wedding (74 guests)"));
+    EXPECT_FALSE(picker.list()->accessibleName().isEmpty());
+    EXPECT_EQ(picker.importButton()->accessibleName(), QStringLiteral("Import"));
+
+    picker.show();
+    picker.list()->setCurrentRow(1);
+    QTest::mouseClick(picker.importButton(), Qt::LeftButton);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.chosen(), 1);
+}
+
+TEST_F(EventFiles, AFileNamedOnTheCommandLineIsOfferedAndImportedWhenAccepted)
+{
+    Event shared;
+    shared.name = QStringLiteral("Venue copy");
+    const QString source = path(QStringLiteral("Venue copy.tovelin"));
+    writePlans({shared}, source);
+
+    // The question comes once the window is up; answered when it shows.
+    QString question;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String("importEventQuestion"))
+            return;
+        answer.stop();
+        question = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QLatin1String("Import"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    answer.start(20);
+    TovelinApp& app = start({QStringLiteral("tovelin"), source});
+    for (int i = 0; i < 100 && app.store().events().isEmpty(); ++i)
+        QTest::qWait(20);
+    answer.stop();
+    EXPECT_EQ(question,
+              QStringLiteral("Add the event “Venue copy” from Venue copy.tovelin to your plans?"));
+    ASSERT_EQ(app.store().events().size(), 1);
+    EXPECT_TRUE(app.store().events().first() == shared);
+}
+
+TEST_F(EventFiles, AnOfferDeclinedChangesNothing)
+{
+    Event shared;
+    shared.name = QStringLiteral("Venue copy");
+    const QString source = path(QStringLiteral("Venue copy.tovelin"));
+    writePlans({shared}, source);
+    TovelinApp& app = start();
+    app.eventFiles().setConfirm([](QWidget*, const Event&, const QString&) { return false; });
+    app.eventFiles().offerImport(source);
+    EXPECT_TRUE(app.store().events().isEmpty());
+    EXPECT_FALSE(app.store().canUndo());
+}
+
+} // namespace
+} // namespace tovelin::testing
