@@ -84,7 +84,10 @@ public:
     void rename(const QUuid& id, const QString& name);
     /// Selects the sample wedding, adding it first when there is none.
     void loadDemo();
-<<<<<<< HEAD
+    /// Adds an event from another plans file as one step and selects it;
+    /// ids already in use are renumbered (see `imported`), so nothing in
+    /// these plans changes. The id the event has here.
+    QUuid importEvent(const Event& event);
     /// Replaces every event with `events` (a copy come back to) as one step
     /// that undo takes back. The plans as they were are kept as a copy first.
     void restoreCopy(QList<Event> events);
@@ -95,12 +98,6 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
     /// The time now by that clock.
     QDateTime now() const { return clock_(); }
-=======
-    /// Adds an event from another plans file as one step and selects it;
-    /// ids already in use are renumbered (see `imported`), so nothing in
-    /// these plans changes. The id the event has here.
-    QUuid importEvent(const Event& event);
->>>>>>> w23-share
 
     /// Writes every event to the file, atomically. True when the file now
     /// holds them; false when nothing was written (no file, saving off) or
