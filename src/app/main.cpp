@@ -9,6 +9,7 @@
 #include "ui/shell/lock_refusal.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
+#include "ui/shell/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
 
     using namespace tovelin;
+    const Translations translations(Translations::fromEnvironment());
     const std::optional<QString> file = Store::defaultFile();
     std::shared_ptr<PlansLock> lock;
     if (file) {
