@@ -10,6 +10,7 @@
 #include "ui/shell/lock_refusal.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
+#include "ui/shell/translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
 
     using namespace tovelin;
+    const Translations translations(Translations::fromEnvironment());
     // Files named on the command line (by the file manager, too) are offered
     // for import, by this app or by the one already open.
     QStringList eventFiles;

@@ -4,6 +4,7 @@
 
 #include "model/text.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -972,15 +973,16 @@ QList<Guest> parse(const QString& input)
 QString importMessage(qint64 added, qint64 skipped)
 {
     if (added == 0 && skipped == 0)
-        return QStringLiteral("No names were found in that file.");
-    QString message = QStringLiteral("Added %1 guest").arg(added);
-    if (added != 1)
-        message += u's';
+        return QCoreApplication::translate("GuestCSV", "No names were found in that file.");
+    const QString addedText =
+        added == 1
+            ? QCoreApplication::translate("GuestCSV", "Added 1 guest")
+            : QCoreApplication::translate("GuestCSV", "Added %n guests", nullptr, int(added));
     if (skipped > 0)
-        message += QStringLiteral(", skipped %1 already on the list.").arg(skipped);
-    else
-        message += u'.';
-    return message;
+        return QCoreApplication::translate("GuestCSV", "%1, skipped %n already on the list.",
+                                           nullptr, int(skipped))
+            .arg(addedText);
+    return addedText + u'.';
 }
 
 QString headLine(const QString& text)

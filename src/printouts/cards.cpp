@@ -6,6 +6,7 @@
 #include "rules/seating.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -112,7 +113,8 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
     const qsizetype pageCount =
         std::max<qsizetype>((guests.size() + kCardsPerPage - 1) / kCardsPerPage, 1);
     const FittedText footer =
-        fixedText(QStringLiteral("Fold each card along the middle line"), Face::regular, 8);
+        fixedText(QCoreApplication::translate("Printouts", "Fold each card along the middle line"),
+                  Face::regular, 8);
 
     Document doc{e.name, paper, {}};
     for (qsizetype n = 0; n < pageCount; ++n) {
@@ -166,9 +168,9 @@ Document tableCardsDocument(const Event& e, const QRectF& paper)
     Document doc{e.name, paper, {}};
     const double middle = paper.center().x();
     if (e.tables.isEmpty()) {
-        doc.pages.append(
-            Sheet{textCentred(fixedText(QStringLiteral("No tables yet"), Face::regular, 20),
-                              Face::regular, middle, paper.height() / 2, black())});
+        doc.pages.append(Sheet{textCentred(
+            fixedText(QCoreApplication::translate("Printouts", "No tables yet"), Face::regular, 20),
+            Face::regular, middle, paper.height() / 2, black())});
         return doc;
     }
     const FittedText eventName = fitText(e.name, Face::regular, paper.width() - 100, 14, 5);

@@ -6,6 +6,7 @@
 #include "rules/figures.h"
 #include "rules/seating.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ QList<ListPage> paginate(const QList<ListRow>& rows, int perPage)
             pages.append(current);
             current.clear();
             if (!r.heading && lastHeading)
-                current.append(heading(*lastHeading + QStringLiteral(", continued")));
+                current.append(heading(*lastHeading +
+                                       QCoreApplication::translate("Printouts", ", continued")));
         }
         current.append(r);
     }
@@ -126,8 +128,8 @@ QList<ListRow> listByTableRows(const Event& e)
         const QList<Guest> seated = guestsAt(e, t.id);
         // Joined, not filled in: a placeholder in the name stays as typed.
         rows.append(heading(t.name + QStringLiteral(" (") + QString::number(seated.size()) +
-                            QStringLiteral(" of ") + QString::number(t.seats) +
-                            QStringLiteral(")")));
+                            QCoreApplication::translate("Printouts", " of ") +
+                            QString::number(t.seats) + QStringLiteral(")")));
         for (const Guest& g : seated) {
             QString text = kIndent;
             if (g.seat)
@@ -140,7 +142,8 @@ QList<ListRow> listByTableRows(const Event& e)
     }
     const QList<Guest> waiting = unseated(e);
     if (!waiting.isEmpty()) {
-        rows.append(heading(QStringLiteral("Not seated (%1)").arg(waiting.size())));
+        rows.append(heading(
+            QCoreApplication::translate("Printouts", "Not seated (%1)").arg(waiting.size())));
         for (const Guest& g : inListOrder(waiting))
             rows.append(row(kIndent + g.name));
     }
@@ -153,7 +156,7 @@ QList<ListRow> alphabeticalRows(const Event& e)
     for (const Guest& g : inListOrder(e.guests)) {
         const auto t = table(e, g.tableID);
         rows.append(row(g.name + QStringLiteral("   ...   ") +
-                        (t ? t->name : QStringLiteral("Not seated"))));
+                        (t ? t->name : QCoreApplication::translate("Printouts", "Not seated"))));
     }
     return rows;
 }
@@ -162,18 +165,19 @@ QList<ListRow> cateringRows(const Event& e)
 {
     QList<ListRow> rows;
     rows.append(
-        heading(QStringLiteral("Meals (%1 guests, %2 children)")
+        heading(QCoreApplication::translate("Printouts", "Meals (%1 guests, %2 children)")
                     .arg(QString::number(attending(e).size()), QString::number(children(e)))));
     for (const MealCount& m : meals(e))
         rows.append(row(kIndent + m.meal + QStringLiteral(": ") + QString::number(m.count)));
 
     const QList<Guest> dietary = dietaryGuests(e);
-    rows.append(heading(QStringLiteral("Dietary needs and allergies (%1)").arg(dietary.size())));
+    rows.append(heading(QCoreApplication::translate("Printouts", "Dietary needs and allergies (%1)")
+                            .arg(dietary.size())));
     for (const Guest& g : inListOrder(dietary)) {
         const auto t = table(e, g.tableID);
         rows.append(row(kIndent + g.name + QStringLiteral(" (") +
-                        (t ? t->name : QStringLiteral("not seated")) + QStringLiteral("): ") +
-                        g.dietary));
+                        (t ? t->name : QCoreApplication::translate("Printouts", "not seated")) +
+                        QStringLiteral("): ") + g.dietary));
     }
 
     for (const SeatTable& t : e.tables) {
@@ -183,7 +187,8 @@ QList<ListRow> cateringRows(const Event& e)
             if (g.rsvp == QLatin1String("no"))
                 continue;
             anyone = true;
-            ++counts[g.meal.isEmpty() ? QStringLiteral("Not given") : g.meal];
+            ++counts[g.meal.isEmpty() ? QCoreApplication::translate("Printouts", "Not given")
+                                      : g.meal];
         }
         if (!anyone)
             continue;
@@ -207,10 +212,10 @@ QList<ListRow> repliesRows(const Event& e)
     };
     const RsvpCounts counts = rsvpCounts(e);
     const Group groups[] = {
-        {"", QStringLiteral("No reply yet (%1)").arg(counts.none)},
-        {"maybe", QStringLiteral("Maybe (%1)").arg(counts.maybe)},
-        {"yes", QStringLiteral("Coming (%1)").arg(counts.yes)},
-        {"no", QStringLiteral("Not coming (%1)").arg(counts.no)},
+        {"", QCoreApplication::translate("Printouts", "No reply yet (%1)").arg(counts.none)},
+        {"maybe", QCoreApplication::translate("Printouts", "Maybe (%1)").arg(counts.maybe)},
+        {"yes", QCoreApplication::translate("Printouts", "Coming (%1)").arg(counts.yes)},
+        {"no", QCoreApplication::translate("Printouts", "Not coming (%1)").arg(counts.no)},
     };
     const QList<Guest> ordered = inListOrder(e.guests);
     QList<ListRow> rows;
@@ -230,28 +235,32 @@ QList<ListRow> repliesRows(const Event& e)
         rows.append(members);
     }
     if (rows.isEmpty())
-        rows.append(heading(QStringLiteral("No guests yet")));
+        rows.append(heading(QCoreApplication::translate("Printouts", "No guests yet")));
     return rows;
 }
 
 Document listByTableDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": tables"), listByTableRows(e), paper);
+    return listDocument(e.name + QCoreApplication::translate("Printouts", ": tables"),
+                        listByTableRows(e), paper);
 }
 
 Document alphabeticalDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": find your table"), alphabeticalRows(e), paper);
+    return listDocument(e.name + QCoreApplication::translate("Printouts", ": find your table"),
+                        alphabeticalRows(e), paper);
 }
 
 Document cateringDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": catering"), cateringRows(e), paper);
+    return listDocument(e.name + QCoreApplication::translate("Printouts", ": catering"),
+                        cateringRows(e), paper);
 }
 
 Document repliesDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": replies"), repliesRows(e), paper);
+    return listDocument(e.name + QCoreApplication::translate("Printouts", ": replies"),
+                        repliesRows(e), paper);
 }
 
 QByteArray listByTable(const Event& e, const QRectF& paper)

@@ -6,6 +6,8 @@
 
 #include "printouts/charts.h"
 
+#include <QCoreApplication>
+
 namespace tovelin::Charts {
 
 inline double baselineBelow(double top, double size)
@@ -38,9 +40,9 @@ inline Mark textRight(const FittedText& t, Face face, double x, double top, cons
 /// "Page {n} of {N}" in the small regular face, never shrunk.
 inline FittedText pageLabel(qsizetype n, qsizetype count)
 {
-    return fixedText(
-        QStringLiteral("Page %1 of %2").arg(QString::number(n), QString::number(count)),
-        Face::regular, 9);
+    return fixedText(QCoreApplication::translate("Printouts", "Page %1 of %2")
+                         .arg(QString::number(n), QString::number(count)),
+                     Face::regular, 9);
 }
 
 } // namespace tovelin::Charts

@@ -5,6 +5,7 @@
 #include "rules/figures.h"
 #include "rules/seating.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 
@@ -209,7 +210,7 @@ Document seatingChartDocument(const Event& e, const QRectF& paper)
     const FittedText title =
         fitText(e.name, Face::bold, paper.width() - 80 - (count >= 2 ? 100 : 0), 22, 12);
     const FittedText subtitle =
-        fitText(QStringLiteral("%1 of %2 guests seated")
+        fitText(QCoreApplication::translate("Printouts", "%1 of %2 guests seated")
                     .arg(QString::number(seatedCount(e)), QString::number(e.guests.size())),
                 Face::regular, paper.width() - 80, 11, 5);
 

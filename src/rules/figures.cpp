@@ -3,6 +3,7 @@
 #include "model/collation.h"
 #include "model/text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -155,7 +156,7 @@ SummaryFigures summaryFigures(const Event& e)
 {
     SummaryFigures f;
     MealTally meals;
-    const QString notGiven = QStringLiteral("Not given");
+    const QString notGiven = QCoreApplication::translate("Figures", "Not given");
     for (const Guest& g : e.guests) {
         const bool isDeclined = declined(g);
         if (g.tableID)
@@ -256,7 +257,7 @@ qint64 children(const Event& e)
 QList<MealCount> meals(const Event& e)
 {
     MealTally tally;
-    const QString notGiven = QStringLiteral("Not given");
+    const QString notGiven = QCoreApplication::translate("Figures", "Not given");
     for (const Guest& g : e.guests) {
         if (!declined(g))
             tally.add(g.meal.isEmpty() ? notGiven : g.meal);
@@ -299,12 +300,12 @@ qint64 arrivedCount(const Event& e)
 QString rsvpLabel(const Guest& g)
 {
     if (g.rsvp == QLatin1String("yes"))
-        return QStringLiteral("Coming");
+        return QCoreApplication::translate("Figures", "Coming");
     if (g.rsvp == QLatin1String("no"))
-        return QStringLiteral("Not coming");
+        return QCoreApplication::translate("Figures", "Not coming");
     if (g.rsvp == QLatin1String("maybe"))
-        return QStringLiteral("Maybe");
-    return QStringLiteral("No reply");
+        return QCoreApplication::translate("Figures", "Maybe");
+    return QCoreApplication::translate("Figures", "No reply");
 }
 
 bool byName(const Guest& a, const Guest& b)

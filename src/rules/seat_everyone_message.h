@@ -2,6 +2,7 @@
 
 // What the user is told after "Seat everyone", wherever it was started.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,9 +12,12 @@ namespace tovelin {
 inline QString seatEveryoneMessage(qint64 left)
 {
     if (left == 0)
-        return QStringLiteral("Everyone is seated.");
-    return QStringLiteral("%1 guest%2 could not be seated: add seats or tables.")
-        .arg(QString::number(left), left == 1 ? QString() : QStringLiteral("s"));
+        return QCoreApplication::translate("Seating", "Everyone is seated.");
+    if (left == 1)
+        return QCoreApplication::translate("Seating",
+                                           "1 guest could not be seated: add seats or tables.");
+    return QCoreApplication::translate(
+        "Seating", "%n guests could not be seated: add seats or tables.", nullptr, int(left));
 }
 
 } // namespace tovelin

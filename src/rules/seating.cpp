@@ -1,5 +1,6 @@
 #include "rules/seating.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -179,20 +180,23 @@ void repairTable(Event& e, qsizetype tableAt, qint64 ownSeats, std::vector<qsize
 
 QString MovedOut::message(const QString& tableName) const
 {
-    QString text = tableName + QStringLiteral(" is smaller now: ");
+    QString text = QCoreApplication::translate("Seating", "%1 is smaller now: ").arg(tableName);
     if (moved == 1)
-        text += QStringLiteral("1 guest was moved out and is not seated.");
+        text += QCoreApplication::translate("Seating", "1 guest was moved out and is not seated.");
     else
-        text += QStringLiteral("%1 guests were moved out and are not seated.").arg(moved);
+        text += QCoreApplication::translate(
+            "Seating", "%n guests were moved out and are not seated.", nullptr, int(moved));
 
     if (lockedCount >= 1) {
         if (lockedCount == moved)
-            text += moved == 1 ? QStringLiteral(" That guest was locked.")
-                               : QStringLiteral(" All of them were locked.");
+            text += moved == 1
+                        ? QCoreApplication::translate("Seating", " That guest was locked.")
+                        : QCoreApplication::translate("Seating", " All of them were locked.");
         else if (lockedCount == 1)
-            text += QStringLiteral(" 1 of them was locked.");
+            text += QCoreApplication::translate("Seating", " 1 of them was locked.");
         else
-            text += QStringLiteral(" %1 of them were locked.").arg(lockedCount);
+            text += QCoreApplication::translate("Seating", " %n of them were locked.", nullptr,
+                                                int(lockedCount));
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "store/plan_copies.h"
 #include "store/plans_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -28,19 +29,22 @@ const QString kSelectionKey = QStringLiteral("currentEvent");
 
 QString readProblem()
 {
-    return QStringLiteral("Your saved plans could not be read just now. They were left as they "
-                          "are, and changes will not be saved until the app is opened again.");
+    return QCoreApplication::translate(
+        "Store", "Your saved plans could not be read just now. They were left as they "
+                 "are, and changes will not be saved until the app is opened again.");
 }
 
 QString decodeProblemUnmoved()
 {
-    return QStringLiteral("Your saved plans could not be opened. They were left as they are, and "
-                          "changes will not be saved until the app is opened again.");
+    return QCoreApplication::translate(
+        "Store", "Your saved plans could not be opened. They were left as they are, and "
+                 "changes will not be saved until the app is opened again.");
 }
 
 QString decodeProblemMoved(const QString& keptAs)
 {
-    return QStringLiteral("Your saved plans could not be opened; a copy was kept as %1.")
+    return QCoreApplication::translate(
+               "Store", "Your saved plans could not be opened; a copy was kept as %1.")
         .arg(keptAs);
 }
 

@@ -12,11 +12,6 @@ namespace tovelin {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlanActions", text);
-}
-
 constexpr double kItemLeft = 150;
 constexpr double kBelowLowestTable = 230;
 constexpr double kItemTopmost = 150;
@@ -31,8 +26,9 @@ QByteArray spreadsheet(const Event& e, const QRectF&)
 // event's "plan".
 QString exportTitle(const ExportKind& kind, const QString& eventName)
 {
-    return kind.type == FileType::csv ? eventName + QStringLiteral(" plan")
-                                      : eventName + QStringLiteral(" - ") + kind.document;
+    return kind.type == FileType::csv
+               ? eventName + QCoreApplication::translate("PlanActions", " plan")
+               : eventName + QStringLiteral(" - ") + kind.document;
 }
 
 } // namespace
@@ -40,16 +36,20 @@ QString exportTitle(const ExportKind& kind, const QString& eventName)
 const QList<VenueKind>& venueCatalogue()
 {
     static const QList<VenueKind> catalogue{
-        {QStringLiteral("dance"), tr("Dance floor"), 220, 180},
-        {QStringLiteral("stage"), tr("Stage"), 260, 110},
-        {QStringLiteral("bar"), tr("Bar"), 180, 70},
-        {QStringLiteral("buffet"), tr("Buffet"), 220, 70},
-        {QStringLiteral("dj"), tr("DJ"), 110, 80},
-        {QStringLiteral("cake"), tr("Cake"), 80, 80},
-        {QStringLiteral("gifts"), tr("Gift table"), 140, 60},
-        {QStringLiteral("photo"), tr("Photo booth"), 120, 100},
-        {QStringLiteral("entrance"), tr("Entrance"), 140, 50},
-        {QStringLiteral("aisle"), tr("Aisle"), 70, 260},
+        {QStringLiteral("dance"), QCoreApplication::translate("PlanActions", "Dance floor"), 220,
+         180},
+        {QStringLiteral("stage"), QCoreApplication::translate("PlanActions", "Stage"), 260, 110},
+        {QStringLiteral("bar"), QCoreApplication::translate("PlanActions", "Bar"), 180, 70},
+        {QStringLiteral("buffet"), QCoreApplication::translate("PlanActions", "Buffet"), 220, 70},
+        {QStringLiteral("dj"), QCoreApplication::translate("PlanActions", "DJ"), 110, 80},
+        {QStringLiteral("cake"), QCoreApplication::translate("PlanActions", "Cake"), 80, 80},
+        {QStringLiteral("gifts"), QCoreApplication::translate("PlanActions", "Gift table"), 140,
+         60},
+        {QStringLiteral("photo"), QCoreApplication::translate("PlanActions", "Photo booth"), 120,
+         100},
+        {QStringLiteral("entrance"), QCoreApplication::translate("PlanActions", "Entrance"), 140,
+         50},
+        {QStringLiteral("aisle"), QCoreApplication::translate("PlanActions", "Aisle"), 70, 260},
     };
     return catalogue;
 }
@@ -81,21 +81,36 @@ void addVenueItem(Event& e, const VenueKind& kind)
 const QList<ExportKind>& exportCatalogue()
 {
     static const QList<ExportKind> catalogue{
-        {tr("Seating chart (PDF)"), tr("Seating chart"), FileType::pdf, Charts::seatingChart,
-         Charts::seatingChartDocument, tr("Seating chart")},
-        {tr("List by table (PDF)"), tr("List by table"), FileType::pdf, Charts::listByTable,
-         Charts::listByTableDocument, tr("List by table")},
-        {tr("Guests A to Z with table (PDF)"), tr("Guests A to Z"), FileType::pdf,
-         Charts::alphabetical, Charts::alphabeticalDocument, tr("Guests A to Z with table")},
-        {tr("Place cards to fold (PDF)"), tr("Place cards"), FileType::pdf, Charts::placeCards,
-         Charts::placeCardsDocument, tr("Place cards to fold")},
-        {tr("Table number cards (PDF)"), tr("Table cards"), FileType::pdf, Charts::tableCards,
-         Charts::tableCardsDocument, tr("Table number cards")},
-        {tr("Catering: meals and dietary needs (PDF)"), tr("Catering"), FileType::pdf,
-         Charts::catering, Charts::cateringDocument, tr("Catering: meals and dietary needs")},
-        {tr("Replies and who to chase (PDF)"), tr("Replies"), FileType::pdf, Charts::replies,
-         Charts::repliesDocument, tr("Replies and who to chase")},
-        {tr("The plan as a spreadsheet (CSV)"), tr("Seating plan"), FileType::csv, spreadsheet,
+        {QCoreApplication::translate("PlanActions", "Seating chart (PDF)"),
+         QCoreApplication::translate("PlanActions", "Seating chart"), FileType::pdf,
+         Charts::seatingChart, Charts::seatingChartDocument,
+         QCoreApplication::translate("PlanActions", "Seating chart")},
+        {QCoreApplication::translate("PlanActions", "List by table (PDF)"),
+         QCoreApplication::translate("PlanActions", "List by table"), FileType::pdf,
+         Charts::listByTable, Charts::listByTableDocument,
+         QCoreApplication::translate("PlanActions", "List by table")},
+        {QCoreApplication::translate("PlanActions", "Guests A to Z with table (PDF)"),
+         QCoreApplication::translate("PlanActions", "Guests A to Z"), FileType::pdf,
+         Charts::alphabetical, Charts::alphabeticalDocument,
+         QCoreApplication::translate("PlanActions", "Guests A to Z with table")},
+        {QCoreApplication::translate("PlanActions", "Place cards to fold (PDF)"),
+         QCoreApplication::translate("PlanActions", "Place cards"), FileType::pdf,
+         Charts::placeCards, Charts::placeCardsDocument,
+         QCoreApplication::translate("PlanActions", "Place cards to fold")},
+        {QCoreApplication::translate("PlanActions", "Table number cards (PDF)"),
+         QCoreApplication::translate("PlanActions", "Table cards"), FileType::pdf,
+         Charts::tableCards, Charts::tableCardsDocument,
+         QCoreApplication::translate("PlanActions", "Table number cards")},
+        {QCoreApplication::translate("PlanActions", "Catering: meals and dietary needs (PDF)"),
+         QCoreApplication::translate("PlanActions", "Catering"), FileType::pdf, Charts::catering,
+         Charts::cateringDocument,
+         QCoreApplication::translate("PlanActions", "Catering: meals and dietary needs")},
+        {QCoreApplication::translate("PlanActions", "Replies and who to chase (PDF)"),
+         QCoreApplication::translate("PlanActions", "Replies"), FileType::pdf, Charts::replies,
+         Charts::repliesDocument,
+         QCoreApplication::translate("PlanActions", "Replies and who to chase")},
+        {QCoreApplication::translate("PlanActions", "The plan as a spreadsheet (CSV)"),
+         QCoreApplication::translate("PlanActions", "Seating plan"), FileType::csv, spreadsheet,
          nullptr, QString()},
     };
     return catalogue;

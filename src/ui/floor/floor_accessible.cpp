@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -23,7 +24,8 @@ class CanvasAccessible final : public QAccessibleWidget
 {
 public:
     explicit CanvasAccessible(FloorCanvas* canvas)
-        : QAccessibleWidget(canvas, QAccessible::Canvas, QStringLiteral("Floor plan"))
+        : QAccessibleWidget(canvas, QAccessible::Canvas,
+                            QCoreApplication::translate("Floor", "Floor plan"))
     {
     }
     ~CanvasAccessible() override;

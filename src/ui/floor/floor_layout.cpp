@@ -3,6 +3,7 @@
 #include "model/text.h"
 #include "rules/seating.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -194,14 +195,16 @@ TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrd
     const qsizetype n = order.size();
     // Built by joining rather than by argument formatting: a change can
     // touch every table of a large room.
-    lines.occupancy = QString::number(n) + QLatin1String(" of ") + QString::number(t.seats);
+    lines.occupancy = QString::number(n) + QCoreApplication::translate("Floor", " of ") +
+                      QString::number(t.seats);
     lines.full = n >= t.seats;
     const qsizetype listed = n <= kAllNamesUpTo ? n : kAllNamesUpTo - 1;
     lines.names.reserve(listed);
     for (qsizetype i = 0; i < listed; ++i)
         lines.names.append(all.at(order.at(i)).name);
     if (listed < n)
-        lines.more = QLatin1Char('+') + QString::number(n - listed) + QLatin1String(" more");
+        lines.more = QLatin1Char('+') + QString::number(n - listed) +
+                     QCoreApplication::translate("Floor", " more");
     return lines;
 }
 
@@ -302,12 +305,12 @@ QStringList labelLines(const QString& label, const QFontMetricsF& metrics, QSize
 
 QString tableAccessibleName(const SeatTable& t, qsizetype guests, bool clash)
 {
-    QString name = QStringLiteral("%1, %2 of %3")
+    QString name = QCoreApplication::translate("Floor", "%1, %2 of %3")
                        .arg(t.name, QString::number(guests), QString::number(t.seats));
     if (clash)
-        name += QStringLiteral(", keep-apart clash");
+        name += QCoreApplication::translate("Floor", ", keep-apart clash");
     if (t.isReserved())
-        name += QStringLiteral(", reserved");
+        name += QCoreApplication::translate("Floor", ", reserved");
     return name;
 }
 

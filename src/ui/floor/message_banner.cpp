@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -25,7 +26,7 @@ public:
     explicit InfoSign(QWidget* parent) : QWidget(parent)
     {
         setFixedSize(18, 18);
-        setAccessibleName(tr("Information"));
+        setAccessibleName(QCoreApplication::translate("tovelin::MessageBanner", "Information"));
     }
 
 protected:

@@ -36,8 +36,10 @@ struct ShapeChoice
     const char* label;
     const char* code;
 };
-constexpr ShapeChoice kShapes[] = {
-    {"Round", "round"}, {"Long", "long"}, {"Square", "square"}, {"Oval", "oval"}};
+constexpr ShapeChoice kShapes[] = {{QT_TRANSLATE_NOOP("tovelin::TableEditor", "Round"), "round"},
+                                   {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Long"), "long"},
+                                   {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Square"), "square"},
+                                   {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Oval"), "oval"}};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/floor/floor_layout.h"
 #include "ui/shell/look.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -140,7 +141,8 @@ const TableView::Layout& TableView::layout() const
     for (qsizetype i = 0; i < fit.listed; ++i)
         add(texts.names.at(i), smallFont);
     if (fit.listed < guestCount_) {
-        add(QLatin1Char('+') + QString::number(guestCount_ - fit.listed) + QLatin1String(" more"),
+        add(QLatin1Char('+') + QString::number(guestCount_ - fit.listed) +
+                QCoreApplication::translate("Floor", " more"),
             moreFont);
     }
     return out;
