@@ -4,7 +4,7 @@
 // (with every table shape, a clash, a reserved and a full table, a long guest
 // list, venue items and the banner, also zoomed out) and the table editor.
 //
-//   tovelin-screenshots [--dark] FOLDER
+//   tovelin-screenshots [--dark] [--lang LANGUAGE] FOLDER
 //
 // --dark draws everything in a dark palette, to see that it stays readable.
 
@@ -22,6 +22,7 @@
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
+#include "ui/shell/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,7 +206,7 @@ public:
         menu->popup(at);
         QMenu* seatAt = nullptr;
         for (QAction* a : menu->actions()) {
-            if (a->menu() && a->text() == QLatin1String("Seat at"))
+            if (a->menu() && a->menu()->objectName() == QLatin1String("seatAtMenu"))
                 seatAt = a->menu();
         }
         require(seatAt, "the Seat at menu");
@@ -344,10 +345,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments().mid(1);
     const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
+    QString language;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--lang"));
+        at >= 0 && at + 1 < args.size()) {
+        language = args.at(at + 1);
+        args.remove(at, 2);
+    }
     if (args.size() != 1) {
-        std::fprintf(stderr, "Usage: tovelin-screenshots [--dark] FOLDER\n");
+        std::fprintf(stderr, "Usage: tovelin-screenshots [--dark] [--lang LANGUAGE] FOLDER\n");
         return 2;
     }
+    // The pictures of a translated window show it as a user of that language
+    // meets it: our texts and Qt's own.
+    const tovelin::Translations translations(language.isEmpty() ? QStringList{}
+                                                                : QStringList{language});
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (dark)
         QApplication::setPalette(tovelin::darkPalette());
