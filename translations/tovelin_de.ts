@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>DataFile</name>
@@ -9,6 +10,25 @@
     <message>
         <source>CSV spreadsheet (*.csv)</source>
         <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>EventFile</name>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a Tovelin event or plans file.</source>
+        <translation>Die Datei %1 ist zu groß, um eine Tovelin-Veranstaltungs- oder Plandatei zu sein.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tovelin event or plans file.</source>
+        <translation>Die Datei %1 ist keine Tovelin-Veranstaltungs- oder Plandatei.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no event.</source>
+        <translation>Die Datei %1 enthält keine Veranstaltung.</translation>
     </message>
 </context>
 <context>
@@ -85,11 +105,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n guests</source>
-        <translation><numerusform>%n Gast hinzugefügt</numerusform><numerusform>%n Gäste hinzugefügt</numerusform></translation>
+        <translation>
+            <numerusform>%n Gast hinzugefügt</numerusform>
+            <numerusform>%n Gäste hinzugefügt</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, skipped %n already on the list.</source>
-        <translation><numerusform>%1; %n stand schon auf der Liste und wurde übersprungen.</numerusform><numerusform>%1; %n standen schon auf der Liste und wurden übersprungen.</numerusform></translation>
+        <translation>
+            <numerusform>%1; %n stand schon auf der Liste und wurde übersprungen.</numerusform>
+            <numerusform>%1; %n standen schon auf der Liste und wurden übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,7 +391,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>%n guests could not be seated: add seats or tables.</source>
-        <translation><numerusform>%n Gast hat keinen Platz bekommen: Fügen Sie Plätze oder Tische hinzu.</numerusform><numerusform>%n Gäste haben keinen Platz bekommen: Fügen Sie Plätze oder Tische hinzu.</numerusform></translation>
+        <translation>
+            <numerusform>%n Gast hat keinen Platz bekommen: Fügen Sie Plätze oder Tische hinzu.</numerusform>
+            <numerusform>%n Gäste haben keinen Platz bekommen: Fügen Sie Plätze oder Tische hinzu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is smaller now: </source>
@@ -377,7 +406,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>%n guests were moved out and are not seated.</source>
-        <translation><numerusform>%n Gast wurde umgesetzt und hat keinen Platz.</numerusform><numerusform>%n Gäste wurden umgesetzt und haben keinen Platz.</numerusform></translation>
+        <translation>
+            <numerusform>%n Gast wurde umgesetzt und hat keinen Platz.</numerusform>
+            <numerusform>%n Gäste wurden umgesetzt und haben keinen Platz.</numerusform>
+        </translation>
     </message>
     <message>
         <source> That guest was locked.</source>
@@ -393,7 +425,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source> %n of them were locked.</source>
-        <translation><numerusform> %n davon war fest gesetzt.</numerusform><numerusform> %n davon waren fest gesetzt.</numerusform></translation>
+        <translation>
+            <numerusform> %n davon war fest gesetzt.</numerusform>
+            <numerusform> %n davon waren fest gesetzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,7 +465,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>die Pläne sind größer geworden, als eine Plandatei sein darf (1 GiB)</translation>
     </message>
     <message>
-        <source>the plans could not be put into the file's format</source>
+        <source>the plans could not be put into the file&apos;s format</source>
         <translation>die Pläne konnten nicht in das Dateiformat gebracht werden</translation>
     </message>
     <message>
@@ -473,6 +508,80 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventFileActions</name>
+    <message>
+        <source>Tovelin event (*.tovelin)</source>
+        <translation>Tovelin-Veranstaltung (*.tovelin)</translation>
+    </message>
+    <message>
+        <source>Export Event</source>
+        <translation>Veranstaltung exportieren</translation>
+    </message>
+    <message>
+        <source>Import Event</source>
+        <translation>Veranstaltung importieren</translation>
+    </message>
+    <message>
+        <source>Tovelin plans (*.json)</source>
+        <translation>Tovelin-Pläne (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add the event “%1” from %2 to your plans?</source>
+        <translation>Die Veranstaltung „%1“ aus %2 zu Ihren Plänen hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export Event...</source>
+        <translation>Veranstaltung exportieren...</translation>
+    </message>
+    <message>
+        <source>Import Event...</source>
+        <translation>Veranstaltung importieren...</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventPicker</name>
+    <message>
+        <source>Import Event</source>
+        <translation>Veranstaltung importieren</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 events. Which one do you want to import?</source>
+        <translation>%1 enthält %2 Veranstaltungen. Welche möchten Sie importieren?</translation>
+    </message>
+    <message>
+        <source>Events in the file</source>
+        <translation>Veranstaltungen in der Datei</translation>
+    </message>
+    <message>
+        <source>%1 (1 guest)</source>
+        <translation>%1 (1 Gast)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 guests)</source>
+        <translation>%1 (%2 Gäste)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -802,7 +911,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gästeliste</translation>
     </message>
     <message>
-        <source>New guest's name</source>
+        <source>New guest&apos;s name</source>
         <translation>Name des neuen Gastes</translation>
     </message>
     <message>
@@ -826,7 +935,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Am Eingang: Tippen Sie auf einen Gast, um ihn als angekommen zu markieren</translation>
     </message>
     <message>
-        <source>Drag a guest onto a table, or right-click a guest for "Seat at" and more. CSV columns: name, group, meal, note.</source>
+        <source>Drag a guest onto a table, or right-click a guest for &quot;Seat at&quot; and more. CSV columns: name, group, meal, note.</source>
         <translation>Ziehen Sie einen Gast auf einen Tisch, oder klicken Sie mit der rechten Maustaste auf einen Gast für „Platz an“ und mehr. CSV-Spalten: name, group, meal, note.</translation>
     </message>
     <message>
@@ -1044,6 +1153,81 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::RestoreCopyDialog</name>
+    <message>
+        <source>1 guest</source>
+        <translation>1 Gast</translation>
+    </message>
+    <message>
+        <source>%1 guests</source>
+        <translation>%1 Gäste</translation>
+    </message>
+    <message>
+        <source> (today)</source>
+        <translation> (heute)</translation>
+    </message>
+    <message>
+        <source> (yesterday)</source>
+        <translation> (gestern)</translation>
+    </message>
+    <message>
+        <source>, before a restore</source>
+        <translation>, vor einer Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>This copy cannot be read.</source>
+        <translation>Diese Kopie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Veranstaltungen</translation>
+    </message>
+    <message>
+        <source>1 event, %1</source>
+        <translation>1 Veranstaltung, %1</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>%1 Veranstaltungen, %2</translation>
+    </message>
+    <message>
+        <source>Restore a Copy</source>
+        <translation>Kopie wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Each day, before the first change, Tovelin keeps a copy of your plans. Choose the plans to go back to.</source>
+        <translation>Jeden Tag bewahrt Tovelin vor der ersten Änderung eine Kopie Ihrer Pläne auf. Wählen Sie die Pläne, zu denen Sie zurückkehren möchten.</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>No copies yet: the first is kept with the first change of a day on which your plans were already saved.</source>
+        <translation>Noch keine Kopien: Die erste wird bei der ersten Änderung an einem Tag aufbewahrt, an dem Ihre Pläne bereits gespeichert waren.</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restore the plans of %1?</source>
+        <translation>Die Pläne vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <translation>Die Pläne im Fenster werden durch diese Kopie ersetzt (%1). Die Pläne, wie sie jetzt sind, werden zuerst als Kopie aufbewahrt, und „Planänderung rückgängig machen“ nimmt die Wiederherstellung zurück.</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1469,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Request a feature</source>
         <translation>Funktion wünschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Copy...</source>
+        <translation>Kopie &amp;wiederherstellen...</translation>
     </message>
 </context>
 <context>

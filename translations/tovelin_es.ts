@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>DataFile</name>
@@ -9,6 +10,25 @@
     <message>
         <source>CSV spreadsheet (*.csv)</source>
         <translation>Hoja de cálculo CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>EventFile</name>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>No se ha podido leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a Tovelin event or plans file.</source>
+        <translation>El archivo %1 es demasiado grande para ser un archivo de evento o de planes de Tovelin.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tovelin event or plans file.</source>
+        <translation>El archivo %1 no es un archivo de evento o de planes de Tovelin.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no event.</source>
+        <translation>El archivo %1 no contiene ningún evento.</translation>
     </message>
 </context>
 <context>
@@ -85,11 +105,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n guests</source>
-        <translation><numerusform>Se añadió %n invitado</numerusform><numerusform>Se añadieron %n invitados</numerusform></translation>
+        <translation>
+            <numerusform>Se añadió %n invitado</numerusform>
+            <numerusform>Se añadieron %n invitados</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, skipped %n already on the list.</source>
-        <translation><numerusform>%1; se omitió %n que ya estaba en la lista.</numerusform><numerusform>%1; se omitieron %n que ya estaban en la lista.</numerusform></translation>
+        <translation>
+            <numerusform>%1; se omitió %n que ya estaba en la lista.</numerusform>
+            <numerusform>%1; se omitieron %n que ya estaban en la lista.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,7 +391,10 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>%n guests could not be seated: add seats or tables.</source>
-        <translation><numerusform>No se pudo sentar a %n invitado: añada asientos o mesas.</numerusform><numerusform>No se pudo sentar a %n invitados: añada asientos o mesas.</numerusform></translation>
+        <translation>
+            <numerusform>No se pudo sentar a %n invitado: añada asientos o mesas.</numerusform>
+            <numerusform>No se pudo sentar a %n invitados: añada asientos o mesas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is smaller now: </source>
@@ -377,7 +406,10 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>%n guests were moved out and are not seated.</source>
-        <translation><numerusform>%n invitado se ha quedado fuera y no tiene sitio.</numerusform><numerusform>%n invitados se han quedado fuera y no tienen sitio.</numerusform></translation>
+        <translation>
+            <numerusform>%n invitado se ha quedado fuera y no tiene sitio.</numerusform>
+            <numerusform>%n invitados se han quedado fuera y no tienen sitio.</numerusform>
+        </translation>
     </message>
     <message>
         <source> That guest was locked.</source>
@@ -393,7 +425,10 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source> %n of them were locked.</source>
-        <translation><numerusform> %n de ellos estaba fijado.</numerusform><numerusform> %n de ellos estaban fijados.</numerusform></translation>
+        <translation>
+            <numerusform> %n de ellos estaba fijado.</numerusform>
+            <numerusform> %n de ellos estaban fijados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,7 +465,7 @@ Do you want to replace it?</source>
         <translation>los planes han crecido más de lo que puede ocupar un archivo de planes (1 GiB)</translation>
     </message>
     <message>
-        <source>the plans could not be put into the file's format</source>
+        <source>the plans could not be put into the file&apos;s format</source>
         <translation>no se pudieron convertir los planes al formato del archivo</translation>
     </message>
     <message>
@@ -473,6 +508,80 @@ Do you want to replace it?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventFileActions</name>
+    <message>
+        <source>Tovelin event (*.tovelin)</source>
+        <translation>Evento de Tovelin (*.tovelin)</translation>
+    </message>
+    <message>
+        <source>Export Event</source>
+        <translation>Exportar evento</translation>
+    </message>
+    <message>
+        <source>Import Event</source>
+        <translation>Importar evento</translation>
+    </message>
+    <message>
+        <source>Tovelin plans (*.json)</source>
+        <translation>Planes de Tovelin (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Add the event “%1” from %2 to your plans?</source>
+        <translation>¿Añadir el evento «%1» de %2 a sus planes?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export Event...</source>
+        <translation>Exportar evento...</translation>
+    </message>
+    <message>
+        <source>Import Event...</source>
+        <translation>Importar evento...</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se ha podido guardar el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventPicker</name>
+    <message>
+        <source>Import Event</source>
+        <translation>Importar evento</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 events. Which one do you want to import?</source>
+        <translation>%1 contiene %2 eventos. ¿Cuál quiere importar?</translation>
+    </message>
+    <message>
+        <source>Events in the file</source>
+        <translation>Eventos del archivo</translation>
+    </message>
+    <message>
+        <source>%1 (1 guest)</source>
+        <translation>%1 (1 invitado)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 guests)</source>
+        <translation>%1 (%2 invitados)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -802,7 +911,7 @@ Do you want to replace it?</source>
         <translation>Lista de invitados</translation>
     </message>
     <message>
-        <source>New guest's name</source>
+        <source>New guest&apos;s name</source>
         <translation>Nombre del nuevo invitado</translation>
     </message>
     <message>
@@ -826,7 +935,7 @@ Do you want to replace it?</source>
         <translation>En la puerta: toque a un invitado para marcarlo como llegado</translation>
     </message>
     <message>
-        <source>Drag a guest onto a table, or right-click a guest for "Seat at" and more. CSV columns: name, group, meal, note.</source>
+        <source>Drag a guest onto a table, or right-click a guest for &quot;Seat at&quot; and more. CSV columns: name, group, meal, note.</source>
         <translation>Arrastre un invitado a una mesa, o haga clic derecho en él para «Sentar en» y más. Columnas CSV: name, group, meal, note.</translation>
     </message>
     <message>
@@ -1044,6 +1153,81 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::RestoreCopyDialog</name>
+    <message>
+        <source>1 guest</source>
+        <translation>1 invitado</translation>
+    </message>
+    <message>
+        <source>%1 guests</source>
+        <translation>%1 invitados</translation>
+    </message>
+    <message>
+        <source> (today)</source>
+        <translation> (hoy)</translation>
+    </message>
+    <message>
+        <source> (yesterday)</source>
+        <translation> (ayer)</translation>
+    </message>
+    <message>
+        <source>, before a restore</source>
+        <translation>, antes de una restauración</translation>
+    </message>
+    <message>
+        <source>This copy cannot be read.</source>
+        <translation>Esta copia no se puede leer.</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Ningún evento</translation>
+    </message>
+    <message>
+        <source>1 event, %1</source>
+        <translation>1 evento, %1</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>%1 eventos, %2</translation>
+    </message>
+    <message>
+        <source>Restore a Copy</source>
+        <translation>Restaurar una copia</translation>
+    </message>
+    <message>
+        <source>Each day, before the first change, Tovelin keeps a copy of your plans. Choose the plans to go back to.</source>
+        <translation>Cada día, antes del primer cambio, Tovelin guarda una copia de sus planes. Elija los planes a los que quiere volver.</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>No copies yet: the first is kept with the first change of a day on which your plans were already saved.</source>
+        <translation>Todavía no hay copias: la primera se guarda con el primer cambio de un día en que sus planes ya estaban guardados.</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore the plans of %1?</source>
+        <translation>¿Restaurar los planes del %1?</translation>
+    </message>
+    <message>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <translation>Los planes de la ventana se sustituyen por esta copia (%1). Los planes tal como están ahora se guardan antes como copia, y «Deshacer el cambio del plan» deshace la restauración.</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1469,10 @@ Do you want to replace it?</source>
     <message>
         <source>Request a feature</source>
         <translation>Pedir una función</translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Copy...</source>
+        <translation>&amp;Restaurar una copia...</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>DataFile</name>
@@ -9,6 +10,25 @@
     <message>
         <source>CSV spreadsheet (*.csv)</source>
         <translation>Feuille de calcul CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>EventFile</name>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a Tovelin event or plans file.</source>
+        <translation>Le fichier %1 est trop volumineux pour être un fichier d’événement ou de plans Tovelin.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Tovelin event or plans file.</source>
+        <translation>Le fichier %1 n’est pas un fichier d’événement ou de plans Tovelin.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no event.</source>
+        <translation>Le fichier %1 ne contient aucun événement.</translation>
     </message>
 </context>
 <context>
@@ -85,11 +105,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n guests</source>
-        <translation><numerusform>%n invité ajouté</numerusform><numerusform>%n invités ajoutés</numerusform></translation>
+        <translation>
+            <numerusform>%n invité ajouté</numerusform>
+            <numerusform>%n invités ajoutés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, skipped %n already on the list.</source>
-        <translation><numerusform>%1 ; %n déjà sur la liste, ignoré.</numerusform><numerusform>%1 ; %n déjà sur la liste, ignorés.</numerusform></translation>
+        <translation>
+            <numerusform>%1 ; %n déjà sur la liste, ignoré.</numerusform>
+            <numerusform>%1 ; %n déjà sur la liste, ignorés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,7 +391,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n guests could not be seated: add seats or tables.</source>
-        <translation><numerusform>%n invité n’a pas pu être placé : ajoutez des places ou des tables.</numerusform><numerusform>%n invités n’ont pas pu être placés : ajoutez des places ou des tables.</numerusform></translation>
+        <translation>
+            <numerusform>%n invité n’a pas pu être placé : ajoutez des places ou des tables.</numerusform>
+            <numerusform>%n invités n’ont pas pu être placés : ajoutez des places ou des tables.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is smaller now: </source>
@@ -377,7 +406,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n guests were moved out and are not seated.</source>
-        <translation><numerusform>%n invité a été déplacé et n’a plus de place.</numerusform><numerusform>%n invités ont été déplacés et n’ont plus de place.</numerusform></translation>
+        <translation>
+            <numerusform>%n invité a été déplacé et n’a plus de place.</numerusform>
+            <numerusform>%n invités ont été déplacés et n’ont plus de place.</numerusform>
+        </translation>
     </message>
     <message>
         <source> That guest was locked.</source>
@@ -393,7 +425,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source> %n of them were locked.</source>
-        <translation><numerusform> %n d’entre eux était verrouillé.</numerusform><numerusform> %n d’entre eux étaient verrouillés.</numerusform></translation>
+        <translation>
+            <numerusform> %n d’entre eux était verrouillé.</numerusform>
+            <numerusform> %n d’entre eux étaient verrouillés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,7 +465,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>les plans sont devenus plus grands que ne peut l’être un fichier de plans (1 Gio)</translation>
     </message>
     <message>
-        <source>the plans could not be put into the file's format</source>
+        <source>the plans could not be put into the file&apos;s format</source>
         <translation>les plans n’ont pas pu être mis au format du fichier</translation>
     </message>
     <message>
@@ -473,6 +508,80 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventFileActions</name>
+    <message>
+        <source>Tovelin event (*.tovelin)</source>
+        <translation>Événement Tovelin (*.tovelin)</translation>
+    </message>
+    <message>
+        <source>Export Event</source>
+        <translation>Exporter l’événement</translation>
+    </message>
+    <message>
+        <source>Import Event</source>
+        <translation>Importer un événement</translation>
+    </message>
+    <message>
+        <source>Tovelin plans (*.json)</source>
+        <translation>Plans Tovelin (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add the event “%1” from %2 to your plans?</source>
+        <translation>Ajouter l’événement « %1 » de %2 à vos plans ?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export Event...</source>
+        <translation>Exporter l’événement...</translation>
+    </message>
+    <message>
+        <source>Import Event...</source>
+        <translation>Importer un événement...</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::EventPicker</name>
+    <message>
+        <source>Import Event</source>
+        <translation>Importer un événement</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 events. Which one do you want to import?</source>
+        <translation>%1 contient %2 événements. Lequel voulez-vous importer ?</translation>
+    </message>
+    <message>
+        <source>Events in the file</source>
+        <translation>Événements du fichier</translation>
+    </message>
+    <message>
+        <source>%1 (1 guest)</source>
+        <translation>%1 (1 invité)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 guests)</source>
+        <translation>%1 (%2 invités)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
@@ -802,7 +911,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Liste des invités</translation>
     </message>
     <message>
-        <source>New guest's name</source>
+        <source>New guest&apos;s name</source>
         <translation>Nom du nouvel invité</translation>
     </message>
     <message>
@@ -826,7 +935,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>À l’entrée : touchez un invité pour le marquer comme arrivé</translation>
     </message>
     <message>
-        <source>Drag a guest onto a table, or right-click a guest for "Seat at" and more. CSV columns: name, group, meal, note.</source>
+        <source>Drag a guest onto a table, or right-click a guest for &quot;Seat at&quot; and more. CSV columns: name, group, meal, note.</source>
         <translation>Faites glisser un invité sur une table, ou cliquez-le du bouton droit pour « Placer à » et plus encore. Colonnes CSV : name, group, meal, note.</translation>
     </message>
     <message>
@@ -1044,6 +1153,81 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::RestoreCopyDialog</name>
+    <message>
+        <source>1 guest</source>
+        <translation>1 invité</translation>
+    </message>
+    <message>
+        <source>%1 guests</source>
+        <translation>%1 invités</translation>
+    </message>
+    <message>
+        <source> (today)</source>
+        <translation> (aujourd’hui)</translation>
+    </message>
+    <message>
+        <source> (yesterday)</source>
+        <translation> (hier)</translation>
+    </message>
+    <message>
+        <source>, before a restore</source>
+        <translation>, avant une restauration</translation>
+    </message>
+    <message>
+        <source>This copy cannot be read.</source>
+        <translation>Cette copie ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Aucun événement</translation>
+    </message>
+    <message>
+        <source>1 event, %1</source>
+        <translation>1 événement, %1</translation>
+    </message>
+    <message>
+        <source>%1 events, %2</source>
+        <translation>%1 événements, %2</translation>
+    </message>
+    <message>
+        <source>Restore a Copy</source>
+        <translation>Restaurer une copie</translation>
+    </message>
+    <message>
+        <source>Each day, before the first change, Tovelin keeps a copy of your plans. Choose the plans to go back to.</source>
+        <translation>Chaque jour, avant la première modification, Tovelin conserve une copie de vos plans. Choisissez les plans auxquels revenir.</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>No copies yet: the first is kept with the first change of a day on which your plans were already saved.</source>
+        <translation>Pas encore de copie : la première est conservée lors de la première modification d’un jour où vos plans étaient déjà enregistrés.</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Restore the plans of %1?</source>
+        <translation>Restaurer les plans du %1 ?</translation>
+    </message>
+    <message>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <translation>Les plans de la fenêtre sont remplacés par cette copie (%1). Les plans tels qu’ils sont maintenant sont d’abord conservés en copie, et « Annuler la modification du plan » annule la restauration.</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1469,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Request a feature</source>
         <translation>Suggérer une fonction</translation>
+    </message>
+    <message>
+        <source>&amp;Restore a Copy...</source>
+        <translation>&amp;Restaurer une copie...</translation>
     </message>
 </context>
 <context>
