@@ -125,16 +125,16 @@ QList<ListRow> listByTableRows(const Event& e)
     for (const SeatTable& t : e.tables) {
         const QList<Guest> seated = guestsAt(e, t.id);
         // Joined, not filled in: a placeholder in the name stays as typed.
-        rows.append(heading(t.name + QStringLiteral(" (") + QString::number(seated.size()) +
-                            QStringLiteral(" of ") + QString::number(t.seats) +
-                            QStringLiteral(")")));
+        rows.append(heading(isolated(t.name) + QStringLiteral(" (") +
+                            QString::number(seated.size()) + QStringLiteral(" of ") +
+                            QString::number(t.seats) + QStringLiteral(")")));
         for (const Guest& g : seated) {
             QString text = kIndent;
             if (g.seat)
                 text += QStringLiteral("%1. ").arg(*g.seat);
-            text += g.name;
+            text += isolated(g.name);
             if (!g.meal.isEmpty())
-                text += QStringLiteral(" - ") + g.meal;
+                text += QStringLiteral(" - ") + isolated(g.meal);
             rows.append(row(text));
         }
     }
@@ -152,8 +152,8 @@ QList<ListRow> alphabeticalRows(const Event& e)
     QList<ListRow> rows;
     for (const Guest& g : inListOrder(e.guests)) {
         const auto t = table(e, g.tableID);
-        rows.append(row(g.name + QStringLiteral("   ...   ") +
-                        (t ? t->name : QStringLiteral("Not seated"))));
+        rows.append(row(isolated(g.name) + QStringLiteral("   ...   ") +
+                        (t ? isolated(t->name) : QStringLiteral("Not seated"))));
     }
     return rows;
 }
@@ -165,15 +165,16 @@ QList<ListRow> cateringRows(const Event& e)
         heading(QStringLiteral("Meals (%1 guests, %2 children)")
                     .arg(QString::number(attending(e).size()), QString::number(children(e)))));
     for (const MealCount& m : meals(e))
-        rows.append(row(kIndent + m.meal + QStringLiteral(": ") + QString::number(m.count)));
+        rows.append(
+            row(kIndent + isolated(m.meal) + QStringLiteral(": ") + QString::number(m.count)));
 
     const QList<Guest> dietary = dietaryGuests(e);
     rows.append(heading(QStringLiteral("Dietary needs and allergies (%1)").arg(dietary.size())));
     for (const Guest& g : inListOrder(dietary)) {
         const auto t = table(e, g.tableID);
-        rows.append(row(kIndent + g.name + QStringLiteral(" (") +
-                        (t ? t->name : QStringLiteral("not seated")) + QStringLiteral("): ") +
-                        g.dietary));
+        rows.append(row(kIndent + isolated(g.name) + QStringLiteral(" (") +
+                        (t ? isolated(t->name) : QStringLiteral("not seated")) +
+                        QStringLiteral("): ") + isolated(g.dietary)));
     }
 
     for (const SeatTable& t : e.tables) {
@@ -191,8 +192,8 @@ QList<ListRow> cateringRows(const Event& e)
         std::sort(mealNames.begin(), mealNames.end(), codePointLess);
         QStringList items;
         for (const QString& meal : mealNames)
-            items.append(meal + u' ' + QString::number(counts.value(meal)));
-        rows.append(heading(t.name));
+            items.append(isolated(meal) + u' ' + QString::number(counts.value(meal)));
+        rows.append(heading(isolated(t.name)));
         rows.append(row(kIndent + items.join(QStringLiteral(", "))));
     }
     return rows;
@@ -219,9 +220,9 @@ QList<ListRow> repliesRows(const Event& e)
         for (const Guest& g : ordered) {
             if (g.rsvp != QLatin1String(group.rsvp))
                 continue;
-            QString text = kIndent + g.name;
+            QString text = kIndent + isolated(g.name);
             if (!g.contact.isEmpty())
-                text += QStringLiteral("  -  ") + g.contact;
+                text += QStringLiteral("  -  ") + isolated(g.contact);
             members.append(row(text));
         }
         if (members.isEmpty())
@@ -236,22 +237,23 @@ QList<ListRow> repliesRows(const Event& e)
 
 Document listByTableDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": tables"), listByTableRows(e), paper);
+    return listDocument(isolated(e.name) + QStringLiteral(": tables"), listByTableRows(e), paper);
 }
 
 Document alphabeticalDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": find your table"), alphabeticalRows(e), paper);
+    return listDocument(isolated(e.name) + QStringLiteral(": find your table"), alphabeticalRows(e),
+                        paper);
 }
 
 Document cateringDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": catering"), cateringRows(e), paper);
+    return listDocument(isolated(e.name) + QStringLiteral(": catering"), cateringRows(e), paper);
 }
 
 Document repliesDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QStringLiteral(": replies"), repliesRows(e), paper);
+    return listDocument(isolated(e.name) + QStringLiteral(": replies"), repliesRows(e), paper);
 }
 
 QByteArray listByTable(const Event& e, const QRectF& paper)

@@ -64,4 +64,12 @@ printf 'not json' >"$plans"
 if "$cli" check >"$scratch/check.out" 2>&1; then fail "check accepts a broken plans file"; fi
 [ "$(cat "$plans")" = "not json" ] || fail "check changed a broken plans file"
 
+# Fonts for names in every script, and Wayland, are recommended rather than required.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+for wanted in fonts-noto-cjk fonts-noto-color-emoji fonts-symbola qt6-wayland; do
+  printf '%s\n' "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF -- "$wanted" ||
+    fail "Recommends lacks $wanted"
+done
+
 echo "PASS"
