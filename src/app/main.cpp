@@ -53,12 +53,29 @@ bool answeredVersionOrHelp(int argc, char** argv)
                         "  -demo       open the sample wedding, adding it when there is none\n"
                         "  -seat       with -demo: seat everyone of the sample wedding\n"
                         "  --version   print the version and exit\n"
-                        "  --help      print this help and exit\n\n"
-                        "tovelin-cli works on the same plans without a window.\n");
+                        "  -h, --help  print this help and exit\n\n"
+                        "%s\n"
+                        "tovelin-cli works on the same plans without a window.\n",
+                        qPrintable(tovelin::Store::plansFolderHelp()));
             return true;
         }
     }
     return false;
+}
+
+/// Says so on standard error for every switch that neither Qt nor this
+/// program knows; Qt has taken its own out of `arguments` by now. A plain
+/// argument (a file) is left to whoever reads it.
+void warnAboutUnknownSwitches(const QStringList& arguments)
+{
+    static const QStringList known{QStringLiteral("-demo"), QStringLiteral("-seat")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() < 2 || !argument.startsWith(u'-') || known.contains(argument))
+            continue;
+        std::fprintf(stderr, "tovelin: unknown option %s is ignored; see tovelin --help\n",
+                     qPrintable(argument));
+    }
 }
 
 QIcon applicationIcon()
@@ -85,6 +102,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(TOVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.tovelin.Tovelin"));
     QApplication::setWindowIcon(applicationIcon());
+    warnAboutUnknownSwitches(QApplication::arguments());
 
     using namespace tovelin;
     const std::optional<QString> file = Store::defaultFile();

@@ -50,7 +50,10 @@ out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tovelin" --version)" ||
 # Without --file the companion works on the user's own plans file (here, the scratch home).
 cli="$root/usr/bin/tovelin-cli"
 plans="$XDG_DATA_HOME/Tovelin/Tovelin.json"
-"$cli" check >"$scratch/check0.out" || fail "check on a first start fails"
+# Before the first start there is nothing to read, which check says.
+if "$cli" check >"$scratch/check0.out" 2>&1; then fail "check passes without a plans file"; fi
+grep -qF "does not exist" "$scratch/check0.out" || fail "check says '$(cat "$scratch/check0.out")'"
+[ ! -e "$plans" ] || fail "check made a plans file"
 "$cli" demo >/dev/null || fail "the packaged tovelin-cli demo fails"
 [ -s "$plans" ] || fail "demo wrote no plans file at $plans"
 out="$("$cli" check)" || fail "the packaged tovelin-cli check fails: $out"
