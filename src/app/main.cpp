@@ -2,6 +2,7 @@
 // one app per plans file.
 
 #include "app/single_instance.h"
+#include "app/startup_notice.h"
 #include "store/plan_files.h"
 #include "store/plans_lock.h"
 #include "store/settings_store.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv)
     // A file-size limit then fails the write with EFBIG, a save failure the
     // window shows, instead of killing the app with the edit.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Handed to the app already open, which then ends this start's notice.
+    // Read first: Qt's platform plugins take these out of the environment.
+    const tovelin::Activation activation = tovelin::activationFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationName(QStringLiteral("Tovelin"));
@@ -110,7 +114,7 @@ int main(int argc, char** argv)
     if (file) {
         // An app on these plans answers even while it cannot hold the lock
         // (its folder read-only or deleted): it comes to the front instead.
-        if (raiseRunningInstance(*file, 0))
+        if (raiseRunningInstance(*file, 0, activation))
             return 0;
         lock = std::make_shared<PlansLock>(*file);
         if (!lock->tryLock(0) && lock->heldElsewhere()) {
@@ -120,7 +124,7 @@ int main(int argc, char** argv)
                 return refuse(QApplication::translate(
                     "main", "A tovelin-cli command is working on your plans; open Tovelin again "
                             "when it has finished."));
-            } else if (raiseRunningInstance(*file, kRaiseWaitMs)) {
+            } else if (raiseRunningInstance(*file, kRaiseWaitMs, activation)) {
                 return 0;
             } else {
                 std::fprintf(stderr, "%s\n%s\n", qPrintable(LockRefusal::message()),
@@ -140,14 +144,9 @@ int main(int argc, char** argv)
     std::unique_ptr<TovelinApp> tovelin;
     std::unique_ptr<InstanceServer> server;
     if (file) {
-        server = std::make_unique<InstanceServer>(*file, [&tovelin] {
-            if (!tovelin)
-                return;
-            QWidget& window = tovelin->window();
-            window.show();
-            window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-            window.raise();
-            window.activateWindow();
+        server = std::make_unique<InstanceServer>(*file, [&tovelin](const Activation& handed) {
+            if (tovelin)
+                bringToFront(tovelin->window(), handed);
         });
     }
 

@@ -11,6 +11,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +20,58 @@ namespace tovelin {
 
 namespace {
 
-const QByteArray kRaise = QByteArrayLiteral("raise\n");
+// A request is "raise", then " token=VALUE" and " startup-id=VALUE" when
+// the launcher gave them, then a line break.
+const QByteArray kRaise = QByteArrayLiteral("raise");
+const QByteArray kTokenKey = QByteArrayLiteral("token=");
+const QByteArray kStartupIdKey = QByteArrayLiteral("startup-id=");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
 constexpr qint64 kAnswerMs = 10000;
+// Launchers make ids of a few dozen characters.
+constexpr qsizetype kLongestValue = 512;
+constexpr qsizetype kLongestRequest = 2 * kLongestValue + 64;
+
+// Printable ASCII without blanks, as launchers make them; anything else
+// would break the request line or be no token at all.
+QByteArray usable(const QByteArray& value)
+{
+    if (value.size() > kLongestValue)
+        return {};
+    for (const char c : value) {
+        if (c <= 0x20 || c >= 0x7f)
+            return {};
+    }
+    return value;
+}
+
+QByteArray request(const Activation& activation)
+{
+    QByteArray line = kRaise;
+    if (const QByteArray token = usable(activation.activationToken); !token.isEmpty())
+        line += ' ' + kTokenKey + token;
+    if (const QByteArray id = usable(activation.startupId); !id.isEmpty())
+        line += ' ' + kStartupIdKey + id;
+    return line + '\n';
+}
+
+std::optional<Activation> parseRequest(QByteArray line)
+{
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    line.chop(1);
+    const QList<QByteArray> words = line.split(' ');
+    if (words.first() != kRaise)
+        return std::nullopt;
+    Activation activation;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArray& word = words.at(i);
+        if (word.startsWith(kTokenKey))
+            activation.activationToken = usable(word.mid(kTokenKey.size()));
+        else if (word.startsWith(kStartupIdKey))
+            activation.startupId = usable(word.mid(kStartupIdKey.size()));
+    }
+    return activation;
+}
 
 // A folder only this user can reach: its own, a real folder (not a link),
 // with no access for anyone else. Made when missing.
@@ -67,7 +118,13 @@ QString instanceSocketPath(const QString& plansFile)
     return QDir(folder).filePath(QStringLiteral("tovelin-") + QString::fromLatin1(hash));
 }
 
-bool raiseRunningInstance(const QString& plansFile, int waitMs)
+Activation activationFromEnvironment()
+{
+    return Activation{usable(qgetenv("XDG_ACTIVATION_TOKEN")),
+                      usable(qgetenv("DESKTOP_STARTUP_ID"))};
+}
+
+bool raiseRunningInstance(const QString& plansFile, int waitMs, const Activation& activation)
 {
     const QString path = instanceSocketPath(plansFile);
     if (path.isEmpty())
@@ -77,7 +134,7 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
         QLocalSocket socket;
         socket.connectToServer(path);
         if (socket.waitForConnected(1000)) {
-            socket.write(kRaise);
+            socket.write(request(activation));
             socket.waitForBytesWritten(1000);
             // An app that took the connection is there: it answers once its
             // window is up, which may take a while after its start.
@@ -95,8 +152,8 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs)
     } while (true);
 }
 
-InstanceServer::InstanceServer(const QString& plansFile, std::function<void()> raise,
-                               QObject* parent)
+InstanceServer::InstanceServer(const QString& plansFile,
+                               std::function<void(const Activation&)> raise, QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), raise_(std::move(raise))
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -123,13 +180,13 @@ void InstanceServer::answer()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
                 // Whatever this is, it is not a second app.
-                if (socket->bytesAvailable() > kRaise.size())
+                if (socket->bytesAvailable() > kLongestRequest)
                     socket->abort();
                 return;
             }
-            if (socket->readLine() == kRaise) {
+            if (const auto activation = parseRequest(socket->readLine(kLongestRequest + 1))) {
                 if (raise_)
-                    raise_();
+                    raise_(*activation);
                 socket->write(kRaised);
                 socket->flush();
             }
