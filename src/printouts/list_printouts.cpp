@@ -142,7 +142,7 @@ QList<ListRow> listByTableRows(const Event& e)
     if (!waiting.isEmpty()) {
         rows.append(heading(QStringLiteral("Not seated (%1)").arg(waiting.size())));
         for (const Guest& g : inListOrder(waiting))
-            rows.append(row(kIndent + g.name));
+            rows.append(row(kIndent + isolated(g.name)));
     }
     return rows;
 }

@@ -28,6 +28,7 @@ const QString kKorean = QStringLiteral("김민준");
 const QString kEmoji = QStringLiteral("🎉");
 const QString kArabic = QStringLiteral("محمد");
 const QString kHebrew = QStringLiteral("דוד");
+const QString kWaiting = QStringLiteral("سارة"); // not seated
 
 Guest guest(const QString& name, const SeatTable* table = nullptr, qint64 seat = 0)
 {
@@ -61,7 +62,8 @@ Event everyScript()
                 guest(kKorean, &one, 3),
                 guest(QStringLiteral("Anna ") + kEmoji + QStringLiteral(" Berg"), &one, 4),
                 guest(kArabic, &ten, 1),
-                guest(kHebrew + QStringLiteral(" Cohen"), &ten, 2)};
+                guest(kHebrew + QStringLiteral(" Cohen"), &ten, 2),
+                guest(kWaiting)};
     return e;
 }
 
@@ -166,6 +168,7 @@ QStringList lineWith(const QList<PdfFile::Word>& words, const QString& letter,
 
 const QString kArabicLetter = QStringLiteral("ح");
 const QString kHebrewLetter = QStringLiteral("ו");
+const QString kWaitingLetter = QStringLiteral("س");
 
 // The darkest pixel count inside a box of page 1 (in points).
 int inkIn(const QImage& page, const QRectF& box, double dpi)
@@ -234,7 +237,9 @@ TEST(EveryScript, ARightToLeftNameKeepsItsRowLeftToRight)
         {"A to Z", alphabetical, kArabicLetter, {"RTL", "...", "10"}},
         // Inside its isolate the name reads right to left, its Latin part too.
         {"A to Z, mixed", alphabetical, kHebrewLetter, {"Cohen", "RTL", "...", "10"}},
+        {"A to Z, not seated", alphabetical, kWaitingLetter, {"RTL", "...", "Not", "seated"}},
         {"list by table", listByTable, kArabicLetter, {"1.", "RTL", "-", "Fish"}, true},
+        {"list by table, not seated", listByTable, kWaitingLetter, {"RTL"}, true},
         {"replies", replies, kHebrewLetter, {"Cohen", "RTL"}, true},
     };
     for (const auto& c : cases) {
