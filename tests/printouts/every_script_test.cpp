@@ -30,11 +30,12 @@ const QString kArabic = QStringLiteral("محمد");
 const QString kHebrew = QStringLiteral("דוד");
 const QString kWaiting = QStringLiteral("سارة"); // not seated
 
-Guest guest(const QString& name, const SeatTable* table = nullptr, qint64 seat = 0)
+Guest guest(const QString& name, const SeatTable* table = nullptr, qint64 seat = 0,
+            const QString& meal = QStringLiteral("Fish"))
 {
     Guest g;
     g.name = name;
-    g.meal = QStringLiteral("Fish");
+    g.meal = meal;
     g.dietary = QStringLiteral("Nuts");
     if (table) {
         g.tableID = table->id;
@@ -62,7 +63,7 @@ Event everyScript()
                 guest(kKorean, &one, 3),
                 guest(QStringLiteral("Anna ") + kEmoji + QStringLiteral(" Berg"), &one, 4),
                 guest(kArabic, &ten, 1),
-                guest(kHebrew + QStringLiteral(" Cohen"), &ten, 2),
+                guest(kHebrew + QStringLiteral(" Cohen"), &ten, 2, QString()),
                 guest(kWaiting)};
     return e;
 }
@@ -239,6 +240,8 @@ TEST(EveryScript, ARightToLeftNameKeepsItsRowLeftToRight)
         {"A to Z, mixed", alphabetical, kHebrewLetter, {"Cohen", "RTL", "...", "10"}},
         {"A to Z, not seated", alphabetical, kWaitingLetter, {"RTL", "...", "Not", "seated"}},
         {"list by table", listByTable, kArabicLetter, {"1.", "RTL", "-", "Fish"}, true},
+        // Nothing but the seat number outside the name.
+        {"list by table, no meal", listByTable, kHebrewLetter, {"2.", "Cohen", "RTL"}, true},
         {"list by table, not seated", listByTable, kWaitingLetter, {"RTL"}, true},
         {"replies", replies, kHebrewLetter, {"Cohen", "RTL"}, true},
     };
