@@ -2,6 +2,7 @@
 // one app per plans file.
 
 #include "app/single_instance.h"
+#include "app/startup_notice.h"
 #include "store/plan_files.h"
 #include "store/plans_lock.h"
 #include "store/settings_store.h"
@@ -57,12 +58,29 @@ bool answeredVersionOrHelp(int argc, char** argv)
                         "  -seat       with -demo: seat everyone of the sample wedding\n"
                         "  FILE        offer to import the event of a .tovelin file\n"
                         "  --version   print the version and exit\n"
-                        "  --help      print this help and exit\n\n"
-                        "tovelin-cli works on the same plans without a window.\n");
+                        "  -h, --help  print this help and exit\n\n"
+                        "%s\n"
+                        "tovelin-cli works on the same plans without a window.\n",
+                        qPrintable(tovelin::Store::plansFolderHelp()));
             return true;
         }
     }
     return false;
+}
+
+/// Says so on standard error for every switch that neither Qt nor this
+/// program knows; Qt has taken its own out of `arguments` by now. A plain
+/// argument (a file) is left to whoever reads it.
+void warnAboutUnknownSwitches(const QStringList& arguments)
+{
+    static const QStringList known{QStringLiteral("-demo"), QStringLiteral("-seat")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() < 2 || !argument.startsWith(u'-') || known.contains(argument))
+            continue;
+        std::fprintf(stderr, "tovelin: unknown option %s is ignored; see tovelin --help\n",
+                     qPrintable(argument));
+    }
 }
 
 QIcon applicationIcon()
@@ -83,12 +101,16 @@ int main(int argc, char** argv)
     // A file-size limit then fails the write with EFBIG, a save failure the
     // window shows, instead of killing the app with the edit.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Handed to the app already open, which then ends this start's notice.
+    // Read first: Qt's platform plugins take these out of the environment.
+    const tovelin::Activation activation = tovelin::activationFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationName(QStringLiteral("Tovelin"));
     QApplication::setApplicationVersion(QStringLiteral(TOVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.tovelin.Tovelin"));
     QApplication::setWindowIcon(applicationIcon());
+    warnAboutUnknownSwitches(QApplication::arguments());
 
     using namespace tovelin;
     const Translations translations(Translations::fromEnvironment());
@@ -104,7 +126,7 @@ int main(int argc, char** argv)
     if (file) {
         // An app on these plans answers even while it cannot hold the lock
         // (its folder read-only or deleted): it comes to the front instead.
-        if (raiseRunningInstance(*file, 0, eventFiles))
+        if (raiseRunningInstance(*file, 0, eventFiles, activation))
             return 0;
         lock = std::make_shared<PlansLock>(*file);
         if (!lock->tryLock(0) && lock->heldElsewhere()) {
@@ -114,7 +136,7 @@ int main(int argc, char** argv)
                 return refuse(QApplication::translate(
                     "main", "A tovelin-cli command is working on your plans; open Tovelin again "
                             "when it has finished."));
-            } else if (raiseRunningInstance(*file, kRaiseWaitMs, eventFiles)) {
+            } else if (raiseRunningInstance(*file, kRaiseWaitMs, eventFiles, activation)) {
                 return 0;
             } else {
                 std::fprintf(stderr, "%s\n%s\n", qPrintable(LockRefusal::message()),
@@ -134,21 +156,18 @@ int main(int argc, char** argv)
     std::unique_ptr<TovelinApp> tovelin;
     std::unique_ptr<InstanceServer> server;
     if (file) {
-        server = std::make_unique<InstanceServer>(*file, [&tovelin](const QStringList& files) {
-            if (!tovelin)
-                return;
-            QWidget& window = tovelin->window();
-            window.show();
-            window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-            window.raise();
-            window.activateWindow();
-            // Asked after answering, so the second app is not kept waiting
-            // for the user.
-            QTimer::singleShot(0, &tovelin->eventFiles(), [&tovelin, files] {
-                for (const QString& path : files)
-                    tovelin->eventFiles().offerImport(path);
+        server = std::make_unique<InstanceServer>(
+            *file, [&tovelin](const QStringList& files, const Activation& handed) {
+                if (!tovelin)
+                    return;
+                bringToFront(tovelin->window(), handed);
+                // Asked after answering, so the second app is not kept
+                // waiting for the user.
+                QTimer::singleShot(0, &tovelin->eventFiles(), [&tovelin, files] {
+                    for (const QString& path : files)
+                        tovelin->eventFiles().offerImport(path);
+                });
             });
-        });
     }
 
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());

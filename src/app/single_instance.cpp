@@ -11,6 +11,9 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <memory>
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,14 +21,66 @@ namespace tovelin {
 
 namespace {
 
-const QByteArray kRaise = QByteArrayLiteral("raise\n");
+// A request is "raise", then " token=VALUE" and " startup-id=VALUE" when
+// the launcher gave them, then a line break.
+const QByteArray kRaise = QByteArrayLiteral("raise");
+const QByteArray kTokenKey = QByteArrayLiteral("token=");
+const QByteArray kStartupIdKey = QByteArrayLiteral("startup-id=");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
-// Each file to offer goes first on a line of its own, percent-encoded.
+// Each file to offer goes first, on a line of its own, percent-encoded.
 const QByteArray kOpen = QByteArrayLiteral("open ");
-// Far beyond a path and a few files; anything longer is not a second app.
+// Far beyond a path; anything longer is not a second app.
 constexpr qint64 kLineLimit = 64 * 1024;
 constexpr qsizetype kFileLimit = 256;
 constexpr qint64 kAnswerMs = 10000;
+// Launchers make ids of a few dozen characters.
+constexpr qsizetype kLongestValue = 512;
+constexpr qsizetype kLongestRequest = 2 * kLongestValue + 64;
+
+// Printable ASCII without blanks, as launchers make them; anything else
+// would break the request line or be no token at all.
+QByteArray usable(const QByteArray& value)
+{
+    if (value.size() > kLongestValue)
+        return {};
+    for (const char c : value) {
+        if (c <= 0x20 || c >= 0x7f)
+            return {};
+    }
+    return value;
+}
+
+QByteArray request(const QStringList& files, const Activation& activation)
+{
+    QByteArray line;
+    for (const QString& file : files.mid(0, kFileLimit))
+        line += kOpen + QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding() + '\n';
+    line += kRaise;
+    if (const QByteArray token = usable(activation.activationToken); !token.isEmpty())
+        line += ' ' + kTokenKey + token;
+    if (const QByteArray id = usable(activation.startupId); !id.isEmpty())
+        line += ' ' + kStartupIdKey + id;
+    return line + '\n';
+}
+
+std::optional<Activation> parseRequest(QByteArray line)
+{
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    line.chop(1);
+    const QList<QByteArray> words = line.split(' ');
+    if (words.first() != kRaise)
+        return std::nullopt;
+    Activation activation;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArray& word = words.at(i);
+        if (word.startsWith(kTokenKey))
+            activation.activationToken = usable(word.mid(kTokenKey.size()));
+        else if (word.startsWith(kStartupIdKey))
+            activation.startupId = usable(word.mid(kStartupIdKey.size()));
+    }
+    return activation;
+}
 
 // A folder only this user can reach: its own, a real folder (not a link),
 // with no access for anyone else. Made when missing.
@@ -72,12 +127,15 @@ QString instanceSocketPath(const QString& plansFile)
     return QDir(folder).filePath(QStringLiteral("tovelin-") + QString::fromLatin1(hash));
 }
 
-bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files)
+Activation activationFromEnvironment()
 {
-    QByteArray request;
-    for (const QString& file : files.mid(0, kFileLimit))
-        request += kOpen + QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding() + '\n';
-    request += kRaise;
+    return Activation{usable(qgetenv("XDG_ACTIVATION_TOKEN")),
+                      usable(qgetenv("DESKTOP_STARTUP_ID"))};
+}
+
+bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files,
+                          const Activation& activation)
+{
     const QString path = instanceSocketPath(plansFile);
     if (path.isEmpty())
         return false;
@@ -86,7 +144,7 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringLis
         QLocalSocket socket;
         socket.connectToServer(path);
         if (socket.waitForConnected(1000)) {
-            socket.write(request);
+            socket.write(request(files, activation));
             socket.waitForBytesWritten(1000);
             // An app that took the connection is there: it answers once its
             // window is up, which may take a while after its start.
@@ -105,7 +163,8 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringLis
 }
 
 InstanceServer::InstanceServer(const QString& plansFile,
-                               std::function<void(const QStringList&)> raise, QObject* parent)
+                               std::function<void(const QStringList&, const Activation&)> raise,
+                               QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), raise_(std::move(raise))
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -138,9 +197,9 @@ void InstanceServer::answer()
                         QByteArray::fromPercentEncoding(line.mid(kOpen.size()).chopped(1))));
                     continue;
                 }
-                if (line == kRaise) {
+                if (const auto activation = parseRequest(line)) {
                     if (raise_)
-                        raise_(*files);
+                        raise_(*files, *activation);
                     socket->write(kRaised);
                     socket->flush();
                 }

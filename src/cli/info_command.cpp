@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/plans_access.h"
 #include "rules/figures.h"
+#include "store/plan_files.h"
 
 namespace tovelin::cli {
 
@@ -24,6 +25,11 @@ int info(Context& ctx)
 
 int check(Context& ctx)
 {
+    // Nothing to read is no readable file: a mistyped --file must not pass.
+    if (!PlanFiles().exists(ctx.file)) {
+        ctx.err << "The plans file " << ctx.file << " does not exist.\n";
+        return 1;
+    }
     const auto events = readPlans(ctx);
     if (!events)
         return 1;

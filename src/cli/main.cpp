@@ -31,11 +31,13 @@ QMap<QString, Command>& registry()
 void printUsage(QTextStream& s)
 {
     s << "Usage: tovelin-cli [--file PATH] COMMAND [ARGS]\n"
-         "       tovelin-cli --version\n\nCommands:\n";
+         "       tovelin-cli --version\n"
+         "       tovelin-cli -h | --help\n\nCommands:\n";
     for (auto it = registry().cbegin(); it != registry().cend(); ++it)
         s << "  " << it->usage << "\n";
     s << "\nWithout --file the app's own plans file is used. Commands that change the plans\n"
-         "wait for one another and refuse while the app is open with the same plans.\n";
+         "wait for one another and refuse while the app is open with the same plans.\n"
+      << Store::plansFolderHelp() << "\n";
 }
 
 } // namespace
@@ -88,7 +90,7 @@ int main(int argc, char** argv)
         args = args.mid(2);
     }
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
-        args.first() == QLatin1String("help")) {
+        args.first() == QLatin1String("-h") || args.first() == QLatin1String("help")) {
         cli::printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? 2 : 0;
     }

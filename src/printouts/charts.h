@@ -84,6 +84,11 @@ FittedText fitText(const QString& text, Face face, double maxWidth, double prefe
 /// A line set at a fixed size, never shrunk or cut.
 FittedText fixedText(const QString& text, Face face, double size);
 
+/// `text` (a name, a table, a meal) as a part of a longer line: a text with
+/// right-to-left letters is isolated, so that it keeps its own direction
+/// without turning the line around it; any other text is returned as it is.
+QString isolated(const QString& text);
+
 // ---- What a page holds ----------------------------------------------------
 
 /// One line of text: `origin` is the left end of its baseline.

@@ -127,16 +127,17 @@ QList<ListRow> listByTableRows(const Event& e)
     for (const SeatTable& t : e.tables) {
         const QList<Guest> seated = guestsAt(e, t.id);
         // Joined, not filled in: a placeholder in the name stays as typed.
-        rows.append(heading(t.name + QStringLiteral(" (") + QString::number(seated.size()) +
+        rows.append(heading(isolated(t.name) + QStringLiteral(" (") +
+                            QString::number(seated.size()) +
                             QCoreApplication::translate("Printouts", " of ") +
                             QString::number(t.seats) + QStringLiteral(")")));
         for (const Guest& g : seated) {
             QString text = kIndent;
             if (g.seat)
                 text += QStringLiteral("%1. ").arg(*g.seat);
-            text += g.name;
+            text += isolated(g.name);
             if (!g.meal.isEmpty())
-                text += QStringLiteral(" - ") + g.meal;
+                text += QStringLiteral(" - ") + isolated(g.meal);
             rows.append(row(text));
         }
     }
@@ -145,7 +146,7 @@ QList<ListRow> listByTableRows(const Event& e)
         rows.append(heading(
             QCoreApplication::translate("Printouts", "Not seated (%1)").arg(waiting.size())));
         for (const Guest& g : inListOrder(waiting))
-            rows.append(row(kIndent + g.name));
+            rows.append(row(kIndent + isolated(g.name)));
     }
     return rows;
 }
@@ -155,8 +156,9 @@ QList<ListRow> alphabeticalRows(const Event& e)
     QList<ListRow> rows;
     for (const Guest& g : inListOrder(e.guests)) {
         const auto t = table(e, g.tableID);
-        rows.append(row(g.name + QStringLiteral("   ...   ") +
-                        (t ? t->name : QCoreApplication::translate("Printouts", "Not seated"))));
+        rows.append(
+            row(isolated(g.name) + QStringLiteral("   ...   ") +
+                (t ? isolated(t->name) : QCoreApplication::translate("Printouts", "Not seated"))));
     }
     return rows;
 }
@@ -168,16 +170,18 @@ QList<ListRow> cateringRows(const Event& e)
         heading(QCoreApplication::translate("Printouts", "Meals (%1 guests, %2 children)")
                     .arg(QString::number(attending(e).size()), QString::number(children(e)))));
     for (const MealCount& m : meals(e))
-        rows.append(row(kIndent + m.meal + QStringLiteral(": ") + QString::number(m.count)));
+        rows.append(
+            row(kIndent + isolated(m.meal) + QStringLiteral(": ") + QString::number(m.count)));
 
     const QList<Guest> dietary = dietaryGuests(e);
     rows.append(heading(QCoreApplication::translate("Printouts", "Dietary needs and allergies (%1)")
                             .arg(dietary.size())));
     for (const Guest& g : inListOrder(dietary)) {
         const auto t = table(e, g.tableID);
-        rows.append(row(kIndent + g.name + QStringLiteral(" (") +
-                        (t ? t->name : QCoreApplication::translate("Printouts", "not seated")) +
-                        QStringLiteral("): ") + g.dietary));
+        rows.append(
+            row(kIndent + isolated(g.name) + QStringLiteral(" (") +
+                (t ? isolated(t->name) : QCoreApplication::translate("Printouts", "not seated")) +
+                QStringLiteral("): ") + isolated(g.dietary)));
     }
 
     for (const SeatTable& t : e.tables) {
@@ -196,8 +200,8 @@ QList<ListRow> cateringRows(const Event& e)
         std::sort(mealNames.begin(), mealNames.end(), codePointLess);
         QStringList items;
         for (const QString& meal : mealNames)
-            items.append(meal + u' ' + QString::number(counts.value(meal)));
-        rows.append(heading(t.name));
+            items.append(isolated(meal) + u' ' + QString::number(counts.value(meal)));
+        rows.append(heading(isolated(t.name)));
         rows.append(row(kIndent + items.join(QStringLiteral(", "))));
     }
     return rows;
@@ -224,9 +228,9 @@ QList<ListRow> repliesRows(const Event& e)
         for (const Guest& g : ordered) {
             if (g.rsvp != QLatin1String(group.rsvp))
                 continue;
-            QString text = kIndent + g.name;
+            QString text = kIndent + isolated(g.name);
             if (!g.contact.isEmpty())
-                text += QStringLiteral("  -  ") + g.contact;
+                text += QStringLiteral("  -  ") + isolated(g.contact);
             members.append(row(text));
         }
         if (members.isEmpty())
@@ -241,25 +245,26 @@ QList<ListRow> repliesRows(const Event& e)
 
 Document listByTableDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QCoreApplication::translate("Printouts", ": tables"),
+    return listDocument(isolated(e.name) + QCoreApplication::translate("Printouts", ": tables"),
                         listByTableRows(e), paper);
 }
 
 Document alphabeticalDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QCoreApplication::translate("Printouts", ": find your table"),
+    return listDocument(isolated(e.name) +
+                            QCoreApplication::translate("Printouts", ": find your table"),
                         alphabeticalRows(e), paper);
 }
 
 Document cateringDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QCoreApplication::translate("Printouts", ": catering"),
+    return listDocument(isolated(e.name) + QCoreApplication::translate("Printouts", ": catering"),
                         cateringRows(e), paper);
 }
 
 Document repliesDocument(const Event& e, const QRectF& paper)
 {
-    return listDocument(e.name + QCoreApplication::translate("Printouts", ": replies"),
+    return listDocument(isolated(e.name) + QCoreApplication::translate("Printouts", ": replies"),
                         repliesRows(e), paper);
 }
 

@@ -20,7 +20,10 @@ double printoutFontScale(double size);
 /// the lowest character the font maps to it, and fonts map tab and space to
 /// one glyph, so every space would be copied out of the PDF as a tab. No
 /// printout draws a control character, so such an entry always means a
-/// blank. Entries keep their length, so no offset in the file moves.
+/// blank. Likewise a glyph read as a Kangxi radical or an Arabic
+/// presentation form reads as the ideograph or letter it stands for, so a
+/// name copied out of the PDF is the name as typed. Entries keep their
+/// length, so no offset in the file moves.
 QByteArray withSpacesInTextMaps(QByteArray pdf);
 
 } // namespace tovelin::Charts

@@ -29,9 +29,12 @@ QFont makeFont(Face face)
 {
     QFont font;
     // Where fontconfig does not alias Helvetica, ask for the metric-compatible
-    // substitute by its own names.
+    // substitute by its own names. A character none of them has comes from
+    // whichever installed font has it (Qt asks fontconfig per script), but
+    // emoji from Symbola first: the colour emoji fonts hold bitmaps only,
+    // which a PDF cannot carry as text and prints blank.
     font.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Nimbus Sans L")});
+                      QStringLiteral("Nimbus Sans L"), QStringLiteral("Symbola")});
     font.setStyleHint(QFont::Helvetica, QFont::PreferOutline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setWeight(face == Face::bold ? QFont::Bold : QFont::Normal);
@@ -105,6 +108,19 @@ FittedText fixedText(const QString& text, Face face, double size)
 {
     const QString line = singleLine(text);
     return FittedText{line, size, referenceWidth(line, face) * size / kReferenceSize};
+}
+
+QString isolated(const QString& text)
+{
+    const bool rightToLeft = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const auto d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
+               d == QChar::DirRLI;
+    });
+    if (!rightToLeft)
+        return text;
+    // First strong isolate ... pop directional isolate.
+    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 FittedText fitText(const QString& text, Face face, double maxWidth, double preferred,

@@ -15,18 +15,35 @@ int hexValue(char c)
     return -1;
 }
 
-bool controlCode(const QByteArray& code)
+// The code a text map entry should read instead of `code`, or empty to keep
+// it. Besides control characters (read as a space, see the header), a glyph
+// that several characters share is read as the lowest of them: the Kangxi
+// radical instead of the ideograph (U+2F2D for U+5C71) in CJK fonts, the
+// presentation form instead of the letter in Arabic ones. Those read back as
+// other characters than the name has, so they are read as the one character
+// they stand for. Only one character for one keeps every entry's length.
+QByteArray readAs(const QByteArray& code)
 {
     if (code.size() != 4)
-        return false;
+        return {};
     int value = 0;
     for (char h : code) {
         const int v = hexValue(h);
         if (v < 0)
-            return false;
+            return {};
         value = value * 16 + v;
     }
-    return value >= 0x01 && value < 0x20;
+    if (value >= 0x01 && value < 0x20)
+        return QByteArrayLiteral("0020");
+    const bool radical = value >= 0x2E80 && value <= 0x2FDF;
+    const bool presentationForm =
+        (value >= 0xFB1D && value <= 0xFDFF) || (value >= 0xFE70 && value <= 0xFEFF);
+    if (!radical && !presentationForm)
+        return {};
+    const QString decomposed = QChar(char16_t(value)).decomposition();
+    if (decomposed.size() != 1 || decomposed.at(0).isSurrogate())
+        return {};
+    return QByteArray::number(decomposed.at(0).unicode(), 16).rightJustified(4, '0').toUpper();
 }
 
 // Rewrites the destination codes of one bfrange or bfchar section in place.
@@ -52,16 +69,17 @@ void fixSection(QByteArray& pdf, qsizetype from, qsizetype to, bool ranges)
                 return;
             const QByteArray code = pdf.mid(i + 1, close - i - 1);
             if (inArray) {
-                if (controlCode(code))
-                    pdf.replace(i + 1, 4, "0020");
+                if (const QByteArray other = readAs(code); !other.isEmpty())
+                    pdf.replace(i + 1, 4, other);
             } else if (position < destinationAt) {
                 sources[position++] = code;
             } else {
                 // A linear range maps its glyphs to consecutive codes from
                 // the one given; only a range of one glyph stands alone.
                 const bool oneGlyph = !ranges || sources[0] == sources[1];
-                if (oneGlyph && controlCode(code))
-                    pdf.replace(i + 1, 4, "0020");
+                if (const QByteArray other = oneGlyph ? readAs(code) : QByteArray();
+                    !other.isEmpty())
+                    pdf.replace(i + 1, 4, other);
                 position = 0;
             }
             i = close;

@@ -128,14 +128,38 @@ Store::Store(std::optional<QString> file, std::shared_ptr<SettingsStore> default
     saveSelection();
 }
 
-std::optional<QString> Store::defaultFile()
+QString Store::defaultFolder()
 {
     // The folder is named after the program alone: the plans file sits in
     // ~/.local/share/Tovelin whatever organisation name the process carries.
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString dataHome;
+    const QString fromEnvironment = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isRelativePath(fromEnvironment) &&
+        !QStandardPaths::isTestModeEnabled()) {
+        // A relative path is invalid there and must be ignored; Qt would take
+        // it relative to whatever folder the program was started in.
+        const QString home = QDir::homePath();
+        if (!home.isEmpty())
+            dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+    } else {
+        dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    }
     if (dataHome.isEmpty())
+        return QString();
+    return QDir(dataHome).filePath(QStringLiteral("Tovelin"));
+}
+
+QString Store::plansFolderHelp()
+{
+    return QStringLiteral("Your plans are kept in $XDG_DATA_HOME/Tovelin, by default "
+                          "~/.local/share/Tovelin.");
+}
+
+std::optional<QString> Store::defaultFile()
+{
+    const QString folder = defaultFolder();
+    if (folder.isEmpty())
         return std::nullopt;
-    const QString folder = QDir(dataHome).filePath(QStringLiteral("Tovelin"));
     makePrivateFolder(folder);
     return QDir(folder).filePath(QStringLiteral("Tovelin.json"));
 }

@@ -52,6 +52,13 @@ public:
     /// platform has no such folder.
     static std::optional<QString> defaultFile();
 
+    /// The folder defaultFile() lies in, not created; empty when the
+    /// platform has none. A relative XDG_DATA_HOME counts as unset.
+    static QString defaultFolder();
+
+    /// Where the plans are kept, as the help of both programs tells it.
+    static QString plansFolderHelp();
+
     /// Moves an unreadable file to "{base}.unreadable-{stamp}.json" (or with
     /// -2, -3, ... when taken) in its folder; the new path, or nullopt.
     static std::optional<QString> moveAside(const QString& file, const QDateTime& now,

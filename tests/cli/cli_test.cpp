@@ -47,6 +47,27 @@ TEST_F(CliTest, CheckCountsTheEventsOfAReadableFile)
     EXPECT_TRUE(run({"check"}).out.contains(QStringLiteral("reads: 1 event.")));
 }
 
+TEST_F(CliTest, CheckOnAMissingFileFailsAndCreatesNothing)
+{
+    const CliRun r = run({"check"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("does not exist"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(CliTest, HelpAnswersBothSpellingsAndTellsWhereThePlansAreKept)
+{
+    for (const char* help : {"-h", "--help"}) {
+        SCOPED_TRACE(help);
+        const CliRun r = run({help});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: tovelin-cli"))) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("$XDG_DATA_HOME/Tovelin")));
+        EXPECT_TRUE(r.out.contains(QStringLiteral("~/.local/share/Tovelin")));
+    }
+}
+
 struct Unreadable
 {
     const char* label;

@@ -51,7 +51,10 @@ out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tovelin" --version)" ||
 # Without --file the companion works on the user's own plans file (here, the scratch home).
 cli="$root/usr/bin/tovelin-cli"
 plans="$XDG_DATA_HOME/Tovelin/Tovelin.json"
-"$cli" check >"$scratch/check0.out" || fail "check on a first start fails"
+# Before the first start there is nothing to read, which check says.
+if "$cli" check >"$scratch/check0.out" 2>&1; then fail "check passes without a plans file"; fi
+grep -qF "does not exist" "$scratch/check0.out" || fail "check says '$(cat "$scratch/check0.out")'"
+[ ! -e "$plans" ] || fail "check made a plans file"
 "$cli" demo >/dev/null || fail "the packaged tovelin-cli demo fails"
 [ -s "$plans" ] || fail "demo wrote no plans file at $plans"
 out="$("$cli" check)" || fail "the packaged tovelin-cli check fails: $out"
@@ -64,5 +67,13 @@ out="$("$cli" check)" || fail "the packaged tovelin-cli check fails: $out"
 printf 'not json' >"$plans"
 if "$cli" check >"$scratch/check.out" 2>&1; then fail "check accepts a broken plans file"; fi
 [ "$(cat "$plans")" = "not json" ] || fail "check changed a broken plans file"
+
+# Fonts for names in every script, and Wayland, are recommended rather than required.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+for wanted in fonts-noto-cjk fonts-noto-color-emoji fonts-symbola qt6-wayland; do
+  printf '%s\n' "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF -- "$wanted" ||
+    fail "Recommends lacks $wanted"
+done
 
 echo "PASS"

@@ -21,16 +21,40 @@ check_output() {
 check_output "tovelin --version" "tovelin $version" "${headless[@]}" "$root/bin/tovelin" --version
 check_output "tovelin-cli --version" "tovelin-cli $version" \
   "${headless[@]}" "$root/bin/tovelin-cli" --version
-check_output "tovelin --help" "Usage: tovelin [-demo [-seat]] [FILE.tovelin...]" \
-  "${headless[@]}" "$root/bin/tovelin" --help
 check_output "tovelin --help" "  --version   print the version and exit" \
   "${headless[@]}" "$root/bin/tovelin" --help
-check_output "tovelin-cli --help" "       tovelin-cli --version" \
-  "${headless[@]}" "$root/bin/tovelin-cli" --help
+plans_line='Your plans are kept in $XDG_DATA_HOME/Tovelin, by default ~/.local/share/Tovelin.'
+for switch in -h --help; do
+  check_output "tovelin $switch" "Usage: tovelin [-demo [-seat]] [FILE.tovelin...]" \
+    "${headless[@]}" "$root/bin/tovelin" "$switch"
+  check_output "tovelin $switch" "$plans_line" "${headless[@]}" "$root/bin/tovelin" "$switch"
+  check_output "tovelin-cli $switch" "       tovelin-cli --version" \
+    "${headless[@]}" "$root/bin/tovelin-cli" "$switch"
+  check_output "tovelin-cli $switch" "$plans_line" "${headless[@]}" "$root/bin/tovelin-cli" "$switch"
+done
 
 # The version wins over the start-up switches, before anything is loaded or written.
 check_output "tovelin -demo --version" "tovelin $version" \
   "${headless[@]}" "$root/bin/tovelin" -demo --version
 [ ! -e "$XDG_DATA_HOME/Tovelin" ] || fail "--version touched the plans folder"
+
+# A switch neither Qt nor the app knows is named on standard error; the app's own switches,
+# Qt's (-platform) and a plain file argument are not.
+warnings="$scratch/warnings"
+"$root/bin/tovelin" -bogus -demo "$scratch/some plans.json" -platform offscreen 2>"$warnings" &
+app=$!
+cleanup_steps+=("kill $app 2>/dev/null")
+for _ in $(seq 1 200); do
+  grep -q -- "-bogus" "$warnings" && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+grep -qxF "tovelin: unknown option -bogus is ignored; see tovelin --help" "$warnings" ||
+  fail "tovelin -bogus does not warn: $(cat "$warnings")"
+if grep -E -- "-demo|-platform|some plans" "$warnings"; then
+  fail "tovelin warns about a switch or file it knows"
+fi
 
 echo "PASS"

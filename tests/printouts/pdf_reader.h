@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QProcess>
@@ -77,6 +78,17 @@ public:
                        {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
                         QString::number(n), QStringLiteral("-layout"), path_, QStringLiteral("-")})
             .out;
+    }
+
+    /// Page n as poppler paints it, `dpi` pixels per inch.
+    QImage rendered(int n, int dpi) const
+    {
+        const QString stem = dir_.filePath(QStringLiteral("page%1").arg(n));
+        runTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                 QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), path_, stem});
+        return QImage(stem + QStringLiteral(".png"));
     }
 
     /// The text inside a rectangle (in points) of page n.

@@ -361,5 +361,24 @@ TEST(StoreDefaultFile, LiesDirectlyInTheProgramsDataFolder)
     EXPECT_FALSE(QFile::exists(*file));
 }
 
+TEST(StoreDefaultFile, IgnoresARelativeDataHome)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* relative : {"data", "./data", "relative/share"}) {
+        SCOPED_TRACE(relative);
+        qputenv("XDG_DATA_HOME", relative);
+        EXPECT_EQ(Store::defaultFolder(),
+                  QDir(home.path()).filePath(QStringLiteral(".local/share/Tovelin")));
+    }
+    qputenv("HOME", savedHome);
+    if (savedData.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedData);
+}
+
 } // namespace
 } // namespace tovelin::testing

@@ -85,7 +85,7 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
 
 QAction* PlanActions::makeAction(const QString& label, Symbol symbol, const char* objectName)
 {
-    auto* action = new QAction(symbolIcon(symbol), label, this);
+    auto* action = new QAction(toolbarIcon(symbol), label, this);
     action->setObjectName(QString::fromLatin1(objectName));
     return action;
 }

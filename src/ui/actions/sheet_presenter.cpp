@@ -98,7 +98,8 @@ void DialogPresenter::askSavePath(QWidget* window, const SaveRequest& request,
 {
     auto* dialog = new ExportSaveDialog(window, tr("Export"));
     dialog->setObjectName(QStringLiteral("exportSaveDialog"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own chooser where it has one (a portal, GTK, KDE), as
+    // for the import; Qt's own otherwise.
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(fileFilter(request.type));

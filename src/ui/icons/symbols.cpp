@@ -473,6 +473,23 @@ QIcon symbolIcon(Symbol s)
     return drawnSymbol(s);
 }
 
+bool themeCoversToolbar()
+{
+    for (const Symbol s : kToolbarSymbols) {
+        const QString name = themeIconName(s);
+        if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+            return false;
+    }
+    return true;
+}
+
+QIcon toolbarIcon(Symbol s)
+{
+    // A theme's coloured pictures beside our line drawings look like two
+    // programs in one toolbar.
+    return themeCoversToolbar() ? QIcon::fromTheme(themeIconName(s)) : drawnSymbol(s);
+}
+
 QPixmap tintedSymbol(Symbol s, const QColor& colour, int size, qreal devicePixelRatio)
 {
     const QString name = themeIconName(s);

@@ -50,6 +50,19 @@ QString themeIconName(Symbol s);
 /// palette's text colour (greyed when disabled).
 QIcon symbolIcon(Symbol s);
 
+/// The pictures of the window's toolbar.
+inline constexpr Symbol kToolbarSymbols[] = {
+    Symbol::plusCircle, Symbol::squareOnCircle, Symbol::magicWand,
+    Symbol::grid3x3,    Symbol::uturnBackward,  Symbol::uturnForward,
+    Symbol::boxArrowUp, Symbol::printer,        Symbol::gear};
+
+/// Whether the current icon theme has a picture for every toolbar symbol.
+bool themeCoversToolbar();
+
+/// For the toolbar, whose pictures must look alike: the theme's icon when
+/// the theme has all of them, otherwise our drawing, never a mix of both.
+QIcon toolbarIcon(Symbol s);
+
 /// A one-colour picture of `size` × `size` device-independent pixels: the
 /// theme's symbolic icon recoloured, or our drawing in `colour`.
 QPixmap tintedSymbol(Symbol s, const QColor& colour, int size, qreal devicePixelRatio = 1.0);

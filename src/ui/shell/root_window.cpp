@@ -176,7 +176,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     toolBar_->setFloatable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar_->toggleViewAction()->setEnabled(false);
-    settingsAction_ = toolBar_->addAction(symbolIcon(Symbol::gear), tr("Settings"), this,
+    settingsAction_ = toolBar_->addAction(toolbarIcon(Symbol::gear), tr("Settings"), this,
                                           &RootWindow::showSettings);
     settingsAction_->setObjectName(QStringLiteral("settingsAction"));
     // Like the plan actions beside it, reachable with Tab.

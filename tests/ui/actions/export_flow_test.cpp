@@ -371,7 +371,8 @@ TEST_F(ExportFlow, DialogOpensInTheFolderLastUsed)
     EXPECT_EQ(QDir(sheets_->requests.back().folder), QDir(path("prints")));
 }
 
-// The real save dialog: Qt's own, modal to the window, proposing the name in
+// The real save dialog: the desktop's own where there is one, as for the
+// import, so Qt's own on this platform without a theme; modal to the window, proposing the name in
 // the folder, adding the extension to a name typed without one.
 TEST_F(ExportFlow, RealSaveDialogProposesTheNameAndSavesWhatIsTyped)
 {
@@ -385,7 +386,7 @@ TEST_F(ExportFlow, RealSaveDialogProposesTheNameAndSavesWhatIsTyped)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(actions().state().exporting());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->parentWidget(), &app.window());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);

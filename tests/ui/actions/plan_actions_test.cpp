@@ -6,12 +6,17 @@
 
 #include "rules/edits.h"
 #include "rules/figures.h"
+#include "ui/icons/symbols.h"
 #include "ui/shell/root_window.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -46,6 +51,79 @@ TEST_F(PlanToolbar, ItemsStandInOrderBeforeSettingsWithLabelsIconsAndNames)
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(accessibleName(button), labels[i]);
+    }
+}
+
+// An icon theme of its own folder holding a picture for each of `names`.
+class FakeIconTheme
+{
+public:
+    explicit FakeIconTheme(const QStringList& names)
+        : searchPaths_(QIcon::themeSearchPaths()), theme_(QIcon::themeName())
+    {
+        const QDir root(dir_.path());
+        root.mkpath(QStringLiteral("fake/16x16/actions"));
+        QFile index(root.filePath(QStringLiteral("fake/index.theme")));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("[Icon Theme]\nName=fake\nDirectories=16x16/actions\n\n"
+                        "[16x16/actions]\nSize=16\nType=Fixed\n");
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        for (const QString& name : names)
+            picture.save(root.filePath(QStringLiteral("fake/16x16/actions/%1.png").arg(name)));
+        QIcon::setThemeSearchPaths({dir_.path()});
+        QIcon::setThemeName(QStringLiteral("fake"));
+    }
+    ~FakeIconTheme()
+    {
+        QIcon::setThemeSearchPaths(searchPaths_);
+        QIcon::setThemeName(theme_);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QStringList searchPaths_;
+    QString theme_;
+};
+
+QStringList toolbarThemeNames()
+{
+    QStringList names;
+    for (const Symbol s : kToolbarSymbols)
+        names.append(themeIconName(s));
+    return names;
+}
+
+TEST_F(PlanToolbar, IconsComeAllFromTheThemeOrAllFromOurDrawings)
+{
+    const QStringList all = toolbarThemeNames();
+    const struct
+    {
+        const char* label;
+        QStringList themeHas;
+        bool fromTheme;
+    } cases[] = {
+        {"a theme with every picture", all, true},
+        {"a theme with some", {"edit-undo", "edit-redo", "document-print"}, false},
+        {"a theme with all but one", all.mid(1), false},
+        {"a theme with none", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const FakeIconTheme theme(c.themeHas);
+        EXPECT_EQ(themeCoversToolbar(), c.fromTheme);
+        TovelinApp& app = startScripted();
+        const QList<QAction*> bar = app.window().planToolBar()->actions();
+        ASSERT_EQ(bar.size(), all.size());
+        for (QAction* action : bar) {
+            SCOPED_TRACE(action->text().toStdString());
+            // A theme's icon carries its name; our drawings have none.
+            EXPECT_EQ(!action->icon().name().isEmpty(), c.fromTheme)
+                << action->icon().name().toStdString();
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull());
+        }
+        app_.reset();
+        settle();
     }
 }
 

@@ -1,0 +1,139 @@
+// A second start of the app hands the launcher's activation to the app
+// already open, through the real socket between them.
+
+#include "app/single_instance.h"
+#include "app/startup_notice.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+namespace tovelin::testing {
+namespace {
+
+class SingleInstance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved); }
+
+    /// Runs the second start's request on its own thread while this one
+    /// serves it, as the running app's event loop would.
+    bool askToRaise(const Activation& activation, const QStringList& files = {})
+    {
+        std::atomic<bool> done = false;
+        bool raised = false;
+        std::thread second([&] {
+            raised = raiseRunningInstance(plans(), 5000, files, activation);
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        second.join();
+        return raised;
+    }
+
+    QString plans() const { return dir.filePath(QStringLiteral("Tovelin.json")); }
+
+    QTemporaryDir dir;
+    QByteArray saved;
+};
+
+TEST_F(SingleInstance, TheRunningAppReceivesTheActivationOfTheSecondStart)
+{
+    const QByteArray id = "launcher-1234-host-tovelin-0_TIME5678";
+    const QByteArray token = "f3a9c1d2e4b5";
+    const struct
+    {
+        const char* label;
+        Activation sent;
+        Activation received;
+    } cases[] = {
+        {"nothing from the launcher", {}, {}},
+        {"a Wayland token", {token, {}}, {token, {}}},
+        {"an X11 startup id", {{}, id}, {{}, id}},
+        {"both", {token, id}, {token, id}},
+        {"a blank inside is no token", {"two words", id}, {{}, id}},
+        {"a line break would end the request", {token, "id\nraise"}, {token, {}}},
+        {"too long to be a launcher's", {QByteArray(4096, 'x'), id}, {{}, id}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::optional<Activation> got;
+        InstanceServer server(plans(),
+                              [&got](const QStringList&, const Activation& a) { got = a; });
+        ASSERT_TRUE(server.isListening());
+        EXPECT_TRUE(askToRaise(c.sent));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->activationToken, c.received.activationToken);
+        EXPECT_EQ(got->startupId, c.received.startupId);
+    }
+}
+
+// A file opened from the file manager while the app runs reaches the running
+// app with the launcher's activation, whatever characters its path holds.
+TEST_F(SingleInstance, TheRunningAppReceivesTheFilesAndTheActivationTogether)
+{
+    const QStringList files = {dir.filePath(QStringLiteral("Anna & Ben.tovelin")),
+                               dir.filePath(QStringLiteral("line\nbreak %41 ünï.tovelin"))};
+    QStringList gotFiles;
+    std::optional<Activation> got;
+    InstanceServer server(plans(), [&](const QStringList& f, const Activation& a) {
+        gotFiles = f;
+        got = a;
+    });
+    ASSERT_TRUE(server.isListening());
+    EXPECT_TRUE(askToRaise({"token1", "id-2"}, files));
+    EXPECT_EQ(gotFiles, files);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->activationToken, QByteArray("token1"));
+    EXPECT_EQ(got->startupId, QByteArray("id-2"));
+}
+
+TEST_F(SingleInstance, SomethingElseOnTheSocketRaisesNothing)
+{
+    bool raised = false;
+    InstanceServer server(plans(),
+                          [&raised](const QStringList&, const Activation&) { raised = true; });
+    ASSERT_TRUE(server.isListening());
+    for (const QByteArray& junk :
+         {QByteArray("hello\n"), QByteArray("raisex\n"), QByteArray(" raise\n")}) {
+        QLocalSocket socket;
+        socket.connectToServer(instanceSocketPath(plans()));
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(junk);
+        socket.flush();
+        for (int i = 0; i < 20 && socket.state() == QLocalSocket::ConnectedState; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(raised) << junk.constData();
+    }
+}
+
+TEST(StartupNotice, TheRemoveMessageQuotesTheId)
+{
+    const struct
+    {
+        QByteArray id;
+        QByteArray message;
+    } cases[] = {
+        {"launcher-1_TIME42", "remove: ID=launcher-1_TIME42"},
+        {"a\"b", "remove: ID=a\\\"b"},
+        {"a\\b", "remove: ID=a\\\\b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startupRemoveMessage(c.id), c.message) << c.id.constData();
+}
+
+} // namespace
+} // namespace tovelin::testing
