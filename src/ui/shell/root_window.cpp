@@ -4,6 +4,7 @@
 #include "store/store.h"
 #include "ui/icons/symbols.h"
 #include "ui/shell/events_list.h"
+#include "ui/shell/fitting_tool_bar.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/look.h"
 #include "ui/shell/no_event_view.h"
@@ -170,11 +171,10 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     fitToScreen();
     resize(1280, 800);
 
-    toolBar_ = new QToolBar(tr("Plan"), this);
+    toolBar_ = new FittingToolBar(tr("Plan"), this);
     toolBar_->setObjectName(QStringLiteral("planToolBar"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
-    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar_->toggleViewAction()->setEnabled(false);
     settingsAction_ = toolBar_->addAction(toolbarIcon(Symbol::gear), tr("Settings"), this,
                                           &RootWindow::showSettings);

@@ -1,0 +1,46 @@
+#include "ui/shell/fitting_tool_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tovelin::testing {
+namespace {
+
+// Words beside the pictures while they fit; pictures alone when they do not,
+// so no button ever hides behind the overflow arrow; words again once the
+// window is wide enough.
+TEST(FittingToolBar, ShowsWordsOnlyWhileEveryButtonFits)
+{
+    FittingToolBar bar(QStringLiteral("Plan"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkBlue);
+    for (const char* name : {"Zum Raumplan hinzufügen", "Planänderung rückgängig machen",
+                             "Planänderung wiederholen", "Einstellungen"})
+        bar.addAction(QIcon(picture), QString::fromUtf8(name));
+    bar.show();
+
+    const struct
+    {
+        int width;
+        Qt::ToolButtonStyle style;
+    } steps[] = {{2000, Qt::ToolButtonTextBesideIcon},
+                 {300, Qt::ToolButtonIconOnly},
+                 {2000, Qt::ToolButtonTextBesideIcon}};
+    for (const auto& step : steps) {
+        bar.resize(step.width, bar.sizeHint().height());
+        QApplication::processEvents();
+        EXPECT_EQ(bar.toolButtonStyle(), step.style) << step.width;
+        for (QAction* action : bar.actions()) {
+            QWidget* button = bar.widgetForAction(action);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible())
+                << action->text().toStdString() << " at " << step.width;
+        }
+    }
+}
+
+} // namespace
+} // namespace tovelin::testing
