@@ -45,6 +45,10 @@ check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Two builds of one commit in two folders make the same programs: no folder names in the
-# debug information (which also feeds the build id that survives stripping).
-add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}/=
-                    -fdebug-prefix-map=${CMAKE_BINARY_DIR}/=)
+# debug information (which also feeds the build id that survives stripping). The build
+# folder's map comes last, so that it wins when the build folder is inside the sources; moc
+# names each header by its path under an include folder instead of by a relative path
+# from the build folder, which would tell how deep that folder lies.
+add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.
+                    -fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)

@@ -73,6 +73,8 @@ install(FILES ${tovelin_doc}/tovelin.1.gz ${tovelin_doc}/tovelin-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${tovelin_doc}/changelog.gz ${tovelin_data}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovelin)
+install(FILES ${tovelin_data}/tovelin.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tovelin)
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps finds for the two programs,
 # plus the fonts that the printouts measure and draw their text with.

@@ -55,9 +55,10 @@ lintian_out="$(lintian --pedantic -I "$deb" 2>&1)" || true
 printf '%s\n' "$lintian_out"
 printf '%s\n' "$lintian_out" | grep -E "hardening|relro|bindnow|stack-prot|fortify|\bpie\b" &&
   fail "lintian finds the programs built without hardening"
+# Control-flow protection (-fcf-protection) is not among the flags of this Debian release.
 for program in tovelin tovelin-cli; do
   echo "== hardening-check $program"
-  hardening-check "$root/usr/bin/$program" || fail "$program lacks hardening"
+  hardening-check --nocfprotection "$root/usr/bin/$program" || fail "$program lacks hardening"
 done
 out="$("$root/usr/bin/tovelin-cli" --version)" || fail "the packaged tovelin-cli --version fails"
 [ "$out" = "tovelin-cli $version" ] || fail "the packaged tovelin-cli says '$out'"
