@@ -13,7 +13,8 @@ export SOURCE_DATE_EPOCH
 sums=()
 for n in 1 2; do
   # Different depths too, so that a folder name of any length would show.
-  build="$scratch/build-$n$([ "$n" = 2 ] && echo /deeper/still)"
+  build="$scratch/build-$n"
+  if [ "$n" = 2 ]; then build="$build/deeper/still"; fi
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTOVELIN_BUILD_TESTS=OFF -DTOVELIN_BUILD_BENCH=OFF >"$scratch/configure-$n.log" 2>&1 ||
     { cat "$scratch/configure-$n.log" >&2; fail "configure $n failed"; }
