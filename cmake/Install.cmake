@@ -12,7 +12,15 @@ set(TOVELIN_APP_ID app.tovelin.Tovelin)
 set(TOVELIN_RELEASE_DATE 2026-12-17)
 
 set(tovelin_data ${CMAKE_CURRENT_SOURCE_DIR}/data)
-set(tovelin_icon_sizes 16 22 24 32 48 64 128 256)
+set(tovelin_icon_sizes 16 22 24 32 48 64 128 256 512)
+# There is no web site: the support mailbox's domain stands for one. The metadata and the
+# package need a web address (a mail link is refused), and the screenshots are expected
+# under it, copied from docs/screenshots.
+set(TOVELIN_HOMEPAGE "https://tovelin.app/" CACHE STRING
+    "Web address of the program, ending in /; screenshots are under screenshots/")
+# The shortest side of the smallest screen the window fits on, with a desktop panel, in
+# logical pixels: 1280 by 720 (1920 by 1080 at 150 %, 2560 by 1440 at 200 %).
+set(TOVELIN_DISPLAY_LENGTH 720)
 
 # The window icon comes from a resource inside the program, so the window and the task bar
 # show it also when the program runs from the build folder or the icon theme lacks it.
@@ -68,6 +76,8 @@ install(FILES ${tovelin_doc}/tovelin.1.gz ${tovelin_doc}/tovelin-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${tovelin_doc}/changelog.gz ${tovelin_data}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovelin)
+install(FILES ${tovelin_data}/tovelin.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tovelin)
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps finds for the two programs,
 # plus the fonts that the printouts measure and draw their text with.
@@ -98,6 +108,12 @@ place cards, table cards, a catering list and a list of replies.
 .
 The package holds the desktop app tovelin and its command-line companion
 tovelin-cli, which reads, checks, seats and exports the same plans file.")
+# --- Package metadata and reproducibility -------------------------------------------------
+# The same web address as the metadata's homepage. With SOURCE_DATE_EPOCH set (dev/package
+# takes it from the last commit) CPack stamps every member with that time, so two builds of
+# one commit give the same .deb.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOVELIN_HOMEPAGE})
+# --- end of package metadata and reproducibility ------------------------------------------
 include(CPack)
 
 # The install checks run the real tools (cmake --install, cpack, the freedesktop
@@ -107,7 +123,8 @@ if(TOVELIN_BUILD_TESTS)
   set(tovelin_install_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/install)
   add_test(NAME install.installed_tree
            COMMAND ${tovelin_install_tests}/installed_tree_test.sh
-                   ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TOVELIN_APP_ID})
+                   ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TOVELIN_APP_ID}
+                   ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME install.version
            COMMAND ${tovelin_install_tests}/version_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   add_test(NAME install.icons_rendered
@@ -117,8 +134,15 @@ if(TOVELIN_BUILD_TESTS)
                    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TOVELIN_APP_ID})
   add_test(NAME install.launcher
            COMMAND ${tovelin_install_tests}/launcher_test.sh ${CMAKE_BINARY_DIR} ${TOVELIN_APP_ID})
+  # Builds the programs twice in folders of its own: slow, but it touches nothing here.
+  add_test(NAME install.reproducible
+           COMMAND ${tovelin_install_tests}/reproducible_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(install.installed_tree install.version install.package install.launcher
                        PROPERTIES RESOURCE_LOCK tovelin_install_manifest)
+  set_tests_properties(install.installed_tree install.version install.icons_rendered
+                       install.package install.launcher install.reproducible
+                       PROPERTIES LABELS install)
+  set_tests_properties(install.reproducible PROPERTIES TIMEOUT 1800 COST 2000)
   # The package check is the slowest (cpack, lintian): start it first so that it overlaps
   # with the other programs' tests instead of finishing the run alone.
   set_tests_properties(install.package PROPERTIES COST 1000)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install gives a desktop program: both programs, a launcher entry and AppStream
 # metadata that the freedesktop validators accept, and the icon at every usual size.
-# Usage: installed_tree_test.sh BUILD_DIR VERSION APP_ID
-build_dir="$1" version="$2" app_id="$3"
+# Usage: installed_tree_test.sh BUILD_DIR VERSION APP_ID SOURCE_DIR
+build_dir="$1" version="$2" app_id="$3" source_dir="$4"
 . "$(dirname "$0")/common.sh"
 
 root="$scratch/root/usr"
@@ -27,7 +27,7 @@ desktop_key "$desktop" Categories | grep -q '\bOffice;' || fail "Categories lack
 
 icons="$root/share/icons/hicolor"
 [ -f "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
   png="$icons/${size}x${size}/apps/$app_id.png"
   [ -f "$png" ] || fail "no ${size}x${size} icon"
   file -b "$png" | grep -q "^PNG image data, $size x $size," ||
@@ -40,11 +40,30 @@ grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch $app_id.desktop"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+# What a software centre shows besides the description: links, pictures, what screen the
+# window needs, the translations and what each release brought.
+for url in homepage bugtracker; do
+  grep -q "<url type=\"$url\">https://" "$metainfo" || fail "no $url link"
+done
+[ "$(grep -c '<image>https://.*\.png</image>' "$metainfo")" -ge 3 ] || fail "too few screenshots"
+grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
+# Each screenshot is one of the documentation's pictures.
+for name in $(sed -n 's#.*<image>.*/screenshots/\(.*\)</image>.*#\1#p' "$metainfo"); do
+  [ -f "$source_dir/docs/screenshots/$name" ] || fail "screenshot $name is not in docs/screenshots"
+done
+grep -q '<display_length compare="ge">720</display_length>' "$metainfo" ||
+  fail "the metadata does not ask for a 720 pixel display"
+grep -q '<translation type="qt">tovelin</translation>' "$metainfo" || fail "no translation domain"
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
+  fail "the release $version says nothing about what it brought"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "wrong licence"
 
 echo "== desktop-file-validate"
 expect_clean desktop-file-validate desktop-file-validate "$desktop"
-echo "== appstreamcli validate --no-net"
-expect_clean "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+echo "== appstreamcli validate --pedantic --no-net"
+expect_clean "appstreamcli validate" appstreamcli validate --pedantic --no-net "$metainfo"
+echo "== appstream-util validate --nonet"
+expect_clean "appstream-util validate" appstream-util validate --nonet "$metainfo"
 # The whole tree: metadata, launcher entry and icons found together as a software centre would.
 echo "== appstreamcli validate-tree --no-net"
 expect_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$scratch/root"

@@ -25,12 +25,21 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-urw-b
     fail "Depends lacks $needed"
 done
 
+# The same web address as the metadata's homepage.
+homepage="$(dpkg-deb -f "$deb" Homepage)"
+[ -n "$homepage" ] || fail "no Homepage field"
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+grep -qF "<url type=\"homepage\">$homepage</url>" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "Homepage $homepage is not the metadata's homepage"
+
 contents="$(dpkg-deb -c "$deb" | awk '{print $NF}')"
 for path in ./usr/bin/tovelin ./usr/bin/tovelin-cli \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
   "./usr/share/mime/packages/$app_id.xml" \
+  "./usr/share/icons/hicolor/512x512/apps/$app_id.png" \
   ./usr/share/doc/tovelin/copyright ./usr/share/doc/tovelin/changelog.gz; do
   printf '%s\n' "$contents" | grep -qxF -- "$path" || fail "the package lacks $path"
 done
@@ -40,8 +49,18 @@ lintian_out="$(lintian --fail-on error,warning "$deb" 2>&1)" || { printf '%s\n' 
 printf '%s\n' "$lintian_out"
 printf '%s\n' "$lintian_out" | grep -Eq "^(E|W): " && fail "lintian reports errors or warnings"
 
-root="$scratch/root"
-dpkg -x "$deb" "$root"
+# Built with Debian's hardening: lintian's pedantic and informational tags name none of it,
+# and hardening-check finds every protection in both programs.
+echo "== lintian --pedantic -I"
+lintian_out="$(lintian --pedantic -I "$deb" 2>&1)" || true
+printf '%s\n' "$lintian_out"
+printf '%s\n' "$lintian_out" | grep -E "hardening|relro|bindnow|stack-prot|fortify|\bpie\b" &&
+  fail "lintian finds the programs built without hardening"
+# Control-flow protection (-fcf-protection) is not among the flags of this Debian release.
+for program in tovelin tovelin-cli; do
+  echo "== hardening-check $program"
+  hardening-check --nocfprotection "$root/usr/bin/$program" || fail "$program lacks hardening"
+done
 out="$("$root/usr/bin/tovelin-cli" --version)" || fail "the packaged tovelin-cli --version fails"
 [ "$out" = "tovelin-cli $version" ] || fail "the packaged tovelin-cli says '$out'"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tovelin" --version)" ||

@@ -176,7 +176,9 @@ TEST_F(PlansLockTest, ALivingHolderKeepsAnOldLockThatNamesAnotherMachine)
     if (child == 0) {
         PlansLock lock(plans);
         const char ok = lock.tryLock() ? '1' : '0';
-        static_cast<void>(::write(ready[1], &ok, 1));
+        // The parent fails on its read when this write does not arrive.
+        if (::write(ready[1], &ok, 1) != 1)
+            ::_exit(1);
         ::pause();
         ::_exit(0);
     }

@@ -1,5 +1,6 @@
 // The window tests run on the screens of a desk: a large monitor, and
-// beside it a laptop of 1600 by 1000 pixels at 150 % (1066 by 666 points).
+// beside it a laptop of 1600 by 1000 pixels at 150 % (1066 by 666 points)
+// and a monitor of 1920 by 1080 pixels at 150 % (1280 by 720 points).
 // The offscreen platform's own screen (800 by 800) is smaller than the
 // window's minimum, which the window must respect as it would any screen.
 

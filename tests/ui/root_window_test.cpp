@@ -344,8 +344,12 @@ TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
     EXPECT_EQ(menus, QStringList({"&File", "&Plan", "&View", "&Help"}));
     auto* help = app.window().menuBar()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
-    ASSERT_EQ(help->actions().size(), 1);
-    EXPECT_EQ(help->actions().first()->text(), "Request a feature");
+    QStringList commands;
+    for (QAction* a : help->actions()) {
+        if (!a->isSeparator())
+            commands << a->text();
+    }
+    EXPECT_EQ(commands, QStringList({"Request a feature", "About Tovelin"}));
     EXPECT_TRUE(help->actions().first()->shortcut().isEmpty());
 }
 
@@ -520,6 +524,46 @@ TEST_F(ShellStart, WindowFitsOnASmallScreen)
     w.move(desktop->availableGeometry().topLeft());
     settle();
     EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
+}
+
+// The smallest screen the metadata promises: 1280 by 720 points (1920 by
+// 1080 at 150 %, 2560 by 1440 at 200 %) with a 32 point panel along the top.
+// The window, frame included, stays on it, and its panes shrink to fit
+// without being cut off: sidebar, guest panel and floor plan all keep at
+// least their minimum widths, the plan its whole height.
+TEST_F(ShellStart, WindowFitsA720PointScreenWithAPanel)
+{
+    TovelinApp& app = start();
+    RootWindow& w = app.window();
+    app.store().loadDemo();
+    QScreen* fullHd = nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().size() == QSize(1280, 720))
+            fullHd = s;
+    }
+    ASSERT_NE(fullHd, nullptr) << "the test screens are not configured";
+    const QRect screen = fullHd->geometry();
+    const QRect room = screen.adjusted(0, 32, 0, 0);
+
+    w.windowHandle()->setScreen(fullHd);
+    w.fitTo(room);
+    w.move(room.topLeft());
+    w.resize(w.minimumSize());
+    settle();
+    EXPECT_LE(w.minimumWidth(), room.width());
+    EXPECT_LE(w.minimumHeight(), room.height());
+    EXPECT_TRUE(room.contains(w.frameGeometry()))
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    // Nothing inside asks for more than the window has.
+    EXPECT_LE(w.minimumSizeHint().width(), w.width());
+    EXPECT_LE(w.minimumSizeHint().height(), w.height());
+    EXPECT_TRUE(w.sidebarShown());
+    EXPECT_GE(w.eventsList()->width(), RootWindow::kSidebarMinimum);
+    EXPECT_GE(w.guestPanel()->width(), RootWindow::kGuestPanelMinimum);
+    EXPECT_GE(w.floorPlan()->width(), RootWindow::kFloorPlanMinimum);
+    const QRect plan(w.planSplit()->mapTo(&w, QPoint(0, 0)), w.planSplit()->size());
+    EXPECT_LE(plan.bottom(), w.rect().bottom());
+    EXPECT_GT(plan.height(), 0);
 }
 
 // A sidebar folded away by its handle can come back from the View menu or

@@ -339,14 +339,20 @@ void RootWindow::fitToScreen()
         setMinimumSize(kMinimumWidth, kMinimumHeight);
         return;
     }
+    fitTo(where->availableGeometry());
+}
+
+void RootWindow::fitTo(const QRect& available)
+{
     // A minimum larger than the screen would push the window past its
-    // edges (1100 by 700 does not fit a small laptop screen at 150 %).
+    // edges (1100 by 700 does not fit a small laptop screen at 150 %, nor a
+    // 1280 by 720 one with a panel and a title bar).
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize available = where->availableGeometry().size() - frame;
-    setMinimumSize(minimumFor(available));
-    if (width() > available.width() || height() > available.height())
-        resize(width() > available.width() ? minimumWidth() : width(),
-               height() > available.height() ? minimumHeight() : height());
+    const QSize room = available.size() - frame;
+    setMinimumSize(minimumFor(room));
+    if (width() > room.width() || height() > room.height())
+        resize(width() > room.width() ? minimumWidth() : width(),
+               height() > room.height() ? minimumHeight() : height());
 }
 
 void RootWindow::showEvent(QShowEvent* event)

@@ -43,6 +43,10 @@ public:
     /// but never more than the screen can show.
     static QSize minimumFor(const QSize& available);
 
+    /// Lowers the minimum, and the size, to what `available` (a screen's
+    /// room, without its panels) can show with the window's frame.
+    void fitTo(const QRect& available);
+
     Store& store() const { return store_; }
 
     /// Places a plan action in the toolbar, after the ones already there and

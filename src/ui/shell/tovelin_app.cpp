@@ -5,6 +5,7 @@
 #include "ui/actions/plan_actions.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
+#include "ui/shell/about_dialog.h"
 #include "ui/shell/event_file_actions.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
@@ -108,6 +109,14 @@ void TovelinApp::addMenuCommands()
     requestFeature_ = help->addAction(tr("Request a feature"), this,
                                       [this] { Support::requestFeature(window_.get()); });
     requestFeature_->setObjectName(QStringLiteral("requestFeature"));
+    help->addSeparator();
+    about_ = help->addAction(tr("About Tovelin"), this, [this] {
+        auto* dialog = new AboutDialog(store_->file(), window_.get());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    about_->setObjectName(QStringLiteral("aboutTovelin"));
+    about_->setMenuRole(QAction::AboutRole);
 }
 
 void TovelinApp::updateCommands()

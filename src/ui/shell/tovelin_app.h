@@ -40,6 +40,7 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
     QAction* requestFeatureAction() const { return requestFeature_; }
+    QAction* aboutAction() const { return about_; }
     PlanActions& planActions() const { return *planActions_; }
     EventFileActions& eventFiles() const { return *eventFiles_; }
 
@@ -54,6 +55,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* requestFeature_ = nullptr;
+    QAction* about_ = nullptr;
     PlanActions* planActions_ = nullptr;
     EventFileActions* eventFiles_ = nullptr;
 };
