@@ -489,6 +489,81 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::AboutDialog</name>
+    <message>
+        <source>About Tovelin</source>
+        <translation>Über Tovelin</translation>
+    </message>
+    <message>
+        <source>Tovelin</source>
+        <translation>Tovelin</translation>
+    </message>
+    <message>
+        <source>Plan who sits where at a wedding or a dinner.</source>
+        <translation>Planen Sie, wer bei einer Hochzeit oder einem Essen wo sitzt.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.</source>
+        <translation>GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Es besteht keine Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Nowhere: this run keeps no plans file.</source>
+        <translation>Nirgends: Diese Sitzung führt keine Plandatei.</translation>
+    </message>
+    <message>
+        <source>Plans file</source>
+        <translation>Plandatei</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Support-Adresse</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open the folder of the plans file</source>
+        <translation>Ordner der Plandatei öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder of the plans file in the file manager</source>
+        <translation>Den Ordner der Plandatei in der Dateiverwaltung zeigen</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Lizenz:</translation>
+    </message>
+    <message>
+        <source>Plans file:</source>
+        <translation>Plandatei:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No file manager could open the folder. The plans are kept in %1.</source>
+        <translation>Keine Dateiverwaltung konnte den Ordner öffnen. Die Pläne liegen in %1.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::BackgroundJob</name>
     <message>
         <source>Cancel</source>
@@ -1473,6 +1548,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Restore a Copy...</source>
         <translation>Kopie &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>About Tovelin</source>
+        <translation>Über Tovelin</translation>
     </message>
 </context>
 <context>

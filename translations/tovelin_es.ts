@@ -489,6 +489,81 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tovelin::AboutDialog</name>
+    <message>
+        <source>About Tovelin</source>
+        <translation>Acerca de Tovelin</translation>
+    </message>
+    <message>
+        <source>Tovelin</source>
+        <translation>Tovelin</translation>
+    </message>
+    <message>
+        <source>Plan who sits where at a wedding or a dinner.</source>
+        <translation>Decida quién se sienta dónde en una boda o una cena.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.</source>
+        <translation>Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later). No hay ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Nowhere: this run keeps no plans file.</source>
+        <translation>En ningún sitio: esta sesión no guarda ningún archivo de planes.</translation>
+    </message>
+    <message>
+        <source>Plans file</source>
+        <translation>Archivo de planes</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Dirección de asistencia</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Open the folder of the plans file</source>
+        <translation>Abrir la carpeta del archivo de planes</translation>
+    </message>
+    <message>
+        <source>Show the folder of the plans file in the file manager</source>
+        <translation>Mostrar la carpeta del archivo de planes en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licencia:</translation>
+    </message>
+    <message>
+        <source>Plans file:</source>
+        <translation>Archivo de planes:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Asistencia:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No file manager could open the folder. The plans are kept in %1.</source>
+        <translation>Ningún gestor de archivos pudo abrir la carpeta. Los planes se guardan en %1.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::BackgroundJob</name>
     <message>
         <source>Cancel</source>
@@ -1473,6 +1548,10 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore a Copy...</source>
         <translation>&amp;Restaurar una copia...</translation>
+    </message>
+    <message>
+        <source>About Tovelin</source>
+        <translation>Acerca de Tovelin</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,81 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::AboutDialog</name>
+    <message>
+        <source>About Tovelin</source>
+        <translation>À propos de Tovelin</translation>
+    </message>
+    <message>
+        <source>Tovelin</source>
+        <translation>Tovelin</translation>
+    </message>
+    <message>
+        <source>Plan who sits where at a wedding or a dinner.</source>
+        <translation>Décidez qui s’assoit où lors d’un mariage ou d’un dîner.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.</source>
+        <translation>Licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later). Aucune garantie n’est fournie.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Nowhere: this run keeps no plans file.</source>
+        <translation>Nulle part : cette session ne tient aucun fichier de plans.</translation>
+    </message>
+    <message>
+        <source>Plans file</source>
+        <translation>Fichier des plans</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Adresse d’assistance</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open the folder of the plans file</source>
+        <translation>Ouvrir le dossier du fichier des plans</translation>
+    </message>
+    <message>
+        <source>Show the folder of the plans file in the file manager</source>
+        <translation>Afficher le dossier du fichier des plans dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licence :</translation>
+    </message>
+    <message>
+        <source>Plans file:</source>
+        <translation>Fichier des plans :</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Assistance :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No file manager could open the folder. The plans are kept in %1.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier. Les plans sont conservés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::BackgroundJob</name>
     <message>
         <source>Cancel</source>
@@ -1473,6 +1548,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Restore a Copy...</source>
         <translation>&amp;Restaurer une copie...</translation>
+    </message>
+    <message>
+        <source>About Tovelin</source>
+        <translation>À propos de Tovelin</translation>
     </message>
 </context>
 <context>
