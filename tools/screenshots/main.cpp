@@ -2,7 +2,10 @@
 // offscreen on a scratch plans file: the whole window, the guest panel (also
 // in check-in mode, with a row menu open, and its editor), the floor plan
 // (with every table shape, a clash, a reserved and a full table, a long guest
-// list, venue items and the banner, also zoomed out) and the table editor.
+// list, venue items and the banner, also zoomed out), the table editor, the
+// toolbar and its menus, the message after Seat everyone, the save dialog of
+// an export, the window with no event yet and the banner shown while saving
+// is off.
 //
 //   tovelin-screenshots [--dark] [--lang LANGUAGE] FOLDER
 //
@@ -13,6 +16,10 @@
 #include "rules/seating.h"
 #include "store/settings_store.h"
 #include "store/store.h"
+#include "ui/actions/plan_action_sheets.h"
+#include "ui/actions/plan_actions.h"
+#include "ui/actions/plan_catalogues.h"
+#include "ui/actions/sheet_presenter.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/floor/table_editor.h"
@@ -20,6 +27,8 @@
 #include "ui/guests/guest_list_model.h"
 #include "ui/guests/guest_list_view.h"
 #include "ui/guests/guest_panel.h"
+#include "ui/shell/events_list.h"
+#include "ui/shell/load_problem_alert.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
 #include "ui/shell/translations.h"
@@ -27,18 +36,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tovelin {
 namespace {
@@ -78,14 +96,45 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+/// Lets events run until `done` holds, for work finished off the window's
+/// thread; false if it never does.
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    settle();
+    return true;
+}
+
+/// The window with the windows open over it (dialogs, menus) drawn where
+/// they stand on screen.
+QImage withOpenWindows(QWidget& window, const QList<QWidget*>& over)
+{
+    QImage image = window.grab().toImage();
+    QPainter p(&image);
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    for (QWidget* w : over)
+        p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - origin, w->grab());
+    return image;
+}
+
 /// The app on a scratch plans file, its window shown and its start-up
-/// switches applied.
+/// switches applied. `prepare` may first put something in the plans
+/// folder.
 class Session
 {
 public:
-    explicit Session(const QStringList& arguments)
+    explicit Session(const QStringList& arguments,
+                     const std::function<void(const QDir&)>& prepare = {})
     {
         require(dir_.isValid(), "a scratch folder");
+        if (prepare)
+            prepare(QDir(dir_.path()));
         app_ = std::make_unique<TovelinApp>(
             std::make_unique<Store>(dir_.filePath(QStringLiteral("Tovelin.json")),
                                     std::make_shared<MemorySettingsStore>()),
@@ -103,6 +152,7 @@ public:
         settle();
     }
 
+    TovelinApp& app() { return *app_; }
     RootWindow& window() { return app_->window(); }
     Store& store() { return app_->store(); }
     GuestPanel& panel() { return *qobject_cast<GuestPanel*>(window().guestPanel()); }
@@ -320,6 +370,128 @@ public:
         save(editor->grab().toImage(), "table-editor.png");
     }
 
+    void toolbar()
+    {
+        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        save(s.window().grab().toImage(), "toolbar.png");
+    }
+
+    // The top of the window twice, once with "Add to floor plan" open and
+    // once with "Export", one above the other.
+    void toolbarMenus()
+    {
+        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        PlanActions& actions = s.app().planActions();
+        QList<QImage> strips;
+        for (const auto& [action, menu] :
+             {std::pair{actions.addItemAction(), actions.venueMenu()},
+              std::pair{actions.exportAction(), actions.exportMenu()}}) {
+            QToolButton* button = actions.button(action);
+            require(button && button->isVisible(), "a toolbar button");
+            button->setDown(true);
+            menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+            settle();
+            const QImage whole = withOpenWindows(s.window(), {menu});
+            const int bottom = menu->mapToGlobal(QPoint(0, menu->height())).y() -
+                               s.window().mapToGlobal(QPoint(0, 0)).y();
+            strips << whole.copy(0, 0, whole.width(), std::min(bottom + 16, whole.height()));
+            menu->close();
+            button->setDown(false);
+            settle();
+        }
+        const int gap = 4;
+        QImage image(strips.at(0).width(), strips.at(0).height() + gap + strips.at(1).height(),
+                     QImage::Format_RGB32);
+        image.fill(s.window().palette().color(QPalette::Mid));
+        {
+            QPainter p(&image);
+            p.drawImage(0, 0, strips.at(0));
+            p.drawImage(0, strips.at(0).height() + gap, strips.at(1));
+        }
+        save(image, "toolbar-menus.png");
+    }
+
+    void seatEveryoneMessage()
+    {
+        Session s({QStringLiteral("-demo")});
+        PlanActions& actions = s.app().planActions();
+        actions.seatEveryoneAction()->trigger();
+        DialogPresenter* dialogs = actions.sheets().dialogs();
+        require(dialogs && waitFor([dialogs] {
+                    return dialogs->messageBox() && dialogs->messageBox()->isVisible();
+                }),
+                "the message after Seat everyone");
+        QMessageBox* box = dialogs->messageBox();
+        save(withOpenWindows(s.window(), {box}), "seat-everyone-message.png");
+        box->accept();
+        settle();
+    }
+
+    // The save dialog opens on the documents folder, here a scratch one
+    // holding an earlier export.
+    void saveDialog()
+    {
+        QTemporaryDir home;
+        require(home.isValid(), "a scratch home");
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QDir documents(home.filePath(QStringLiteral("Documents")));
+        require(QDir().mkpath(documents.path()), "a documents folder");
+        {
+            Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+            const ExportKind& earlier = exportCatalogue().at(1);
+            QFile f(documents.filePath(proposedFileName(earlier, s.store().current()->name)));
+            require(f.open(QIODevice::WriteOnly) &&
+                        f.write(buildExport(earlier, *s.store().current())) > 0,
+                    "an earlier export");
+            f.close();
+
+            PlanActions& actions = s.app().planActions();
+            actions.exportDocument(exportCatalogue().at(0));
+            DialogPresenter* dialogs = actions.sheets().dialogs();
+            require(dialogs && waitFor([dialogs] {
+                        return dialogs->saveDialog() && dialogs->saveDialog()->isVisible();
+                    }),
+                    "the save dialog");
+            QFileDialog* dialog = dialogs->saveDialog();
+            save(withOpenWindows(s.window(), {dialog}), "save-dialog.png");
+            dialog->reject();
+            settle();
+        }
+    }
+
+    void emptyState()
+    {
+        Session s({});
+        save(s.window().grab().toImage(), "empty-state.png");
+    }
+
+    // A folder where the plans file should be: it cannot be read, so
+    // nothing is saved in this run. The message is dismissed and the sample
+    // opened; the banner stays.
+    void blockedBanner()
+    {
+        Session s({}, [](const QDir& plans) {
+            require(plans.mkdir(QStringLiteral("Tovelin.json")), "a folder in place of the file");
+        });
+        if (QMessageBox* box = s.window().loadProblemAlert()->messageBox())
+            box->accept();
+        settle();
+        s.window().eventsList()->sampleButton()->click();
+        settle();
+        require(s.window().loadProblemAlert()->banner()->isVisible(), "the banner");
+        save(s.window().grab().toImage(), "blocked-banner.png");
+    }
+
 private:
     QString folder_;
 };
@@ -370,6 +542,12 @@ int main(int argc, char** argv)
         pictures.guestMenu();
         pictures.guestEditor();
         pictures.floorPlan();
+        pictures.toolbar();
+        pictures.toolbarMenus();
+        pictures.seatEveryoneMessage();
+        pictures.saveDialog();
+        pictures.emptyState();
+        pictures.blockedBanner();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "tovelin-screenshots: could not make %s\n", failure.what());
         return 1;
