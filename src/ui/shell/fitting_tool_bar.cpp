@@ -1,6 +1,7 @@
 #include "ui/shell/fitting_tool_bar.h"
 
 #include <QActionEvent>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -14,12 +15,17 @@ FittingToolBar::FittingToolBar(const QString& title, QWidget* parent) : QToolBar
 int FittingToolBar::wordsWidth()
 {
     const Qt::ToolButtonStyle style = toolButtonStyle();
-    const bool blocked = signalsBlocked();
-    blockSignals(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const int width = sizeHint().width();
+    // Summed over the buttons: the bar's own hint leaves out those that an
+    // earlier layout put behind the overflow arrow.
+    const QMargins margins = contentsMargins();
+    int width = margins.left() + margins.right() + 2 * layout()->contentsMargins().left() + 16;
+    for (QAction* action : actions()) {
+        QWidget* button = widgetForAction(action);
+        if (action->isVisible() && button)
+            width += button->sizeHint().width() + layout()->spacing();
+    }
     setToolButtonStyle(style);
-    blockSignals(blocked);
     return width;
 }
 
@@ -35,6 +41,14 @@ void FittingToolBar::resizeEvent(QResizeEvent* event)
 {
     QToolBar::resizeEvent(event);
     fit();
+    // The buttons' sizes may settle only once the window is laid out.
+    QTimer::singleShot(0, this, &FittingToolBar::fit);
+}
+
+void FittingToolBar::showEvent(QShowEvent* event)
+{
+    QToolBar::showEvent(event);
+    QTimer::singleShot(0, this, &FittingToolBar::fit);
 }
 
 void FittingToolBar::actionEvent(QActionEvent* event)
