@@ -5,6 +5,7 @@
 // click to the file on disk.
 
 #include "bench_support.h"
+#include "bench_venue.h"
 #include "rules/seat_everyone.h"
 #include "store/settings_store.h"
 #include "store/store.h"
@@ -28,61 +29,6 @@
 
 namespace tovelin {
 namespace {
-
-// `guests` guests at `tables` eight-seat tables in the tidy grid: a quarter
-// of them in households of two to five, one in twenty declined, a reserved
-// top table with locked guests, and a few keep-apart and sit-together pairs.
-Event venue(int guests, int tables)
-{
-    std::mt19937 rng(20261217u + static_cast<unsigned>(guests));
-    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const QStringList first{u"Hélène"_qs, u"Ana"_qs, u"Søren"_qs,       u"João"_qs,
-                            u"Chloé"_qs,  u"Tom"_qs, u"Maximiliane"_qs, u"Léo"_qs};
-    const QStringList meals{u"Fish"_qs, u"Beef"_qs, u"Vegetarian"_qs, u""_qs};
-
-    Event e;
-    e.name = u"Charity gala"_qs;
-    for (int t = 0; t < tables; ++t) {
-        SeatTable table;
-        table.name = u"Table "_qs + QString::number(t + 1);
-        table.x = 130 + 220 * (t % 25);
-        table.y = 130 + 230 * (t / 25);
-        if (t == 0)
-            table.reserved = true;
-        e.tables.append(table);
-    }
-    int household = 0;
-    while (e.guests.size() < guests) {
-        const bool family = below(4) == 0;
-        const int size = family ? 2 + below(4) : 1;
-        ++household;
-        for (int m = 0; m < size && e.guests.size() < guests; ++m) {
-            Guest g;
-            g.name = first.at(below(int(first.size()))) + u" Guest "_qs +
-                     QString::number(e.guests.size() + 1);
-            if (family)
-                g.group = u"Family "_qs + QString::number(household);
-            g.meal = meals.at(below(int(meals.size())));
-            g.rsvp = below(20) == 0 ? u"no"_qs : u"yes"_qs;
-            if (below(25) == 0)
-                g.dietary = u"No nuts"_qs;
-            e.guests.append(g);
-        }
-    }
-    for (int i = 0; i < 6; ++i) {
-        Guest& g = e.guests[i];
-        g.tableID = e.tables.first().id;
-        g.seat = i + 1;
-        g.locked = true;
-        g.rsvp = u"yes"_qs;
-    }
-    auto someone = [&] { return e.guests.at(below(int(e.guests.size()))).id; };
-    for (int i = 0; i < guests / 200; ++i) {
-        e.apart.append(Apart{someone(), someone()});
-        e.together.append(Apart{someone(), someone()});
-    }
-    return e;
-}
 
 /// The application on a scratch plans file holding one event, selected,
 /// with its window shown offscreen.
@@ -118,7 +64,7 @@ struct Window
 
 void seatEveryoneInTheWindow(benchmark::State& state, int guests, int tables)
 {
-    Window w(venue(guests, tables));
+    Window w(bench::venue(guests, tables));
     Store& store = w.app->store();
     PlanActions& actions = w.app->planActions();
     qint64 bytes = 0;
@@ -149,7 +95,7 @@ void seatEveryoneInTheWindow(benchmark::State& state, int guests, int tables)
 // The rule alone on the same plan, to see what the window adds.
 void seatEveryoneRuleOnly(benchmark::State& state, int guests, int tables)
 {
-    const Event plan = venue(guests, tables);
+    const Event plan = bench::venue(guests, tables);
     for (auto _ : state) {
         state.PauseTiming();
         Event e = plan;
@@ -181,7 +127,7 @@ private:
 
 Event seatedVenue(int guests, int tables)
 {
-    Event e = venue(guests, tables);
+    Event e = bench::venue(guests, tables);
     seatEveryone(e);
     return e;
 }
