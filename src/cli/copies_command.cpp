@@ -34,7 +34,7 @@ int copies(Context& ctx)
         QStringList events;
         for (const Event& e : *copy.events) {
             guests += e.guests.size();
-            events.append(QStringLiteral("%1 (%2)").arg(e.name).arg(e.guests.size()));
+            events.append(e.name + QStringLiteral(" (") + QString::number(e.guests.size()) + u')');
         }
         ctx.out << copy.events->size() << (copy.events->size() == 1 ? " event\t" : " events\t")
                 << guests << (guests == 1 ? " guest\t" : " guests\t") << copy.path << "\n";

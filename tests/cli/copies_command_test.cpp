@@ -37,7 +37,7 @@ TEST_F(CopiesCommandTest, ListsDateEventsAndGuestsNewestFirst)
     ASSERT_TRUE(QDir().mkpath(PlanCopies::folderOf(path)));
     put(copy(QStringLiteral("Tovelin-2026-12-16.json")),
         *PlanFile::encode(
-            {eventWith(QStringLiteral("Wedding"), 3), eventWith(QStringLiteral("Dinner"), 1)}));
+            {eventWith(QStringLiteral("Wedding %1"), 3), eventWith(QStringLiteral("Dinner"), 1)}));
     put(copy(QStringLiteral("Tovelin-2026-12-17-101530.json")),
         *PlanFile::encode({eventWith(QStringLiteral("Dinner"), 1)}));
     put(copy(QStringLiteral("Tovelin-2026-12-10.json")), "{damaged");
@@ -46,15 +46,16 @@ TEST_F(CopiesCommandTest, ListsDateEventsAndGuestsNewestFirst)
 
     const CliRun r = run({"copies"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("2026-12-17 10:15:30\t1 event\t1 guest\t%1\n"
-                                    "\tDinner (1)\n"
-                                    "2026-12-16\t2 events\t4 guests\t%2\n"
-                                    "\tWedding (3)\n"
-                                    "\tDinner (1)\n"
-                                    "2026-12-10\tcannot be read\t%3\n")
-                         .arg(copy(QStringLiteral("Tovelin-2026-12-17-101530.json")),
-                              copy(QStringLiteral("Tovelin-2026-12-16.json")),
-                              copy(QStringLiteral("Tovelin-2026-12-10.json"))));
+    EXPECT_EQ(r.out,
+              QStringLiteral("2026-12-17 10:15:30\t1 event\t1 guest\t%1\n"
+                             "\tDinner (1)\n"
+                             "2026-12-16\t2 events\t4 guests\t%2\n"
+                             "\tWedding %4 (3)\n"
+                             "\tDinner (1)\n"
+                             "2026-12-10\tcannot be read\t%3\n")
+                  .arg(copy(QStringLiteral("Tovelin-2026-12-17-101530.json")),
+                       copy(QStringLiteral("Tovelin-2026-12-16.json")),
+                       copy(QStringLiteral("Tovelin-2026-12-10.json")), QStringLiteral("%1")));
     EXPECT_EQ(bytes(), plansBefore);
     EXPECT_EQ(bytes(copy(QStringLiteral("notes.txt"))), "mine");
 }

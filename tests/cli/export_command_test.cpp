@@ -386,10 +386,11 @@ TEST_P(PlantedLinkExport, ReplacesTheLinkAndNeverWritesThroughIt)
     }
     QString leadsTo = victim.filePath(QString::fromUtf8(c.target));
     if (!*c.target) {
-        // A device node of our own with the null device's numbers.
+        // A device node of our own with the null device's numbers, or,
+        // where no node may be made, the null device itself.
         leadsTo = victim.filePath("disk");
         if (::mknod(QFile::encodeName(leadsTo).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
-            GTEST_SKIP() << "no device node can be made here";
+            leadsTo = QStringLiteral("/dev/null");
     }
     const QString link = out(c.name);
     ASSERT_TRUE(QFile::link(leadsTo, link));

@@ -149,10 +149,12 @@ TEST_F(EventFiles, ThePickerListsTheEventsWithGuestCountsAndGivesTheRowChosen)
     Guest g;
     a.guests = {g};
     Event b = Demo::event();
-    EventPicker picker({a, b}, QStringLiteral("Theirs.json"));
+    // Names and file names keep a "%1" of their own.
+    b.name = QStringLiteral("Sample %1 wedding");
+    EventPicker picker({a, b}, QStringLiteral("Theirs %1.json"));
     ASSERT_EQ(picker.list()->count(), 2);
     EXPECT_EQ(picker.list()->item(0)->text(), QStringLiteral("Lunch (1 guest)"));
-    EXPECT_EQ(picker.list()->item(1)->text(), QStringLiteral("Sample wedding (74 guests)"));
+    EXPECT_EQ(picker.list()->item(1)->text(), QStringLiteral("Sample %1 wedding (74 guests)"));
     EXPECT_FALSE(picker.list()->accessibleName().isEmpty());
     EXPECT_EQ(picker.importButton()->accessibleName(), QStringLiteral("Import"));
 

@@ -15,9 +15,9 @@ EventPicker::EventPicker(const QList<Event>& events, const QString& fileName, QW
     setWindowTitle(tr("Import Event"));
     setAccessibleName(windowTitle());
 
-    auto* prompt = new QLabel(
-        tr("%1 holds %2 events. Which one do you want to import?").arg(fileName).arg(events.size()),
-        this);
+    auto* prompt = new QLabel(tr("%1 holds %2 events. Which one do you want to import?")
+                                  .arg(fileName, QString::number(events.size())),
+                              this);
     prompt->setWordWrap(true);
     prompt->setAccessibleName(prompt->text());
 
@@ -27,7 +27,7 @@ EventPicker::EventPicker(const QList<Event>& events, const QString& fileName, QW
     for (const Event& e : events) {
         list_->addItem(e.guests.size() == 1
                            ? tr("%1 (1 guest)").arg(e.name)
-                           : tr("%1 (%2 guests)").arg(e.name).arg(e.guests.size()));
+                           : tr("%1 (%2 guests)").arg(e.name, QString::number(e.guests.size())));
     }
     list_->setCurrentRow(0);
 
