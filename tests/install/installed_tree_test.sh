@@ -47,9 +47,24 @@ for url in homepage bugtracker; do
 done
 [ "$(grep -c '<image>https://.*\.png</image>' "$metainfo")" -ge 3 ] || fail "too few screenshots"
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
-# Each screenshot is one of the documentation's pictures.
-for name in $(sed -n 's#.*<image>.*/screenshots/\(.*\)</image>.*#\1#p' "$metainfo"); do
+# Each screenshot is one of the documentation's pictures, in English and in each language.
+for name in $(sed -n 's#.*<image[^>]*>.*/screenshots/\(.*\)</image>.*#\1#p' "$metainfo"); do
   [ -f "$source_dir/docs/screenshots/$name" ] || fail "screenshot $name is not in docs/screenshots"
+done
+# A software centre in German, French or Spanish shows every text of the metadata in that
+# language: each paragraph, list item, caption and the summary has its translation.
+for lang in de fr es; do
+  for element in summary p li caption; do
+    english="$(grep -c "<$element>" "$metainfo")"
+    translated="$(grep -c "<$element xml:lang=\"$lang\">" "$metainfo")"
+    [ "$english" = "$translated" ] ||
+      fail "$translated of $english <$element> texts are translated into $lang"
+  done
+  [ "$(grep -c "<image xml:lang=\"$lang\">" "$metainfo")" = "$(grep -c '<image>' "$metainfo")" ] ||
+    fail "not every screenshot is shown in $lang"
+  for key in GenericName Comment Keywords; do
+    [ -n "$(desktop_key "$desktop" "$key\[$lang\]")" ] || fail "the launcher entry has no $key[$lang]"
+  done
 done
 grep -q '<display_length compare="ge">720</display_length>' "$metainfo" ||
   fail "the metadata does not ask for a 720 pixel display"
