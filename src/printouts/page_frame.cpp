@@ -2,13 +2,18 @@
 #include "printouts/text_engine.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +33,78 @@ bool usablePaper(const QRectF& paper)
     return usable(paper.width()) && usable(paper.height());
 }
 
+bool holdsPictures(const QRawFont& font)
+{
+    return !font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty();
+}
+
+// A colour emoji drawn on an image at `pixels` to the em: as wide as its
+// advance and as high as the font's line, its baseline where the font's is.
+// Kept for the thread's next documents so that each picture is stored in a
+// PDF once.
+QImage glyphPicture(QRawFont font, quint32 glyph, int pixels)
+{
+    thread_local QHash<QPair<QString, quint32>, QImage> pictures;
+    const auto key = qMakePair(font.familyName(), glyph);
+    if (const auto it = pictures.constFind(key); it != pictures.cend())
+        return *it;
+    font.setPixelSize(pixels);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(QList<quint32>{glyph});
+    const int width = advances.isEmpty() ? 0 : int(std::ceil(advances.first().x()));
+    const int height = int(std::ceil(font.ascent() + font.descent()));
+    QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, font.ascent())});
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    if (pictures.size() > 512)
+        pictures.clear();
+    pictures.insert(key, picture);
+    return picture;
+}
+
+// Colour emoji fonts hold pictures rather than outlines, and the PDF writer
+// draws nothing for their glyphs; an emoji that only such a font has would
+// print as a gap. Each of those glyphs is drawn as its picture in its place.
+void paintPictureGlyphs(QPainter& p, const QString& text, const QFont& font)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); }))
+        return;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        if (!holdsPictures(raw))
+            continue;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            if (glyphs[i] == 0 || !raw.pathForGlyph(glyphs[i]).isEmpty())
+                continue;
+            constexpr int kPictureSize = 96;
+            const QImage picture = glyphPicture(raw, glyphs[i], kPictureSize);
+            const double scale = raw.pixelSize() / kPictureSize;
+            // Glyph positions run from the line's top; the text is drawn
+            // with its baseline at zero.
+            p.drawImage(QRectF(positions[i].x(), positions[i].y() - line.ascent() - raw.ascent(),
+                               picture.width() * scale, picture.height() * scale),
+                        picture);
+        }
+    }
+}
+
 void paintText(QPainter& p, const TextMark& t)
 {
     if (t.text.isEmpty() || !(t.size > 0))
@@ -38,6 +115,7 @@ void paintText(QPainter& p, const TextMark& t)
     p.setFont(printoutFont(t.face));
     p.setPen(t.color);
     p.drawText(QPointF(0, 0), t.text);
+    paintPictureGlyphs(p, t.text, p.font());
 }
 
 void paintShape(QPainter& p, const ShapeMark& s)
@@ -219,7 +297,7 @@ QByteArray render(const Document& document, const PageProgress& progress)
         if (!painter.end())
             return {};
     }
-    return withSpacesInTextMaps(buffer.data());
+    return withSupplementaryCharacters(withSpacesInTextMaps(buffer.data()), document);
 }
 
 } // namespace tovelin::Charts

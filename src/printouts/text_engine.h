@@ -26,4 +26,12 @@ double printoutFontScale(double size);
 /// length, so no offset in the file moves.
 QByteArray withSpacesInTextMaps(QByteArray pdf);
 
+/// The PDF of `document` with text map entries for the characters beyond
+/// the first 65,536 that it draws (emoji, rarer ideographs), which the writer
+/// leaves out, so that they are copied out of the PDF as typed rather than
+/// as blanks. Each glyph is told by its shape among the few such characters
+/// the document holds; one that fits none, or more than one, stays as it
+/// was. The maps are added as an update at the end of the file.
+QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document);
+
 } // namespace tovelin::Charts

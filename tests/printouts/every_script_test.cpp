@@ -26,6 +26,11 @@ const QString kChinese = QStringLiteral("王小明");
 const QString kJapanese = QStringLiteral("山田太郎"); // 山 shares its glyph with a Kangxi radical
 const QString kKorean = QStringLiteral("김민준");
 const QString kEmoji = QStringLiteral("🎉");
+const QString kEmojiPair = QStringLiteral("🌸🦄");
+// 𠮷 lies beyond the first 65,536 characters, like most emoji.
+const QString kRareIdeograph = QStringLiteral("𠮷田");
+// Only the colour emoji font has it: a picture, no outline.
+const QString kColourEmoji = QStringLiteral("🥰");
 const QString kArabic = QStringLiteral("محمد");
 const QString kHebrew = QStringLiteral("דוד");
 const QString kWaiting = QStringLiteral("سارة"); // not seated
@@ -62,6 +67,9 @@ Event everyScript()
                 guest(kJapanese, &one, 2),
                 guest(kKorean, &one, 3),
                 guest(QStringLiteral("Anna ") + kEmoji + QStringLiteral(" Berg"), &one, 4),
+                guest(QStringLiteral("Zoë ") + kEmojiPair, &one, 5),
+                guest(kRareIdeograph, &one, 6),
+                guest(QStringLiteral("Mia ") + kColourEmoji, &one, 7),
                 guest(kArabic, &ten, 1),
                 guest(kHebrew + QStringLiteral(" Cohen"), &ten, 2, QString()),
                 guest(kWaiting)};
@@ -117,9 +125,9 @@ TEST(EveryScript, NamesAreCopiedOutOfEveryPrintoutAsTyped)
     for (const Printout& p : printouts) {
         SCOPED_TRACE(p.label);
         const QString text = allText(PdfFile(p.build(everyScript(), a4())));
-        // Emoji are drawn (below) but copied out as a blank: the writer
-        // gives characters beyond the first 65,536 no text map entry.
-        for (const QString& name : {kChinese, kJapanese, kKorean, kArabic, kHebrew})
+        // A colour emoji is drawn as a picture (below), which has no text.
+        for (const QString& name :
+             {kChinese, kJapanese, kKorean, kArabic, kHebrew, kEmoji, kEmojiPair, kRareIdeograph})
             EXPECT_TRUE(text.contains(name))
                 << name.toStdString() << " not in " << text.toStdString();
     }
@@ -184,6 +192,23 @@ int inkIn(const QImage& page, const QRectF& box, double dpi)
     return ink;
 }
 
+// Pixels in the box whose colour is far from any grey.
+int colourIn(const QImage& page, const QRectF& box, double dpi)
+{
+    const double scale = dpi / 72;
+    const QRect pixels = QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect();
+    int colour = 0;
+    for (int y = std::max(0, pixels.top()); y <= std::min(page.height() - 1, pixels.bottom()); ++y)
+        for (int x = std::max(0, pixels.left()); x <= std::min(page.width() - 1, pixels.right());
+             ++x) {
+            const QColor c = page.pixelColor(x, y);
+            colour += std::max({c.red(), c.green(), c.blue()}) -
+                          std::min({c.red(), c.green(), c.blue()}) >
+                      80;
+        }
+    return colour;
+}
+
 TEST(EveryScript, EveryNameIsDrawnNotLeftBlank)
 {
     const PdfFile pdf(alphabetical(everyScript(), a4()));
@@ -191,7 +216,7 @@ TEST(EveryScript, EveryNameIsDrawnNotLeftBlank)
     const QImage page = pdf.rendered(1, kDpi);
     ASSERT_FALSE(page.isNull());
     const auto words = pdf.words(1);
-    for (const QString& name : {kChinese, kJapanese, kKorean}) {
+    for (const QString& name : {kChinese, kJapanese, kKorean, kRareIdeograph}) {
         SCOPED_TRACE(name.toStdString());
         const PdfFile::Word* word = findWord(words, name);
         ASSERT_NE(word, nullptr);
@@ -208,6 +233,21 @@ TEST(EveryScript, EveryNameIsDrawnNotLeftBlank)
     const QRectF emoji = emojiBox(words);
     ASSERT_FALSE(emoji.isEmpty());
     EXPECT_GT(inkIn(page, emoji, kDpi), 20) << "the emoji";
+
+    // The colour emoji stands between "Mia" and the dots that lead to her
+    // table, in colour.
+    const PdfFile::Word* mia = findWord(words, QStringLiteral("Mia"));
+    ASSERT_NE(mia, nullptr);
+    const PdfFile::Word* dots = nullptr;
+    for (const auto& w : words) {
+        if (w.text == QLatin1String("...") &&
+            std::abs(w.box.center().y() - mia->box.center().y()) < 3)
+            dots = &w;
+    }
+    ASSERT_NE(dots, nullptr);
+    const QRectF colourBox(QPointF(mia->box.right(), mia->box.top()),
+                           QPointF(dots->box.left(), mia->box.bottom()));
+    EXPECT_GT(colourIn(page, colourBox, kDpi), 20) << "the colour emoji";
 }
 
 TEST(EveryScript, MeasuringSeesTheFallbackFontsTheDrawingUses)
@@ -252,6 +292,36 @@ TEST(EveryScript, ARightToLeftNameKeepsItsRowLeftToRight)
         EXPECT_EQ(lineWith(pdf.words(1), c.letter, &left), c.line);
         const double indent = c.indented ? textWidth(QStringLiteral("    "), Face::regular, 11) : 0;
         EXPECT_NEAR(left, 50 + indent, 1) << "the row starts at the margin";
+    }
+}
+
+// Characters beyond the first 65,536 get their text map entries by the
+// shape of their glyphs; look-alikes (faces that differ in the eyes, clocks
+// that differ in the hands, mirror images) must each come back as typed, in
+// both faces.
+TEST(TextMaps, LookAlikesBeyondTheFirstPlaneAreEachCopiedOutAsTyped)
+{
+    QList<char32_t> characters;
+    for (char32_t c = 0x1F600; c <= 0x1F64F; ++c) // faces and gestures
+        characters.append(c);
+    for (char32_t c = 0x1F550; c <= 0x1F567; ++c) // clock faces
+        characters.append(c);
+    characters += {0x1F446, 0x1F447, 0x1F448, 0x1F449, 0x1F598, 0x1F599,
+                   0x1F59A, 0x1F59B, 0x1D49C, 0x1D4B6, 0x20BB7};
+    QList<ListRow> rows;
+    for (const char32_t c : characters) {
+        const QString text = QStringLiteral("Row ") + QString::fromUcs4(&c, 1);
+        rows.append(ListRow{text, false});
+        rows.append(ListRow{text, true});
+    }
+    const PdfFile pdf(listPDF(QStringLiteral("Look-alikes"), rows, a4()));
+    EXPECT_EQ(pdf.qpdfProblems(), QString());
+    QStringList lines = allText(pdf).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    for (const char32_t c : characters) {
+        const QString text = QStringLiteral("Row ") + QString::fromUcs4(&c, 1);
+        EXPECT_EQ(lines.count(text), 2) << text.toStdString();
     }
 }
 
