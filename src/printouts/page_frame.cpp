@@ -33,11 +33,6 @@ bool usablePaper(const QRectF& paper)
     return usable(paper.width()) && usable(paper.height());
 }
 
-bool holdsPictures(const QRawFont& font)
-{
-    return !font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty();
-}
-
 // A colour emoji drawn on an image at `pixels` to the em: as wide as its
 // advance and as high as the font's line, its baseline where the font's is.
 // Kept for the thread's next documents so that each picture is stored in a
@@ -68,13 +63,16 @@ QImage glyphPicture(QRawFont font, quint32 glyph, int pixels)
     return picture;
 }
 
-// Colour emoji fonts hold pictures rather than outlines, and the PDF writer
-// draws nothing for their glyphs; an emoji that only such a font has would
-// print as a gap. Each of those glyphs is drawn as its picture in its place.
-void paintPictureGlyphs(QPainter& p, const QString& text, const QFont& font)
+// Colour emoji fonts hold pictures rather than outlines. The PDF writer
+// draws nothing for their glyphs, and embedding them even spoils the font's
+// measurements for the rest of the run (Qt then takes such an emoji for a
+// third of its width). So a line holding one is drawn run by run: the other
+// fonts' glyphs as text, those glyphs as their pictures in their place.
+// False when the line has no such glyph and is left to the caller.
+bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
 {
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); }))
-        return;
+        return false;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -83,26 +81,35 @@ void paintPictureGlyphs(QPainter& p, const QString& text, const QFont& font)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     if (!line.isValid())
-        return;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+        return false;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (std::none_of(runs.cbegin(), runs.cend(),
+                     [](const QGlyphRun& run) { return holdsPictures(run.rawFont()); }))
+        return false;
+    // Glyph positions run from the line's top; the text stands on a
+    // baseline at zero.
+    const QPointF baseline(0, -line.ascent());
+    for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
-        if (!holdsPictures(raw))
+        if (!holdsPictures(raw)) {
+            p.drawGlyphRun(baseline, run);
             continue;
+        }
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            if (glyphs[i] == 0 || !raw.pathForGlyph(glyphs[i]).isEmpty())
+            if (glyphs[i] == 0)
                 continue;
             constexpr int kPictureSize = 96;
             const QImage picture = glyphPicture(raw, glyphs[i], kPictureSize);
             const double scale = raw.pixelSize() / kPictureSize;
-            // Glyph positions run from the line's top; the text is drawn
-            // with its baseline at zero.
-            p.drawImage(QRectF(positions[i].x(), positions[i].y() - line.ascent() - raw.ascent(),
+            p.drawImage(QRectF(positions[i].x() + baseline.x(),
+                               positions[i].y() + baseline.y() - raw.ascent(),
                                picture.width() * scale, picture.height() * scale),
                         picture);
         }
     }
+    return true;
 }
 
 void paintText(QPainter& p, const TextMark& t)
@@ -114,8 +121,8 @@ void paintText(QPainter& p, const TextMark& t)
     p.scale(scale, scale);
     p.setFont(printoutFont(t.face));
     p.setPen(t.color);
-    p.drawText(QPointF(0, 0), t.text);
-    paintPictureGlyphs(p, t.text, p.font());
+    if (!paintWithPictures(p, t.text, p.font()))
+        p.drawText(QPointF(0, 0), t.text);
 }
 
 void paintShape(QPainter& p, const ShapeMark& s)

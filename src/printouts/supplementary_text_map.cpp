@@ -91,6 +91,10 @@ std::optional<Candidate> candidateFor(char32_t character, Face face)
     if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
         return std::nullopt;
     QRawFont font = runs.first().rawFont();
+    // A picture has no outline to tell it by, and asking a colour font for
+    // one spoils its measurements.
+    if (holdsPictures(font))
+        return std::nullopt;
     const quint32 glyph = runs.first().glyphIndexes().first();
     const int unitsPerEm = int(font.unitsPerEm());
     if (!font.isValid() || unitsPerEm <= 0 || glyph == 0)
@@ -596,6 +600,11 @@ QByteArray withEntries(QByteArray cmap, const QList<QPair<int, char32_t>>& entri
 }
 
 } // namespace
+
+bool holdsPictures(const QRawFont& font)
+{
+    return !font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty();
+}
 
 QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document)
 {

@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+class QRawFont;
+
 namespace tovelin::Charts {
 
 /// The font every line of `face` is drawn with, at its one reference size.
@@ -33,5 +35,10 @@ QByteArray withSpacesInTextMaps(QByteArray pdf);
 /// the document holds; one that fits none, or more than one, stays as it
 /// was. The maps are added as an update at the end of the file.
 QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document);
+
+/// Whether the font's glyphs are pictures (colour emoji) rather than
+/// outlines. Such a font must never be asked for a glyph's outline: Qt then
+/// measures its glyphs wrongly for the rest of the run.
+bool holdsPictures(const QRawFont& font);
 
 } // namespace tovelin::Charts

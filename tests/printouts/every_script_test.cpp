@@ -250,6 +250,18 @@ TEST(EveryScript, EveryNameIsDrawnNotLeftBlank)
     EXPECT_GT(colourIn(page, colourBox, kDpi), 20) << "the colour emoji";
 }
 
+// Embedding a colour emoji font's glyph in a PDF made Qt measure that emoji
+// at a third of its width for the rest of the run, so the next printout set
+// it over the letters after it.
+TEST(EveryScript, AColourEmojiMeasuresTheSameAfterAPrintout)
+{
+    const double before = textWidth(kColourEmoji, Face::regular, 11);
+    EXPECT_GT(before, 11 * 0.9);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_FALSE(alphabetical(everyScript(), a4()).isEmpty());
+    EXPECT_EQ(textWidth(kColourEmoji, Face::regular, 11), before);
+}
+
 TEST(EveryScript, MeasuringSeesTheFallbackFontsTheDrawingUses)
 {
     const PdfFile pdf(alphabetical(everyScript(), a4()));
