@@ -24,6 +24,7 @@ import uuid
 import tovelin_e2e as e2e
 
 APP_ID = "app.tovelin.Tovelin"
+SCREEN = (1280, 800)  # Weston's output, as run_wayland starts it
 TOPLEVEL = re.compile(r"role xdg_toplevel, PID (\d+), surface ID \d+, (.*), 0x[0-9a-f]+\):$")
 LABEL = re.compile(r"window '(.*)' of (\S+)$")
 POSITION = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
@@ -134,6 +135,12 @@ class WaylandJourney(e2e.TestCase):
             # Launchers and docks match the window to its launcher entry by
             # the app id the compositor was given.
             self.assertEqual([w[:3] for w in toplevels()], [(pid, "Tovelin", APP_ID)])
+            # Title bar and all: Qt draws it on Wayland and Weston tells no
+            # panel, so only a window that fits itself stays on the screen.
+            x, y, w, h = e2e._poll("the window to fit the screen", lambda: next(
+                (r for *_, r in toplevels() if r[2] <= SCREEN[0] and r[3] <= SCREEN[1]), None), 5)
+            self.assertTrue(x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1],
+                            (x, y, w, h))
 
             set_text(app.find("text", "New event"), "Dinner for Oma")
             act(app.find("push button", "New"))
