@@ -106,6 +106,9 @@ class Session:
         os.makedirs(self.env["XDG_DOCUMENTS_DIR"])
         self.env.pop("QT_QPA_PLATFORM", None)
         self.args = list(args)
+        # Where the app's standard error goes: a file object, or None for the
+        # test's own.
+        self.stderr = None
         self.process = None
         self.root = None
 
@@ -124,7 +127,8 @@ class Session:
         # parallel, the app's first connection to its display is refused and
         # it aborts before showing anything; that start is tried again.
         for attempt in range(3):
-            self.process = subprocess.Popen([self.app_path, *self.args], env=self.env)
+            self.process = subprocess.Popen([self.app_path, *self.args], env=self.env,
+                                            stderr=self.stderr)
             pid = self.process.pid
 
             class Exited(Exception):

@@ -373,8 +373,13 @@ void RootWindow::showEvent(QShowEvent* event)
             connect(handle->screen(), &QScreen::availableGeometryChanged, this,
                     &RootWindow::fitToScreen, Qt::UniqueConnection);
     }
-    // Queued, so that whatever answers it finds the window on screen.
-    QTimer::singleShot(0, this, &RootWindow::firstShown);
+    // Queued, so that whatever answers it finds the window on screen. Its
+    // frame is known only by then (on Wayland Qt draws the title bar itself
+    // once the window is up), so the window is fitted to the screen again.
+    QTimer::singleShot(0, this, [this] {
+        fitToScreen();
+        Q_EMIT firstShown();
+    });
 }
 
 } // namespace tovelin
