@@ -746,6 +746,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::FittingToolBar</name>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Weitere Werkzeugleistenknöpfe</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::FloorCanvas</name>
     <message>
         <source>Floor plan</source>

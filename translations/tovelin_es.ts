@@ -746,6 +746,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tovelin::FittingToolBar</name>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Más botones de la barra de herramientas</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::FloorCanvas</name>
     <message>
         <source>Floor plan</source>

@@ -746,6 +746,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::FittingToolBar</name>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Autres boutons de la barre d’outils</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::FloorCanvas</name>
     <message>
         <source>Floor plan</source>

@@ -1,5 +1,6 @@
 #include "ui/shell/fitting_tool_bar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QToolButton>
@@ -39,6 +40,22 @@ TEST(FittingToolBar, ShowsWordsOnlyWhileEveryButtonFits)
             EXPECT_TRUE(button->isVisible())
                 << action->text().toStdString() << " at " << step.width;
         }
+    }
+}
+
+// Even the arrow Qt adds for buttons that do not fit, hidden or not.
+TEST(FittingToolBar, EveryButtonOfTheBarHasAName)
+{
+    FittingToolBar bar(QStringLiteral("Plan"));
+    bar.addAction(QStringLiteral("Settings"));
+    const QList<QToolButton*> buttons = bar.findChildren<QToolButton*>();
+    ASSERT_GE(buttons.size(), 2);
+    for (QToolButton* button : buttons) {
+        // What a screen reader is told: the action's words unless a name is set.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(access, nullptr);
+        EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
+            << button->objectName().toStdString();
     }
 }
 

@@ -4,12 +4,19 @@
 #include <QLayout>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tovelin {
 
 FittingToolBar::FittingToolBar(const QString& title, QWidget* parent) : QToolBar(title, parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Qt's arrow for the buttons that do not fit comes without a name, and a
+    // screen reader would announce it as a bare check box.
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        if (button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            button->setAccessibleName(tr("More toolbar buttons"));
+    }
 }
 
 int FittingToolBar::wordsWidth()
