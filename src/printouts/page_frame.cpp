@@ -89,6 +89,28 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
     // Glyph positions run from the line's top; the text stands on a
     // baseline at zero.
     const QPointF baseline(0, -line.ascent());
+    // A picture carries no text, and a reader copying the line would take
+    // the gap it leaves for the end of a column. So an unseen object
+    // replacement character, the placeholder for just such a picture, is
+    // stretched over it.
+    QGlyphRun placeholder;
+    double placeholderWidth = 0;
+    // Text layout keeps that character for objects of its own and gives it
+    // no glyph, so it is looked up font by font.
+    for (const QString& family : font.families()) {
+        QFont one = font;
+        one.setFamilies({family});
+        const QRawFont raw = QRawFont::fromFont(one);
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(0xFFFC)));
+        if (glyph.size() != 1 || glyph.first() == 0 || holdsPictures(raw))
+            continue;
+        placeholder.setRawFont(raw);
+        placeholder.setGlyphIndexes(glyph);
+        placeholder.setPositions({QPointF(0, 0)});
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyph);
+        placeholderWidth = advances.isEmpty() ? 0 : advances.first().x();
+        break;
+    }
     for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
         if (!holdsPictures(raw)) {
@@ -103,10 +125,18 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
             constexpr int kPictureSize = 96;
             const QImage picture = glyphPicture(raw, glyphs[i], kPictureSize);
             const double scale = raw.pixelSize() / kPictureSize;
-            p.drawImage(QRectF(positions[i].x() + baseline.x(),
+            const QRectF place(positions[i].x() + baseline.x(),
                                positions[i].y() + baseline.y() - raw.ascent(),
-                               picture.width() * scale, picture.height() * scale),
-                        picture);
+                               picture.width() * scale, picture.height() * scale);
+            p.drawImage(place, picture);
+            if (placeholderWidth > 0) {
+                p.save();
+                p.setPen(Qt::transparent);
+                p.translate(place.left(), positions[i].y() + baseline.y());
+                p.scale(place.width() / placeholderWidth, 1);
+                p.drawGlyphRun(QPointF(0, 0), placeholder);
+                p.restore();
+            }
         }
     }
     return true;

@@ -125,9 +125,12 @@ TEST(EveryScript, NamesAreCopiedOutOfEveryPrintoutAsTyped)
     for (const Printout& p : printouts) {
         SCOPED_TRACE(p.label);
         const QString text = allText(PdfFile(p.build(everyScript(), a4())));
-        // A colour emoji is drawn as a picture (below), which has no text.
+        // A colour emoji is drawn as a picture (below), which has no text:
+        // it is copied out as the placeholder for an object, and the name
+        // stays one line.
         for (const QString& name :
-             {kChinese, kJapanese, kKorean, kArabic, kHebrew, kEmoji, kEmojiPair, kRareIdeograph})
+             {kChinese, kJapanese, kKorean, kArabic, kHebrew, kEmoji, kEmojiPair, kRareIdeograph,
+              QStringLiteral("Mia ") + QChar(0xFFFC)})
             EXPECT_TRUE(text.contains(name))
                 << name.toStdString() << " not in " << text.toStdString();
     }
