@@ -78,6 +78,19 @@ Event gala()
     return e;
 }
 
+// The gala with an emoji in every name: faces from the outline font, and
+// every tenth a picture only the colour font has, so every line takes the
+// slower paths (text map entries found by shape, pictures drawn).
+Event emojiGala()
+{
+    Event e = gala();
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        const char32_t face = i % 10 == 9 ? char32_t(0x1F970) : char32_t(0x1F600 + i % 80);
+        e.guests[i].name += u' ' + QString::fromUcs4(&face, 1);
+    }
+    return e;
+}
+
 // 10,000 guests at 1,250 tables of eight, 1,200 of them declined: 8,800
 // place cards, 1,100 pages.
 Event bigWedding()
@@ -233,6 +246,12 @@ void registerAll()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string(kNames[i]) + "/gala1000").c_str(), buildOne,
                                      large, kBuilders[i])
+            ->Unit(benchmark::kMillisecond);
+    }
+    static const Event emoji = emojiGala();
+    for (int i = 0; i < 7; ++i) {
+        benchmark::RegisterBenchmark((std::string(kNames[i]) + "/emoji1000").c_str(), buildOne,
+                                     emoji, kBuilders[i])
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("allSeven/sample74", buildAll, sample)

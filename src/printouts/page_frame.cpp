@@ -63,12 +63,50 @@ QImage glyphPicture(QRawFont font, quint32 glyph, int pixels)
     return picture;
 }
 
+struct Placeholder
+{
+    QGlyphRun run;
+    double width = 0; // 0 when no font has the character
+};
+
+// A picture carries no text, and a reader copying the line would take the
+// gap it leaves for the end of a column. So an unseen object replacement
+// character, the placeholder for just such a picture, is stretched over it.
+// Text layout keeps that character for objects of its own and gives it no
+// glyph, so it is looked up font by font, once per font.
+const Placeholder& placeholderFor(const QFont& font)
+{
+    thread_local QHash<QString, Placeholder> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    Placeholder found;
+    for (const QString& family : font.families()) {
+        QFont one = font;
+        one.setFamilies({family});
+        const QRawFont raw = QRawFont::fromFont(one);
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(0xFFFC)));
+        if (glyph.size() != 1 || glyph.first() == 0 || holdsPictures(raw))
+            continue;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyph);
+        if (advances.isEmpty() || !(advances.first().x() > 0))
+            continue;
+        found.run.setRawFont(raw);
+        found.run.setGlyphIndexes(glyph);
+        found.run.setPositions({QPointF(0, 0)});
+        found.width = advances.first().x();
+        break;
+    }
+    return *known.insert(key, found);
+}
+
 // Colour emoji fonts hold pictures rather than outlines. The PDF writer
 // draws nothing for their glyphs, and embedding them even spoils the font's
 // measurements for the rest of the run (Qt then takes such an emoji for a
-// third of its width). So a line holding one is drawn run by run: the other
-// fonts' glyphs as text, those glyphs as their pictures in their place.
-// False when the line has no such glyph and is left to the caller.
+// third of its width). So a line that may hold one, one with characters
+// beyond the first 65,536, is drawn run by run: the glyphs of outline fonts
+// as text, those of colour fonts as their pictures in their place. False
+// when the line is left to the caller.
 bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
 {
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); }))
@@ -82,36 +120,10 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
     layout.endLayout();
     if (!line.isValid())
         return false;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (std::none_of(runs.cbegin(), runs.cend(),
-                     [](const QGlyphRun& run) { return holdsPictures(run.rawFont()); }))
-        return false;
     // Glyph positions run from the line's top; the text stands on a
     // baseline at zero.
     const QPointF baseline(0, -line.ascent());
-    // A picture carries no text, and a reader copying the line would take
-    // the gap it leaves for the end of a column. So an unseen object
-    // replacement character, the placeholder for just such a picture, is
-    // stretched over it.
-    QGlyphRun placeholder;
-    double placeholderWidth = 0;
-    // Text layout keeps that character for objects of its own and gives it
-    // no glyph, so it is looked up font by font.
-    for (const QString& family : font.families()) {
-        QFont one = font;
-        one.setFamilies({family});
-        const QRawFont raw = QRawFont::fromFont(one);
-        const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar(0xFFFC)));
-        if (glyph.size() != 1 || glyph.first() == 0 || holdsPictures(raw))
-            continue;
-        placeholder.setRawFont(raw);
-        placeholder.setGlyphIndexes(glyph);
-        placeholder.setPositions({QPointF(0, 0)});
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyph);
-        placeholderWidth = advances.isEmpty() ? 0 : advances.first().x();
-        break;
-    }
-    for (const QGlyphRun& run : runs) {
+    for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
         if (!holdsPictures(raw)) {
             p.drawGlyphRun(baseline, run);
@@ -129,12 +141,12 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
                                positions[i].y() + baseline.y() - raw.ascent(),
                                picture.width() * scale, picture.height() * scale);
             p.drawImage(place, picture);
-            if (placeholderWidth > 0) {
+            if (const Placeholder& placeholder = placeholderFor(font); placeholder.width > 0) {
                 p.save();
                 p.setPen(Qt::transparent);
                 p.translate(place.left(), positions[i].y() + baseline.y());
-                p.scale(place.width() / placeholderWidth, 1);
-                p.drawGlyphRun(QPointF(0, 0), placeholder);
+                p.scale(place.width() / placeholder.width, 1);
+                p.drawGlyphRun(QPointF(0, 0), placeholder.run);
                 p.restore();
             }
         }

@@ -603,7 +603,15 @@ QByteArray withEntries(QByteArray cmap, const QList<QPair<int, char32_t>>& entri
 
 bool holdsPictures(const QRawFont& font)
 {
-    return !font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty();
+    // A colour font's picture table runs to megabytes, and asking for it
+    // copies it; each font is asked once.
+    thread_local QHash<QString, bool> known;
+    const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const bool pictures = !font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty();
+    known.insert(key, pictures);
+    return pictures;
 }
 
 QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document)
