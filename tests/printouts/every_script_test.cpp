@@ -182,34 +182,32 @@ const QString kArabicLetter = QStringLiteral("ح");
 const QString kHebrewLetter = QStringLiteral("ו");
 const QString kWaitingLetter = QStringLiteral("س");
 
-// The darkest pixel count inside a box of page 1 (in points).
-int inkIn(const QImage& page, const QRectF& box, double dpi)
+// How many pixels inside a box of the page (in points) are `wanted`.
+template <typename Wanted>
+int pixelsIn(const QImage& page, const QRectF& box, double dpi, Wanted wanted)
 {
     const double scale = dpi / 72;
     const QRect pixels = QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect();
-    int ink = 0;
+    int count = 0;
     for (int y = std::max(0, pixels.top()); y <= std::min(page.height() - 1, pixels.bottom()); ++y)
         for (int x = std::max(0, pixels.left()); x <= std::min(page.width() - 1, pixels.right());
              ++x)
-            ink += qGray(page.pixel(x, y)) < 128;
-    return ink;
+            count += wanted(page.pixelColor(x, y)) ? 1 : 0;
+    return count;
 }
 
-// Pixels in the box whose colour is far from any grey.
+int inkIn(const QImage& page, const QRectF& box, double dpi)
+{
+    return pixelsIn(page, box, dpi, [](const QColor& c) { return qGray(c.rgb()) < 128; });
+}
+
+// Pixels far from any grey.
 int colourIn(const QImage& page, const QRectF& box, double dpi)
 {
-    const double scale = dpi / 72;
-    const QRect pixels = QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect();
-    int colour = 0;
-    for (int y = std::max(0, pixels.top()); y <= std::min(page.height() - 1, pixels.bottom()); ++y)
-        for (int x = std::max(0, pixels.left()); x <= std::min(page.width() - 1, pixels.right());
-             ++x) {
-            const QColor c = page.pixelColor(x, y);
-            colour += std::max({c.red(), c.green(), c.blue()}) -
-                          std::min({c.red(), c.green(), c.blue()}) >
-                      80;
-        }
-    return colour;
+    return pixelsIn(page, box, dpi, [](const QColor& c) {
+        return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) >
+               80;
+    });
 }
 
 TEST(EveryScript, EveryNameIsDrawnNotLeftBlank)
