@@ -74,10 +74,12 @@ QByteArray startupRemoveMessage(const QByteArray& startupId)
 void bringToFront(QWidget& window, const Activation& activation)
 {
     // Qt's Wayland windows activate with this token when it is set; a
-    // compositor refuses focus to a window that asks without one.
-    if (!activation.activationToken.isEmpty() &&
-        QGuiApplication::platformName().startsWith(u"wayland"))
-        qputenv("XDG_ACTIVATION_TOKEN", activation.activationToken);
+    // compositor refuses focus to a window that asks without one. Launchers
+    // that predate the token's own variable hand it over as the startup id.
+    const QByteArray token =
+        activation.activationToken.isEmpty() ? activation.startupId : activation.activationToken;
+    if (!token.isEmpty() && QGuiApplication::platformName().startsWith(u"wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", token);
     window.show();
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.raise();

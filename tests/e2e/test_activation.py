@@ -160,15 +160,18 @@ class ActivationJourney(e2e.TestCase):
 
             second_env = dict(app.env)
             del second_env["WAYLAND_DEBUG"]
-            # (policy, whether sway issued the token, then: the app focused,
-            # the app urgent)
+            # (policy, whether sway issued the token, the variable the
+            # launcher hands it in, then: the app focused, the app urgent).
+            # Launchers older than XDG_ACTIVATION_TOKEN put the token in
+            # DESKTOP_STARTUP_ID.
             cases = (
-                ("smart", False, False, False),
-                ("urgent", True, False, True),
-                ("smart", True, True, False),
+                ("smart", False, "XDG_ACTIVATION_TOKEN", False, False),
+                ("urgent", True, "XDG_ACTIVATION_TOKEN", False, True),
+                ("smart", True, "XDG_ACTIVATION_TOKEN", True, False),
+                ("smart", True, "DESKTOP_STARTUP_ID", True, False),
             )
-            for number, (policy, issued, focused, urgent) in enumerate(cases):
-                with self.subTest(policy=policy, issued=issued):
+            for number, (policy, issued, variable, focused, urgent) in enumerate(cases):
+                with self.subTest(policy=policy, issued=issued, variable=variable):
                     swaymsg("focus_on_window_activation", policy)
                     swaymsg(f"[app_id=\"{OTHER_ID}\"] focus")
                     e2e._poll("the other window to take the focus",
@@ -179,11 +182,14 @@ class ActivationJourney(e2e.TestCase):
                     token = (activation_token(os.environ["WAYLAND_DISPLAY"]) if issued
                              else f"made-up-token-{number}")
                     sent_before = len(ACTIVATE.findall(read(log_path)))
-                    second = subprocess.run(
-                        [app.app_path],
-                        env=dict(second_env, XDG_ACTIVATION_TOKEN=token,
-                                 DESKTOP_STARTUP_ID=f"e2e-launch-{number}_TIME42"),
-                        capture_output=True, text=True, timeout=30)
+                    launch = {"XDG_ACTIVATION_TOKEN": token,
+                              "DESKTOP_STARTUP_ID": f"e2e-launch-{number}_TIME42"}
+                    if variable == "DESKTOP_STARTUP_ID":
+                        launch = {"DESKTOP_STARTUP_ID": token}
+                    env = {k: v for k, v in second_env.items()
+                           if k not in ("XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID")}
+                    second = subprocess.run([app.app_path], env=dict(env, **launch),
+                                            capture_output=True, text=True, timeout=30)
                     self.assertEqual(second.returncode, 0, second.stderr)
 
                     # Exactly the handed token, once, for the window's own
