@@ -4,7 +4,6 @@ then, after starting again, File ▸ Restore a Copy... brings it back."""
 import datetime
 import json
 import os
-import uuid
 
 import tovelin_e2e as e2e
 
@@ -12,20 +11,11 @@ KEPT = "Garden wedding"
 DELETED = "Rehearsal dinner"
 
 
-def guest(name):
-    return {"id": str(uuid.uuid4()).upper(), "name": name, "group": "", "meal": "", "note": "",
-            "seat": 0, "locked": False, "rsvp": "", "side": "", "child": False, "dietary": "",
-            "contact": "", "arrived": False}
-
-
-def event(name, guests):
-    return {"id": str(uuid.uuid4()).upper(), "name": name, "guests": [guest(g) for g in guests],
-            "tables": [], "apart": [], "together": [], "items": [], "venue": ""}
-
 
 class CopiesJourney(e2e.TestCase):
     def test_an_event_deleted_yesterday_comes_back_after_a_restart(self):
-        plans = [event(KEPT, ["Ada", "Ben"]), event(DELETED, ["Cleo", "Dan", "Eve"])]
+        plans = [e2e.new_event(KEPT, ["Ada", "Ben"]),
+                 e2e.new_event(DELETED, ["Cleo", "Dan", "Eve"])]
         session = e2e.Session(plans=plans)
         # The copy the first save of yesterday kept: the same two events.
         yesterday = datetime.date.today() - datetime.timedelta(days=1)

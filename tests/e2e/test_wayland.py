@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import tempfile
 import time
-import uuid
 
 import tovelin_e2e as e2e
 
@@ -96,16 +95,6 @@ def wayland_complaints(log):
     return [line for line in log.splitlines() if "wayland" in line.lower() or "qt.qpa" in line]
 
 
-def guest(name):
-    return {"id": str(uuid.uuid4()).upper(), "name": name, "group": "", "meal": "", "note": "",
-            "seat": 0, "locked": False, "rsvp": "", "side": "", "child": False, "dietary": "",
-            "contact": "", "arrived": False}
-
-
-def event(name, guests):
-    return {"id": str(uuid.uuid4()).upper(), "name": name, "guests": [guest(g) for g in guests],
-            "tables": [], "apart": [], "together": [], "items": [], "venue": ""}
-
 
 class WaylandJourney(e2e.TestCase):
     def setUp(self):
@@ -170,8 +159,8 @@ class WaylandJourney(e2e.TestCase):
     def test_a_second_start_hands_over_to_the_window_already_open(self):
         rehearsal = os.path.join(self.scratch, "rehearsal.tovelin")
         with open(rehearsal, "w", encoding="utf-8") as f:
-            json.dump([event("Rehearsal dinner", ["Cleo", "Dan"])], f)
-        with self.wayland_session(plans=[event("Garden wedding", ["Ada", "Ben"])]) as app:
+            json.dump([e2e.new_event("Rehearsal dinner", ["Cleo", "Dan"])], f)
+        with self.wayland_session(plans=[e2e.new_event("Garden wedding", ["Ada", "Ben"])]) as app:
             pid = app.process.pid
             app.find("frame", "Garden wedding")
             # As a launcher starts it: with an activation token and a

@@ -30,6 +30,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import uuid
 import warnings
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -426,6 +427,20 @@ class Session:
             return plans if plans is not None and predicate(plans) else None
 
         return _poll(what, probe, timeout)
+
+
+def new_guest(name):
+    """A guest as the plans file keeps one, unseated, with a fresh id."""
+    return {"id": str(uuid.uuid4()).upper(), "name": name, "group": "", "meal": "", "note": "",
+            "seat": 0, "locked": False, "rsvp": "", "side": "", "child": False, "dietary": "",
+            "contact": "", "arrived": False}
+
+
+def new_event(name, guests):
+    """An event as the plans file keeps one, holding guests of these names."""
+    return {"id": str(uuid.uuid4()).upper(), "name": name,
+            "guests": [new_guest(g) for g in guests], "tables": [], "apart": [], "together": [],
+            "items": [], "venue": ""}
 
 
 def event_named(plans, name):
