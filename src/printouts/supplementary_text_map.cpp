@@ -300,7 +300,7 @@ private:
             const std::optional<PdfObject> o = find(*indirect);
             bool ok = false;
             const qsizetype n = o ? o->dictionary.trimmed().toLongLong(&ok) : 0;
-            return ok ? std::optional<qsizetype>(n) : std::nullopt;
+            return ok && n >= 0 ? std::optional<qsizetype>(n) : std::nullopt;
         }
         static const QRegularExpression direct(QStringLiteral(R"(/Length (\d+))"));
         const auto m = direct.match(QString::fromLatin1(dictionary));

@@ -7,6 +7,10 @@
 #include "printouts/sample_events.h"
 #include "printouts/text_engine.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -336,6 +340,38 @@ TEST(TextMaps, LookAlikesBeyondTheFirstPlaneAreEachCopiedOutAsTyped)
         const QString text = QStringLiteral("Row ") + QString::fromUcs4(&c, 1);
         EXPECT_EQ(lines.count(text), 2) << text.toStdString();
     }
+}
+
+// The text maps are added to the writer's own file, but whatever that file
+// holds, damaged anywhere or cut short, they are only ever added after it,
+// and reading it never goes astray.
+TEST(TextMaps, ADamagedFileIsOnlyEverAddedTo)
+{
+    QList<ListRow> rows;
+    for (char32_t c = 0x1F600; c < 0x1F640; ++c)
+        rows.append(ListRow{QStringLiteral("Row ") + QString::fromUcs4(&c, 1), c % 2 == 0});
+    const Document document = listDocument(QStringLiteral("Damaged"), rows, a4());
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        ASSERT_TRUE(paintPages(document, painter, writer, everyPage(document)));
+    }
+    const QByteArray whole = buffer.data();
+    ASSERT_NE(withSupplementaryCharacters(whole, document), whole) << "nothing to add at all";
+
+    QList<QByteArray> damaged;
+    for (qsizetype at = 1; at < whole.size(); at += whole.size() / 97) {
+        damaged.append(whole.left(at));                              // cut short
+        damaged.append(QByteArray(whole).replace(at, 8, "9999999")); // numbers gone wrong
+        QByteArray noise = whole;
+        for (qsizetype i = at; i < std::min(at + 64, noise.size()); ++i)
+            noise[i] = char(noise[i] ^ 0x5A);
+        damaged.append(noise);
+    }
+    for (const QByteArray& file : damaged)
+        EXPECT_TRUE(withSupplementaryCharacters(file, document).startsWith(file));
 }
 
 // The writer reads a glyph that several characters share as the lowest of
