@@ -57,7 +57,7 @@ QImage glyphPicture(QRawFont font, quint32 glyph, int pixels)
         run.setPositions({QPointF(0, font.ascent())});
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
-    if (pictures.size() > 512)
+    if (pictures.size() > 256) // some ten megabytes
         pictures.clear();
     pictures.insert(key, picture);
     return picture;
