@@ -70,10 +70,7 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
     print_ = makeAction(tr("Print"), Symbol::printer, "printAction");
     printMenu_ = new QMenu(print_->text(), &window_);
     printMenu_->setObjectName(QStringLiteral("printMenu"));
-    for (const ExportKind& kind : printCatalogue()) {
-        QAction* entry = printMenu_->addAction(kind.printEntry);
-        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
-    }
+    addPrintEntries(printMenu_);
     print_->setMenu(printMenu_);
 
     for (QAction* a : toolbarActions())
@@ -103,6 +100,14 @@ void PlanActions::place(QAction* action, bool menuButton)
     b->setFocusPolicy(Qt::TabFocus);
     if (menuButton)
         b->setPopupMode(QToolButton::InstantPopup);
+}
+
+void PlanActions::addPrintEntries(QMenu* menu)
+{
+    for (const ExportKind& kind : printCatalogue()) {
+        QAction* entry = menu->addAction(kind.printEntry);
+        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
+    }
 }
 
 QList<QAction*> PlanActions::toolbarActions() const
@@ -140,10 +145,7 @@ void PlanActions::addPrintCommands(QMenu* file, QAction* before)
     filePrintMenu_->setObjectName(QStringLiteral("filePrintMenu"));
     // Entries of their own: an action listed in two menus is one element
     // for assistive technologies, which then find it in the wrong menu.
-    for (const ExportKind& kind : printCatalogue()) {
-        QAction* entry = filePrintMenu_->addAction(kind.printEntry);
-        connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
-    }
+    addPrintEntries(filePrintMenu_);
     file->insertMenu(before, filePrintMenu_);
     file->insertSeparator(before);
 

@@ -92,6 +92,8 @@ private:
                  std::shared_ptr<Charts::Document> laidOut);
     QAction* makeAction(const QString& label, Symbol symbol, const char* objectName);
     void place(QAction* action, bool menuButton);
+    /// One entry per printable document.
+    void addPrintEntries(QMenu* menu);
     void updateEnabled();
 
     Store& store_;

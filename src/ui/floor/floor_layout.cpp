@@ -203,9 +203,13 @@ TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrd
     for (qsizetype i = 0; i < listed; ++i)
         lines.names.append(all.at(order.at(i)).name);
     if (listed < n)
-        lines.more = QLatin1Char('+') + QString::number(n - listed) +
-                     QCoreApplication::translate("Floor", " more");
+        lines.more = moreLine(n - listed);
     return lines;
+}
+
+QString moreLine(qsizetype left)
+{
+    return QLatin1Char('+') + QString::number(left) + QCoreApplication::translate("Floor", " more");
 }
 
 double textRoom(TableShape shape, const QRectF& frame, double top, double bottom)

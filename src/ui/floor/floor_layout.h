@@ -144,6 +144,8 @@ struct TableLines
     QString more;
 };
 TableLines tableLines(const SeatTable& t, const QList<Guest>& guests);
+/// The line that stands for `left` guests whose names are not shown.
+QString moreLine(qsizetype left);
 /// The same for the guests at `order` in `all`.
 TableLines tableLines(const SeatTable& t, const QList<Guest>& all, const SeatOrder& order);
 

@@ -4,7 +4,6 @@
 #include "ui/floor/floor_layout.h"
 #include "ui/shell/look.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -140,11 +139,8 @@ const TableView::Layout& TableView::layout() const
     add(texts.occupancy, smallFont);
     for (qsizetype i = 0; i < fit.listed; ++i)
         add(texts.names.at(i), smallFont);
-    if (fit.listed < guestCount_) {
-        add(QLatin1Char('+') + QString::number(guestCount_ - fit.listed) +
-                QCoreApplication::translate("Floor", " more"),
-            moreFont);
-    }
+    if (fit.listed < guestCount_)
+        add(floorplan::moreLine(guestCount_ - fit.listed), moreFont);
     return out;
 }
 

@@ -116,15 +116,22 @@ bool textContains(const QString& text, const QString& search)
     return search.isEmpty() || holds(text, composed(search));
 }
 
+namespace {
+
+// `wanted` is composed already: a whole list is searched for one text.
+bool matchesComposed(const Guest& g, const QString& wanted)
+{
+    return wanted.isEmpty() || holds(g.name, wanted) || holds(g.group, wanted);
+}
+
+} // namespace
+
 bool matchesSearch(const Guest& g, const QString& search)
 {
-    if (search.isEmpty())
-        return true;
     // Text typed on one system and imported from another may spell "é" as
     // one character or as "e" with a combining accent; both read the same
     // and must find each other, so they are compared composed.
-    const QString wanted = composed(search);
-    return holds(g.name, wanted) || holds(g.group, wanted);
+    return matchesComposed(g, composed(search));
 }
 
 QString secondaryLine(const Guest& g)
@@ -343,12 +350,13 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
         }
         const QSet<QUuid> clashing = clashingGuestIds(*event);
         const Filter filter = filterOf(filterCode);
+        const QString wanted = composed(search);
         QList<qsizetype> sections[3];
         for (QList<qsizetype>& members : sections)
             members.reserve(guests.size());
         for (qsizetype i = 0; i < guests.size(); ++i) {
             const Guest& g = guests.at(i);
-            if (!passes(g, filter) || (!search.isEmpty() && !matchesSearch(g, search)))
+            if (!passes(g, filter) || !matchesComposed(g, wanted))
                 continue;
             const bool declined = g.rsvp == u"no";
             if (!g.tableID && !declined)
