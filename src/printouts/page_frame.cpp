@@ -275,18 +275,14 @@ bool canRender(const QRectF& paper)
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && usablePaper(paper);
 }
 
-double pointsToDevice(const QPaintDevice& device)
-{
-    return device.logicalDpiY() / kPointsPerInch;
-}
-
 bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& device,
                 const QList<qsizetype>& pages, const PageProgress& progress)
 {
     // A device of another resolution (a printer) sees the same marks at the
     // same size: one point is one point on paper, whatever the dots.
-    const double scale = pointsToDevice(device);
-    const bool scaled = scale != 1;
+    // At 72 dots to the inch (the PDF writer) this is the identity, which
+    // QTransform multiplies by for free.
+    const double scale = device.logicalDpiY() / kPointsPerInch;
     const QTransform toDevice = QTransform::fromScale(scale, scale);
     for (qsizetype n = 0; n < pages.size(); ++n) {
         if (progress && !progress(n, pages.size()))
@@ -298,7 +294,7 @@ bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& 
             continue;
         for (const Mark& mark : document.pages.at(i)) {
             painter.save();
-            painter.setTransform(scaled ? mark.transform * toDevice : mark.transform);
+            painter.setTransform(mark.transform * toDevice);
             if (const auto* text = std::get_if<TextMark>(&mark.item))
                 paintText(painter, *text);
             else
