@@ -129,19 +129,20 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
             p.drawGlyphRun(baseline, run);
             continue;
         }
+        constexpr int kPictureSize = 96;
+        const double scale = raw.pixelSize() / kPictureSize;
+        const Placeholder& placeholder = placeholderFor(font);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             if (glyphs[i] == 0)
                 continue;
-            constexpr int kPictureSize = 96;
             const QImage picture = glyphPicture(raw, glyphs[i], kPictureSize);
-            const double scale = raw.pixelSize() / kPictureSize;
             const QRectF place(positions[i].x() + baseline.x(),
                                positions[i].y() + baseline.y() - raw.ascent(),
                                picture.width() * scale, picture.height() * scale);
             p.drawImage(place, picture);
-            if (const Placeholder& placeholder = placeholderFor(font); placeholder.width > 0) {
+            if (placeholder.width > 0) {
                 p.save();
                 p.setPen(Qt::transparent);
                 p.translate(place.left(), positions[i].y() + baseline.y());
