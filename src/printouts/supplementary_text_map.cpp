@@ -144,8 +144,11 @@ QList<Candidate> candidatesOf(const Document& document)
     QList<Candidate> candidates;
     for (const Sheet& sheet : document.pages) {
         for (const Mark& mark : sheet) {
+            // Most lines hold no such character and are passed over
+            // without decoding them.
             const auto* text = std::get_if<TextMark>(&mark.item);
-            if (!text)
+            if (!text || std::none_of(text->text.cbegin(), text->text.cend(),
+                                      [](QChar c) { return c.isHighSurrogate(); }))
                 continue;
             for (const char32_t c : text->text.toUcs4()) {
                 if (c < 0x10000 || seen.contains(c))
@@ -162,19 +165,6 @@ QList<Candidate> candidatesOf(const Document& document)
         }
     }
     return candidates;
-}
-
-bool drawsBeyondTheFirstPlane(const Document& document)
-{
-    for (const Sheet& sheet : document.pages) {
-        for (const Mark& mark : sheet) {
-            const auto* text = std::get_if<TextMark>(&mark.item);
-            if (text && std::any_of(text->text.cbegin(), text->text.cend(),
-                                    [](QChar c) { return c.isHighSurrogate(); }))
-                return true;
-        }
-    }
-    return false;
 }
 
 // ---- What the writer made of it -------------------------------------------
@@ -616,8 +606,6 @@ bool holdsPictures(const QRawFont& font)
 
 QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document)
 {
-    if (!drawsBeyondTheFirstPlane(document))
-        return pdf;
     const QList<Candidate> candidates = candidatesOf(document);
     if (candidates.isEmpty())
         return pdf;
