@@ -107,8 +107,6 @@ std::optional<Candidate> candidateFor(char32_t character, Face face)
     Candidate c;
     c.character = character;
     c.postscriptName = postscriptNameOf(font);
-    for (int i = 0; i < path.elementCount(); ++i)
-        c.shape.contours += path.elementAt(i).isMoveTo() ? 1 : 0;
     const QList<QPointF> advances = font.advancesForGlyphIndexes(
         QList<quint32>{glyph}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
     const double inUnits = advances.isEmpty() ? 0 : advances.first().x();
@@ -135,6 +133,7 @@ std::optional<Candidate> candidateFor(char32_t character, Face face)
         }
     }
     closePart();
+    c.shape.contours = int(c.shape.starts.size());
     return c;
 }
 
