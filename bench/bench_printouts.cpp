@@ -4,6 +4,7 @@
 // while 1,100 pages of place cards for 10,000 guests are made and saved.
 
 #include "bench_app.h"
+#include "bench_support.h"
 #include "printouts/charts.h"
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
@@ -242,12 +243,5 @@ int main(int argc, char** argv)
 {
     // Printouts set type with the system's fonts, which need a GUI
     // application but no screen; the window's own benchmark needs widgets.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runWindowBenchmarks(argc, argv, registerAll);
 }
