@@ -4,6 +4,7 @@
 // painted, the message on screen), and every export entry timed from the
 // click to the file on disk.
 
+#include "bench_app.h"
 #include "bench_support.h"
 #include "bench_venue.h"
 #include "rules/seat_everyone.h"
@@ -36,16 +37,7 @@ struct Window
 {
     explicit Window(const Event& e)
     {
-        const QString file = dir.filePath(u"Tovelin.json"_qs);
-        {
-            Store seed(file, settings);
-            seed.addEvent(e.name);
-            seed.change([&](Event& current) {
-                const QUuid id = current.id;
-                current = e;
-                current.id = id;
-            });
-        }
+        const QString file = bench::writePlans(dir, settings, e);
         app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), QStringList());
         app->window().show();
         settle();
@@ -104,27 +96,6 @@ void seatEveryoneRuleOnly(benchmark::State& state, int guests, int tables)
     }
 }
 
-/// Answers the save dialog at once with one path in a scratch folder.
-class SaveTo final : public SheetPresenter
-{
-public:
-    explicit SaveTo(QString path) : path_(std::move(path)) {}
-    void askSavePath(QWidget*, const SaveRequest&,
-                     std::function<void(std::optional<QString>)> done) override
-    {
-        done(path_);
-    }
-    void showMessage(QWidget*, const QString& text, std::function<void()> dismissed) override
-    {
-        failures.append(text);
-        dismissed();
-    }
-    QStringList failures;
-
-private:
-    QString path_;
-};
-
 Event seatedVenue(int guests, int tables)
 {
     Event e = bench::venue(guests, tables);
@@ -139,7 +110,7 @@ void exportFromTheMenu(benchmark::State& state, int guests, int tables, QList<in
     Window w(seatedVenue(guests, tables));
     PlanActions& actions = w.app->planActions();
     const QString path = w.dir.filePath(u"export"_qs);
-    auto answer = std::make_shared<SaveTo>(path);
+    auto answer = std::make_shared<bench::SaveTo>(path);
     actions.sheets().setPresenter(answer);
     for (auto _ : state) {
         for (int entry : entries) {

@@ -3,6 +3,8 @@
 // what an export does to the window: how long its event loop stands still
 // while 1,100 pages of place cards for 10,000 guests are made and saved.
 
+#include "bench_app.h"
+#include "bench_support.h"
 #include "printouts/charts.h"
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
@@ -119,53 +121,21 @@ Event bigWedding()
     return e;
 }
 
-/// Answers the save dialog at once with one path.
-class SaveTo final : public SheetPresenter
-{
-public:
-    explicit SaveTo(QString path) : path_(std::move(path)) {}
-    void askSavePath(QWidget*, const SaveRequest&,
-                     std::function<void(std::optional<QString>)> done) override
-    {
-        ++saves;
-        done(path_);
-    }
-    void showMessage(QWidget*, const QString& text, std::function<void()> dismissed) override
-    {
-        failures.append(text);
-        dismissed();
-    }
-    int saves = 0;
-    QStringList failures;
-
-private:
-    QString path_;
-};
-
 // From the menu entry to the saved file, the window's event loop runs a
 // timer that fires on every turn; the longest gap between two turns is how
 // long the window could neither repaint nor answer.
 void exportWindowBlocked(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"Tovelin.json"_qs);
     auto settings = std::make_shared<MemorySettingsStore>();
     const Event plan = bigWedding();
-    {
-        Store seed(file, settings);
-        seed.addEvent(plan.name);
-        seed.change([&](Event& current) {
-            const QUuid id = current.id;
-            current = plan;
-            current.id = id;
-        });
-    }
+    const QString file = bench::writePlans(dir, settings, plan);
     TovelinApp app(std::make_unique<Store>(file, settings), QStringList());
     app.window().show();
     QCoreApplication::processEvents();
     PlanActions& actions = app.planActions();
     const QString target = dir.filePath(u"cards.pdf"_qs);
-    auto answer = std::make_shared<SaveTo>(target);
+    auto answer = std::make_shared<bench::SaveTo>(target);
     actions.sheets().setPresenter(answer);
     QAction* entry = nullptr;
     for (QAction* a : actions.exportMenu()->actions()) {
@@ -273,12 +243,5 @@ int main(int argc, char** argv)
 {
     // Printouts set type with the system's fonts, which need a GUI
     // application but no screen; the window's own benchmark needs widgets.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tovelin::bench::runWindowBenchmarks(argc, argv, registerAll);
 }

@@ -9,6 +9,7 @@
 // Each benchmark reports the mean of its iterations as its time, and the
 // median in the counter "median_ms".
 
+#include "bench_app.h"
 #include "bench_support.h"
 #include "bench_venue.h"
 #include "rules/seat_everyone.h"
@@ -62,21 +63,6 @@ Event venue(int guests)
     return e;
 }
 
-/// Writes the plans file of one selected event into `dir`; its path.
-QString writePlans(const QTemporaryDir& dir, const std::shared_ptr<SettingsStore>& settings,
-                   const Event& e)
-{
-    const QString file = dir.filePath(u"Tovelin.json"_qs);
-    Store seed(file, settings);
-    seed.addEvent(e.name);
-    seed.change([&](Event& current) {
-        const QUuid id = current.id;
-        current = e;
-        current.id = id;
-    });
-    return file;
-}
-
 /// Runs what the input set off, then paints the whole window.
 void settleAndPaint(QWidget& window)
 {
@@ -94,7 +80,7 @@ struct Window
 {
     explicit Window(int guests)
     {
-        file = writePlans(dir, settings, venue(guests));
+        file = bench::writePlans(dir, settings, venue(guests));
         app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), QStringList());
         app->window().show();
         settleAndPaint(app->window());
@@ -344,7 +330,7 @@ void startUp(benchmark::State& state)
     Window::drop();
     QTemporaryDir dir;
     auto settings = std::make_shared<MemorySettingsStore>();
-    const QString file = writePlans(dir, settings, venue(guests));
+    const QString file = bench::writePlans(dir, settings, venue(guests));
     std::vector<double> ms;
     for (auto _ : state) {
         QElapsedTimer clock;

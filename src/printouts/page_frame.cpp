@@ -129,19 +129,20 @@ bool paintWithPictures(QPainter& p, const QString& text, const QFont& font)
             p.drawGlyphRun(baseline, run);
             continue;
         }
+        constexpr int kPictureSize = 96;
+        const double scale = raw.pixelSize() / kPictureSize;
+        const Placeholder& placeholder = placeholderFor(font);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             if (glyphs[i] == 0)
                 continue;
-            constexpr int kPictureSize = 96;
             const QImage picture = glyphPicture(raw, glyphs[i], kPictureSize);
-            const double scale = raw.pixelSize() / kPictureSize;
             const QRectF place(positions[i].x() + baseline.x(),
                                positions[i].y() + baseline.y() - raw.ascent(),
                                picture.width() * scale, picture.height() * scale);
             p.drawImage(place, picture);
-            if (const Placeholder& placeholder = placeholderFor(font); placeholder.width > 0) {
+            if (placeholder.width > 0) {
                 p.save();
                 p.setPen(Qt::transparent);
                 p.translate(place.left(), positions[i].y() + baseline.y());
@@ -275,18 +276,14 @@ bool canRender(const QRectF& paper)
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && usablePaper(paper);
 }
 
-double pointsToDevice(const QPaintDevice& device)
-{
-    return device.logicalDpiY() / kPointsPerInch;
-}
-
 bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& device,
                 const QList<qsizetype>& pages, const PageProgress& progress)
 {
     // A device of another resolution (a printer) sees the same marks at the
     // same size: one point is one point on paper, whatever the dots.
-    const double scale = pointsToDevice(device);
-    const bool scaled = scale != 1;
+    // At 72 dots to the inch (the PDF writer) this is the identity, which
+    // QTransform multiplies by for free.
+    const double scale = device.logicalDpiY() / kPointsPerInch;
     const QTransform toDevice = QTransform::fromScale(scale, scale);
     for (qsizetype n = 0; n < pages.size(); ++n) {
         if (progress && !progress(n, pages.size()))
@@ -298,7 +295,7 @@ bool paintPages(const Document& document, QPainter& painter, QPagedPaintDevice& 
             continue;
         for (const Mark& mark : document.pages.at(i)) {
             painter.save();
-            painter.setTransform(scaled ? mark.transform * toDevice : mark.transform);
+            painter.setTransform(mark.transform * toDevice);
             if (const auto* text = std::get_if<TextMark>(&mark.item))
                 paintText(painter, *text);
             else

@@ -107,8 +107,6 @@ std::optional<Candidate> candidateFor(char32_t character, Face face)
     Candidate c;
     c.character = character;
     c.postscriptName = postscriptNameOf(font);
-    for (int i = 0; i < path.elementCount(); ++i)
-        c.shape.contours += path.elementAt(i).isMoveTo() ? 1 : 0;
     const QList<QPointF> advances = font.advancesForGlyphIndexes(
         QList<quint32>{glyph}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
     const double inUnits = advances.isEmpty() ? 0 : advances.first().x();
@@ -135,6 +133,7 @@ std::optional<Candidate> candidateFor(char32_t character, Face face)
         }
     }
     closePart();
+    c.shape.contours = int(c.shape.starts.size());
     return c;
 }
 
@@ -144,8 +143,11 @@ QList<Candidate> candidatesOf(const Document& document)
     QList<Candidate> candidates;
     for (const Sheet& sheet : document.pages) {
         for (const Mark& mark : sheet) {
+            // Most lines hold no such character and are passed over
+            // without decoding them.
             const auto* text = std::get_if<TextMark>(&mark.item);
-            if (!text)
+            if (!text || std::none_of(text->text.cbegin(), text->text.cend(),
+                                      [](QChar c) { return c.isHighSurrogate(); }))
                 continue;
             for (const char32_t c : text->text.toUcs4()) {
                 if (c < 0x10000 || seen.contains(c))
@@ -162,19 +164,6 @@ QList<Candidate> candidatesOf(const Document& document)
         }
     }
     return candidates;
-}
-
-bool drawsBeyondTheFirstPlane(const Document& document)
-{
-    for (const Sheet& sheet : document.pages) {
-        for (const Mark& mark : sheet) {
-            const auto* text = std::get_if<TextMark>(&mark.item);
-            if (text && std::any_of(text->text.cbegin(), text->text.cend(),
-                                    [](QChar c) { return c.isHighSurrogate(); }))
-                return true;
-        }
-    }
-    return false;
 }
 
 // ---- What the writer made of it -------------------------------------------
@@ -616,8 +605,6 @@ bool holdsPictures(const QRawFont& font)
 
 QByteArray withSupplementaryCharacters(QByteArray pdf, const Document& document)
 {
-    if (!drawsBeyondTheFirstPlane(document))
-        return pdf;
     const QList<Candidate> candidates = candidatesOf(document);
     if (candidates.isEmpty())
         return pdf;
