@@ -8,6 +8,7 @@
 #include "store/demo.h"
 #include "store/plan_copies.h"
 #include "store/plans_lock.h"
+#include "store/private_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,18 +47,6 @@ QString decodeProblemMoved(const QString& keptAs)
     return QCoreApplication::translate(
                "Store", "Your saved plans could not be opened; a copy was kept as %1.")
         .arg(keptAs);
-}
-
-// The plans hold guests' phone numbers and allergies: their folder is the
-// user's alone, whatever the umask.
-void makePrivateFolder(const QString& folder)
-{
-    if (QFileInfo::exists(folder))
-        return;
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), S_IRWXU) == 0)
-        ::chmod(name.constData(), S_IRWXU);
 }
 
 } // namespace
