@@ -258,12 +258,17 @@ void Store::record(QList<Event> next)
     if (sameEvents(next, events_))
         return;
     Notify notify(*this);
+    pushStep(std::move(next));
+    save();
+}
+
+void Store::pushStep(QList<Event> next)
+{
     past_.append(HistoryStep::between(events_, next));
     while (past_.size() > kHistoryLimit)
         past_.removeFirst();
     future_.clear();
     events_ = std::move(next);
-    save();
 }
 
 void Store::undo()
@@ -306,9 +311,13 @@ void Store::focusChange(const QList<Event>& old)
             break;
         }
     }
-    if (!currentID_ || indexOf(*currentID_) < 0) {
+    keepSelectionValid();
+}
+
+void Store::keepSelectionValid()
+{
+    if (!currentID_ || indexOf(*currentID_) < 0)
         setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
-    }
 }
 
 void Store::addEvent(const QString& name)
@@ -454,8 +463,7 @@ void Store::restoreCopy(QList<Event> events)
             PlanCopies::keepBeforeRestore(*file_, clock_(), *bytes, *files_);
     }
     record(std::move(events));
-    if (!currentID_ || indexOf(*currentID_) < 0)
-        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+    keepSelectionValid();
 }
 
 void Store::setSaveFailure(std::optional<WriteOutcome> failure)
@@ -553,14 +561,10 @@ void Store::takeInFile()
     stamp_ = now;
     if (sameEvents(next, events_))
         return;
-    // One step like any other, so the screens show it and undo can go back.
-    past_.append(HistoryStep::between(events_, next));
-    while (past_.size() > kHistoryLimit)
-        past_.removeFirst();
-    future_.clear();
-    events_ = std::move(next);
-    if (!currentID_ || indexOf(*currentID_) < 0)
-        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+    // One step like any other, so the screens show it and undo can go back;
+    // what is on the disk already needs no save.
+    pushStep(std::move(next));
+    keepSelectionValid();
 }
 
 void Store::saveSelection()
