@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,21 +176,16 @@ bool keepBeforeRestore(const QString& plansFile, const QDateTime& now, const QBy
 
 void prune(const QString& plansFile)
 {
-    const QList<PlanCopy> copies = list(plansFile, PlanFiles(), false);
-    std::set<QDate, std::greater<>> days;
-    for (const PlanCopy& copy : copies) {
-        days.insert(copy.date);
-        if (days.size() > size_t(kDaysKept)) {
-            days.erase(copy.date);
-            break;
+    // Newest day first, so the days are counted as they come.
+    int days = 0;
+    QDate day;
+    for (const PlanCopy& copy : list(plansFile, PlanFiles(), false)) {
+        if (copy.date != day) {
+            day = copy.date;
+            ++days;
         }
-    }
-    if (days.size() < size_t(kDaysKept))
-        return;
-    const QDate oldestKept = *days.rbegin();
-    for (const PlanCopy& copy : copies) {
         // Looked at again just before: only a plain file of ours goes.
-        if (copy.date < oldestKept && isOwnFile(copy.path))
+        if (days > kDaysKept && isOwnFile(copy.path))
             QFile::remove(copy.path);
     }
 }

@@ -1,6 +1,7 @@
 #include "store/settings_store.h"
 
-#include <QDir>
+#include "store/private_folder.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,13 +33,7 @@ void makePrivateFile(const QString& path)
 {
     if (QFileInfo::exists(path))
         return;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        const QByteArray name = QFile::encodeName(folder);
-        if (::mkdir(name.constData(), S_IRWXU) == 0)
-            ::chmod(name.constData(), S_IRWXU);
-    }
+    makePrivateFolder(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     const int fd =
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);

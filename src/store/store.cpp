@@ -8,6 +8,7 @@
 #include "store/demo.h"
 #include "store/plan_copies.h"
 #include "store/plans_lock.h"
+#include "store/private_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,18 +47,6 @@ QString decodeProblemMoved(const QString& keptAs)
     return QCoreApplication::translate(
                "Store", "Your saved plans could not be opened; a copy was kept as %1.")
         .arg(keptAs);
-}
-
-// The plans hold guests' phone numbers and allergies: their folder is the
-// user's alone, whatever the umask.
-void makePrivateFolder(const QString& folder)
-{
-    if (QFileInfo::exists(folder))
-        return;
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), S_IRWXU) == 0)
-        ::chmod(name.constData(), S_IRWXU);
 }
 
 } // namespace
@@ -269,12 +258,17 @@ void Store::record(QList<Event> next)
     if (sameEvents(next, events_))
         return;
     Notify notify(*this);
+    pushStep(std::move(next));
+    save();
+}
+
+void Store::pushStep(QList<Event> next)
+{
     past_.append(HistoryStep::between(events_, next));
     while (past_.size() > kHistoryLimit)
         past_.removeFirst();
     future_.clear();
     events_ = std::move(next);
-    save();
 }
 
 void Store::undo()
@@ -317,9 +311,13 @@ void Store::focusChange(const QList<Event>& old)
             break;
         }
     }
-    if (!currentID_ || indexOf(*currentID_) < 0) {
+    keepSelectionValid();
+}
+
+void Store::keepSelectionValid()
+{
+    if (!currentID_ || indexOf(*currentID_) < 0)
         setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
-    }
 }
 
 void Store::addEvent(const QString& name)
@@ -465,8 +463,7 @@ void Store::restoreCopy(QList<Event> events)
             PlanCopies::keepBeforeRestore(*file_, clock_(), *bytes, *files_);
     }
     record(std::move(events));
-    if (!currentID_ || indexOf(*currentID_) < 0)
-        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+    keepSelectionValid();
 }
 
 void Store::setSaveFailure(std::optional<WriteOutcome> failure)
@@ -564,14 +561,10 @@ void Store::takeInFile()
     stamp_ = now;
     if (sameEvents(next, events_))
         return;
-    // One step like any other, so the screens show it and undo can go back.
-    past_.append(HistoryStep::between(events_, next));
-    while (past_.size() > kHistoryLimit)
-        past_.removeFirst();
-    future_.clear();
-    events_ = std::move(next);
-    if (!currentID_ || indexOf(*currentID_) < 0)
-        setCurrentID(events_.isEmpty() ? std::nullopt : std::optional<QUuid>(events_.first().id));
+    // One step like any other, so the screens show it and undo can go back;
+    // what is on the disk already needs no save.
+    pushStep(std::move(next));
+    keepSelectionValid();
 }
 
 void Store::saveSelection()

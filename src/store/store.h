@@ -145,7 +145,11 @@ private:
     friend class Notify;
 
     void record(QList<Event> next);
+    /// Makes `next` the plans as one undoable step, without saving.
+    void pushStep(QList<Event> next);
     void focusChange(const QList<Event>& old);
+    /// Selects the first event when the selected one is gone.
+    void keepSelectionValid();
     void load();
     /// Index of the first event with the id, or -1.
     qsizetype indexOf(const QUuid& id) const;
