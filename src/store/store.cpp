@@ -262,6 +262,29 @@ void Store::record(QList<Event> next)
     save();
 }
 
+void Store::amendLatest(const std::function<void(Event&)>& edit)
+{
+    if (past_.isEmpty()) {
+        change(edit);
+        return;
+    }
+    if (!currentID_ || !edit)
+        return;
+    const qsizetype i = indexOf(*currentID_);
+    if (i < 0)
+        return;
+    QList<Event> next = events_;
+    edit(next[i]);
+    if (sameEvents(next, events_))
+        return;
+    Notify notify(*this);
+    const QList<Event> before = past_.takeLast().restore(events_);
+    past_.append(HistoryStep::between(before, next));
+    future_.clear();
+    events_ = std::move(next);
+    save();
+}
+
 void Store::pushStep(QList<Event> next)
 {
     past_.append(HistoryStep::between(events_, next));

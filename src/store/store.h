@@ -83,6 +83,11 @@ public:
 
     /// Applies `edit` to the selected event as one undoable, saved step.
     void change(const std::function<void(Event&)>& edit);
+    /// Applies `edit` to the selected event and folds it into the latest
+    /// step, which then leads from where that step began to the result: one
+    /// save, one notice, nothing more to undo. A run of small moves is one
+    /// step this way. With no step yet, it is `change`.
+    void amendLatest(const std::function<void(Event&)>& edit);
     void undo();
     void redo();
 

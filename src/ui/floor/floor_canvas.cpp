@@ -556,19 +556,23 @@ void FloorCanvas::moveElementBy(int element, QPointF delta)
         return;
 
     // The run's step so far is the latest one (any other change would have
-    // ended the run): take it back and store the whole run as one step.
+    // ended the run): the whole run is folded into it, one save per press.
+    // Back where it began, the step is taken back.
     movingByKeys_ = true;
-    if (run.total != QPointF())
+    // A table moves from where the run began, an item from where it is.
+    const QPointF step = total - run.total;
+    const auto move = [&](Event& e) {
+        if (table)
+            fp::moveTable(e, run.startTable, total.x(), total.y());
+        else
+            fp::moveItem(e, run.startItem, step.x(), step.y());
+    };
+    if (run.total == QPointF())
+        store_.change(move);
+    else if (total == QPointF())
         store_.undo();
-    if (total != QPointF()) {
-        if (table) {
-            const SeatTable from = run.startTable;
-            store_.change([&](Event& e) { fp::moveTable(e, from, total.x(), total.y()); });
-        } else {
-            const VenueItem from = run.startItem;
-            store_.change([&](Event& e) { fp::moveItem(e, from, total.x(), total.y()); });
-        }
-    }
+    else
+        store_.amendLatest(move);
     movingByKeys_ = false;
     run.total = total;
     if (focus_ >= 0)

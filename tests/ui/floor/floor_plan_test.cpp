@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -777,6 +778,26 @@ TEST_F(FloorTest, MenuKeyAndShiftF10OpenTheFocusedItemsMenuOnce)
         menu->close();
         settle();
     }
+}
+
+// A press folds the run into its step instead of taking the step back and
+// recording it again, so every view refreshes and the file is written once
+// per press, for a table and for a venue item alike.
+TEST_F(FloorTest, EachArrowPressChangesThePlansOnce)
+{
+    QApplication::setActiveWindow(&app_->window());
+    canvas()->setFocus();
+    for (const int element : {0, 3}) {
+        SCOPED_TRACE(element);
+        canvas()->setFocusedElement(element);
+        QSignalSpy changes(&store(), &Store::changed);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(canvas(), Qt::Key_Right);
+        EXPECT_EQ(changes.size(), 4);
+        QTest::keyClick(canvas(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(event().tables.at(0).x, 240);
+    EXPECT_EQ(savedEvent().items.at(0).x, event().items.at(0).x);
 }
 
 TEST_F(FloorTest, ArrowKeysMoveTheFocusedElementOneStepPerRun)
