@@ -55,12 +55,7 @@ DialogPresenter* PlanActionSheets::dialogs() const
 
 QString PlanActionSheets::exportFolder() const
 {
-    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
-        return lastFolder_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
+    return saveFolderAfter(lastFolder_);
 }
 
 QString PlanActionSheets::saveFailedMessage()

@@ -2,14 +2,26 @@
 
 #include "ui/actions/export_notice.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace tovelin {
+
+QString saveFolderAfter(const QString& lastFolder)
+{
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 namespace {
 

@@ -21,6 +21,10 @@ class QWidget;
 
 namespace tovelin {
 
+/// Where a save dialog opens: the folder of the last save while it is
+/// there, else the documents folder, else home.
+QString saveFolderAfter(const QString& lastFolder);
+
 /// What the save dialog is asked to offer.
 struct SaveRequest
 {

@@ -3,6 +3,7 @@
 #include "exchange/export_name.h"
 #include "store/event_file.h"
 #include "store/store.h"
+#include "ui/actions/sheet_presenter.h"
 #include "ui/shell/event_picker.h"
 
 #include <QAction>
@@ -99,12 +100,7 @@ void EventFileActions::updateEnabled()
 
 QString EventFileActions::exportFolder() const
 {
-    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
-        return lastFolder_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
+    return saveFolderAfter(lastFolder_);
 }
 
 void EventFileActions::exportEvent()
