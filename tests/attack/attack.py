@@ -151,7 +151,7 @@ def read_only(cli, n, work):
     on_file = guests_in(plans)
     lost = tally.lost(on_file)
     read_only_reported = len([r for r in tally.reported if r.startswith("Read-only")])
-    leftovers = sorted(set(os.listdir(folder)) - {"Tovelin.json", "Tovelin.json.lock"})
+    leftovers = sorted(set(os.listdir(folder)) - {"Tovelin.json", "Tovelin.json.lock", "Copies"})
     figure(f"read-only at start: {len(lost)} of {len(tally.reported)} reported saves lost, "
            f"{tally.refused} refused ({read_only_reported} of {n} reported while read-only, "
            f"{writable_reported} of {writable_tries} once writable again), "
@@ -224,7 +224,7 @@ def disk_full_inner(cli, n, work):
                 os.remove(filler)
         on_file = guests_in(plans)
         lost = tally.lost(on_file)
-        leftovers = sorted(set(os.listdir(folder)) - {"Tovelin.json", "Tovelin.json.lock"})
+        leftovers = sorted(set(os.listdir(folder)) - {"Tovelin.json", "Tovelin.json.lock", "Copies"})
         figure(f"disk full: {len(lost)} of {len(tally.reported)} reported saves lost, "
                f"{tally.refused} refused ({full_reported} of {n} reported while full, "
                f"{freed_reported} of {freed_tries} once freed); unparsable after a round "
@@ -232,6 +232,49 @@ def disk_full_inner(cli, n, work):
                f"round {lost_midway}; leftovers {leftovers}; odd {tally.odd}",
                bad=bool(lost or corrupt or lost_midway or tally.odd or leftovers
                         or freed_reported != freed_tries))
+    finally:
+        subprocess.run(["umount", "-l", mount])
+
+
+def inodes_full_inner(cli, n, work):
+    """No free inode left: the size is there, but no new file can be made,
+    neither the lock nor the file the plans are written to first."""
+    mount = os.path.join(work, "inodes")
+    os.makedirs(mount)
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m,nr_inodes=64,mode=700", "tmpfs",
+                    mount], check=True)
+    try:
+        folder = os.path.join(mount, "Tovelin")
+        os.makedirs(folder)
+        plans = os.path.join(folder, "Tovelin.json")
+        csvs = os.path.join(work, "inode-csv")
+        os.makedirs(csvs)
+        assert cli.run("demo", file=plans).returncode == 0
+        tally = Tally()
+        full_reported = corrupt = 0
+        fillers = os.path.join(mount, "fillers")
+        for i in range(n):
+            os.makedirs(fillers, exist_ok=True)
+            k = 0
+            while True:
+                try:
+                    open(os.path.join(fillers, str(k)), "w").close()
+                except OSError:
+                    break
+                k += 1
+            if tally.import_guest(cli, csvs, f"No inode {i}", file=plans):
+                full_reported += 1
+            if guests_in(plans) is None:
+                corrupt += 1
+            shutil.rmtree(fillers)
+            tally.import_guest(cli, csvs, f"Inodes freed {i}", file=plans)
+        on_file = guests_in(plans)
+        lost = tally.lost(on_file)
+        freed = len([r for r in tally.reported if r.startswith("Inodes freed")])
+        figure(f"inodes full: {len(lost)} of {len(tally.reported)} reported saves lost, "
+               f"{tally.refused} refused ({full_reported} of {n} reported while full, {freed} of "
+               f"{n} once freed); unparsable after a round {corrupt}; odd {tally.odd}",
+               bad=bool(lost or corrupt or tally.odd or freed != n))
     finally:
         subprocess.run(["umount", "-l", mount])
 
@@ -263,6 +306,7 @@ def export_link(cli, n, work):
     plans_bytes = open(plans, "rb").read()
     reported = refused = harmed = 0
     harms = []
+    refusals = []
     for i in range(n):
         plant = PLANTS[i % len(PLANTS)]
         shared = os.path.join(base, f"shared{i}")
@@ -313,6 +357,7 @@ def export_link(cli, n, work):
             reported += 1
         else:
             refused += 1
+            refusals.append(plant)
         if plant == "dangling link":
             if os.path.exists(secret):
                 harmed += 1
@@ -324,14 +369,20 @@ def export_link(cli, n, work):
             harmed += 1
             harms.append(plant + " (the plans file)")
     figure(f"export link: {harmed} of {n} outside files changed, {reported} exports reported "
-           f"written, {refused} refused; harmed by {sorted(set(harms))}", bad=bool(harmed))
+           f"written, {refused} refused ({sorted(set(refusals))}); harmed by {sorted(set(harms))}", bad=bool(harmed))
 
 
 # -- million-rows ------------------------------------------------------------
 
 
-def million_rows(cli, n, work, rows=1_000_000):
-    base = os.path.join(work, "million-rows")
+def million_rows(cli, n, work):
+    big_import(cli, n, work, "million rows", 1_000_000)
+    # The largest list one import takes, for its cost beside the refusal's.
+    big_import(cli, n, work, "rows at the limit", 50_000)
+
+
+def big_import(cli, n, work, state, rows):
+    base = os.path.join(work, f"{rows}-rows")
     os.makedirs(base)
     big = os.path.join(base, "big.csv")
     with open(big, "w", encoding="utf-8") as f:
@@ -356,7 +407,7 @@ def million_rows(cli, n, work, rows=1_000_000):
     rss = max(r[2] for r in results)
     walls = ", ".join(r[3] for r in results)
     disagree = any((r[0] == 0) != (r[4] > 0) for r in results) or any(r[5] for r in results)
-    figure(f"million rows: {'imported' if rc == 0 else 'refused'} ({message!r}), "
+    figure(f"{state}: {'imported' if rc == 0 else 'refused'} ({message!r}), "
            f"{added} guests added to the file, peak memory {rss // 1024} MB, "
            f"time {walls} over {len(results)} runs", bad=disagree)
 
@@ -414,6 +465,7 @@ def main():
     cli = Cli(build)
     if args.inner:
         disk_full_inner(cli, args.n, args.inner)
+        inodes_full_inner(cli, args.n, args.inner)
         return 1 if broken else 0
     if os.geteuid() != 0:
         print("attack.py needs root (nobody for read-only folders, a tmpfs for a full disk)",

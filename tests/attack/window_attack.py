@@ -51,6 +51,7 @@ class Campaign:
         self.unsaved = 0  # window saves that the window said it could not make
         self.unparsable = 0
         self.odd = []
+        self.why = []  # what the window said of each save it could not make
         self.lock = threading.Lock()
 
     def import_guest(self, name):
@@ -86,6 +87,7 @@ class Campaign:
         app.click(app.find("push button", "New"))
         deadline = time.monotonic() + 10
         banner_since = None
+        banner = "no banner, not in the file after 10 s"
         while time.monotonic() < deadline:
             try:
                 plans = app.plans()
@@ -95,12 +97,15 @@ class Campaign:
             if plans is not None and e2e.event_named(plans, event):
                 self.saved.append(event)
                 return True
-            if app.find_all(name_startswith=NOT_SAVED):
+            banners = app.find_all(name_startswith=NOT_SAVED)
+            if banners:
+                banner = banners[0].name
                 banner_since = banner_since or time.monotonic()
                 if time.monotonic() - banner_since > 1.5:
                     break
             time.sleep(0.1)
         self.unsaved += 1
+        self.why.append(f"{event}: {banner}")
         return False
 
     def figure(self, state, rounds):
@@ -119,6 +124,9 @@ class Campaign:
         if lost:
             line += f"; lost {lost_guests + lost_events}"
         print(line, flush=True)
+        for why in sorted(set(w.split(": ", 1)[1] for w in self.why)):
+            print(f"    window: {why} ({sum(w.endswith(why) for w in self.why)} times; first "
+                  f"{next(w.split(': ', 1)[0] for w in self.why if w.endswith(why))})", flush=True)
         if lost or self.unparsable or self.odd:
             broken.append(line)
 
