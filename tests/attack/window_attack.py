@@ -141,7 +141,10 @@ def started():
     session = e2e.Session()
     done = cli(session, "demo", file=session.plans_path)
     assert done.returncode == 0, done.stderr
-    return session.start()
+    app = session.start()
+    # Room in the events list for every event a campaign adds.
+    app.maximize()
+    return app
 
 
 def folder_deleted(n):
@@ -157,6 +160,9 @@ def folder_deleted(n):
             if i % 2:
                 c.import_event(f"Imported {i}")
             c.window_saves(f"After the folder {i}")
+        # The file is only made again with the window's next change.
+        shutil.rmtree(folder, ignore_errors=True)
+        c.window_saves("The last change")
         c.figure("folder deleted", n)
     finally:
         app.close()
