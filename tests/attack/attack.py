@@ -12,7 +12,8 @@ States (all when none is named):
   million-rows   a CSV of a million short rows imported
   two-writers    two import loops in parallel on one plans file
   folder-deleted, lock-removed, writer-and-window
-                 the same against an open window (through tests/e2e/run_e2e)
+                 the same against an open window (through tests/e2e/run_e2e,
+                 at most 20 rounds)
 
 Prints one figure line per state. Needs root: the read-only state drops to
 nobody (root ignores permissions), the disk-full state mounts a tmpfs in a
@@ -446,7 +447,9 @@ def two_writers(cli, n, work):
 
 
 def window_states(build, n, states):
-    env = dict(os.environ, ATTACK_N=str(n), ATTACK_STATES=",".join(states))
+    # Each round types one more event into the window's list; past some
+    # twenty the list no longer shows the field the rounds type into.
+    env = dict(os.environ, ATTACK_N=str(min(n, 20)), ATTACK_STATES=",".join(states))
     done = subprocess.run([os.path.join(ROOT, "tests", "e2e", "run_e2e"),
                            os.path.join(build, "tovelin"), os.path.join(HERE, "window_attack.py")],
                           env=env)
