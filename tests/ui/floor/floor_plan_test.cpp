@@ -29,8 +29,8 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
