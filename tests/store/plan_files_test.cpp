@@ -238,13 +238,18 @@ TEST(PlanFiles, ASaveKilledHalfWayLeavesNothingTheCleanUpCannotTell)
             ::_exit(0);
         }
         // Until the first bytes are written (the folder only shows them
-        // when the file has a name, so wait on the descriptor's size).
+        // when the file has a name, so wait on the descriptor's size). The
+        // child also holds whatever it inherited from the test runner, so
+        // only a descriptor of a file in this folder counts.
+        const QString inFolder = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         bool started = false;
         for (int i = 0; i < 2000 && !started; ++i) {
             QDir fds(QStringLiteral("/proc/%1/fd").arg(child));
             for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+                const QString target = QFile::symLinkTarget(fds.filePath(fd));
                 struct stat st;
-                if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &st) == 0 &&
+                if (target.startsWith(inFolder) &&
+                    ::stat(QFile::encodeName(fds.filePath(fd)).constData(), &st) == 0 &&
                     S_ISREG(st.st_mode) && st.st_size > 0)
                     started = true;
             }
