@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <QApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 // Widget and printout tests need an application object; the core tests do

@@ -152,9 +152,9 @@ protected:
         EXPECT_EQ(there, back) << "Shift+Tab walks the Tab cycle backwards";
 
         for (const auto& [what, w] : needed) {
-            const auto on = [w](const std::vector<Stop>& stops) {
+            const auto on = [widget = w](const std::vector<Stop>& stops) {
                 return std::any_of(stops.begin(), stops.end(),
-                                   [w](const Stop& s) { return s.widget == w; });
+                                   [widget](const Stop& s) { return s.widget == widget; });
             };
             EXPECT_TRUE(on(forward)) << what << " is reached by Tab";
             EXPECT_TRUE(on(backward)) << what << " is reached by Shift+Tab";

@@ -105,7 +105,6 @@ public:
     bool rebuild(const std::optional<Event>& event, const QString& search,
                  const QString& filterCode, bool checkIn);
 
-    const std::optional<Event>& event() const { return event_; }
     bool checkIn() const { return checkIn_; }
 
     /// Number of guest rows in the section (its heading's count).
