@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPointF>
 #include <QRectF>
 #include <QString>
 

@@ -10,7 +10,6 @@
 #include "rules/seating.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
