@@ -4,8 +4,10 @@
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
 
-// The plain method lives with the tests; it is compiled in here as well.
+// The plain method and the plain pair look-ups it asks live with the tests;
+// they are compiled in here as well.
 #include "../tests/rules/literal_seat_everyone.cpp"
+#include "../tests/rules/pair_reference.cpp"
 
 #include "bench_support.h"
 

@@ -2,12 +2,12 @@
 
 #include "model/collation.h"
 #include "model/text.h"
+#include "rules/pairs.h"
 
 #include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
-#include <vector>
 
 namespace tovelin {
 
@@ -84,72 +84,6 @@ private:
     QList<Seen> recent_;
 };
 
-constexpr quint32 kSieveBits = 1 << 16;
-
-// The table of the first guest with each id that the pairs name (none for
-// an unseated guest); ids of no guest are left out. Only these guests
-// matter to the pairs, and there are few of them.
-QHash<QUuid, std::optional<QUuid>> pairTables(const Event& e, bool apart, bool together)
-{
-    QHash<QUuid, std::optional<QUuid>> tables;
-    QSet<QUuid> wanted;
-    for (const QList<Apart>* list :
-         {apart ? &e.apart : nullptr, together ? &e.together : nullptr}) {
-        if (!list)
-            continue;
-        for (const Apart& p : *list) {
-            wanted.insert(p.a);
-            wanted.insert(p.b);
-        }
-    }
-    if (wanted.isEmpty())
-        return tables;
-    // A sieve on a few bits of each id turns nearly every other guest away
-    // before the set is asked (ids are random, and the pairs name few).
-    std::vector<bool> sieve(kSieveBits, false);
-    for (const QUuid& id : std::as_const(wanted))
-        sieve[id.data1 % kSieveBits] = true;
-    tables.reserve(wanted.size());
-    for (const Guest& g : e.guests) {
-        if (sieve[g.id.data1 % kSieveBits] && wanted.contains(g.id) && !tables.contains(g.id)) {
-            tables.insert(g.id, g.tableID);
-            if (tables.size() == wanted.size())
-                break;
-        }
-    }
-    return tables;
-}
-
-// Whether both guests of the pair sit, and at one table (`same`) or at two.
-enum class PairSeating { notBoth, same, apart };
-
-PairSeating seatingOf(const QHash<QUuid, std::optional<QUuid>>& tables, const Apart& p)
-{
-    const auto a = tables.constFind(p.a);
-    const auto b = tables.constFind(p.b);
-    if (a == tables.cend() || b == tables.cend() || !*a || !*b)
-        return PairSeating::notBoth;
-    return **a == **b ? PairSeating::same : PairSeating::apart;
-}
-
-// The keep-apart pairs at one table, each two guests once, as `clashes`
-// of the rules finds them.
-QList<Apart> clashingPairs(const Event& e, const QHash<QUuid, std::optional<QUuid>>& tables)
-{
-    QList<Apart> result;
-    QSet<std::pair<QUuid, QUuid>> reported;
-    for (const Apart& p : e.apart) {
-        if (seatingOf(tables, p) != PairSeating::same)
-            continue;
-        const auto key = p.b < p.a ? std::pair{p.b, p.a} : std::pair{p.a, p.b};
-        if (!reported.contains(key)) {
-            reported.insert(key);
-            result.append(p);
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 SummaryFigures summaryFigures(const Event& e)
@@ -184,41 +118,10 @@ SummaryFigures summaryFigures(const Event& e)
     for (const SeatTable& t : e.tables)
         f.seats += t.seats;
     f.tables = e.tables.size();
-    if (!e.apart.isEmpty() || !e.together.isEmpty()) {
-        const auto tables = pairTables(e, true, true);
-        f.clashes = clashingPairs(e, tables).size();
-        for (const Apart& p : e.together) {
-            if (seatingOf(tables, p) == PairSeating::apart)
-                ++f.splitPairs;
-        }
-    }
+    const PairCounts pairs = pairCounts(e);
+    f.clashes = pairs.clashes;
+    f.splitPairs = pairs.splitPairs;
     return f;
-}
-
-QSet<QUuid> clashingGuestIds(const Event& e)
-{
-    QSet<QUuid> ids;
-    if (e.apart.isEmpty())
-        return ids;
-    for (const Apart& p : clashingPairs(e, pairTables(e, true, false))) {
-        ids.insert(p.a);
-        ids.insert(p.b);
-    }
-    return ids;
-}
-
-QSet<QUuid> clashingTableIds(const Event& e)
-{
-    QSet<QUuid> result;
-    const QSet<QUuid> guests = clashingGuestIds(e);
-    if (guests.isEmpty())
-        return result;
-    // Every guest with a clashing id marks their table, not only the first.
-    for (const Guest& g : e.guests) {
-        if (g.tableID && guests.contains(g.id))
-            result.insert(*g.tableID);
-    }
-    return result;
 }
 
 qint64 seatedCount(const Event& e)

@@ -6,7 +6,6 @@
 #include "model/records.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -63,11 +62,6 @@ struct SummaryFigures
     friend bool operator==(const SummaryFigures&, const SummaryFigures&) = default;
 };
 SummaryFigures summaryFigures(const Event& e);
-
-/// `clashingGuests` and `clashingTables` of the rules, equal to them, but
-/// looking up only the guests that the keep-apart pairs name.
-QSet<QUuid> clashingGuestIds(const Event& e);
-QSet<QUuid> clashingTableIds(const Event& e);
 
 /// Name order of guests, for stable sorts.
 bool byName(const Guest& a, const Guest& b);

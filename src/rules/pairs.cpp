@@ -4,28 +4,77 @@
 
 #include <QHash>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace tovelin {
 
 namespace {
 
-// Member lookup: the first guest with an id is the one that counts. Maps
-// each id to that guest's table (or none).
-QHash<QUuid, std::optional<QUuid>> firstTables(const Event& e)
+constexpr quint32 kSieveBits = 1 << 16;
+
+// The table of the first guest with each id that the pairs name (none for
+// an unseated guest); ids of no guest are left out. Only these guests
+// matter to the pairs, and there are few of them.
+QHash<QUuid, std::optional<QUuid>> pairTables(const Event& e, bool apart, bool together)
 {
     QHash<QUuid, std::optional<QUuid>> tables;
-    tables.reserve(e.guests.size());
-    for (const Guest& g : e.guests)
-        if (!tables.contains(g.id))
+    QSet<QUuid> wanted;
+    for (const QList<Apart>* list :
+         {apart ? &e.apart : nullptr, together ? &e.together : nullptr}) {
+        if (!list)
+            continue;
+        for (const Apart& p : *list) {
+            wanted.insert(p.a);
+            wanted.insert(p.b);
+        }
+    }
+    if (wanted.isEmpty())
+        return tables;
+    // A sieve on a few bits of each id turns nearly every other guest away
+    // before the set is asked (ids are random, and the pairs name few).
+    std::vector<bool> sieve(kSieveBits, false);
+    for (const QUuid& id : std::as_const(wanted))
+        sieve[id.data1 % kSieveBits] = true;
+    tables.reserve(wanted.size());
+    for (const Guest& g : e.guests) {
+        if (sieve[g.id.data1 % kSieveBits] && wanted.contains(g.id) && !tables.contains(g.id)) {
             tables.insert(g.id, g.tableID);
+            if (tables.size() == wanted.size())
+                break;
+        }
+    }
     return tables;
 }
 
-// The two ids of a pair in a fixed order, so that (x, y) and (y, x) meet.
-std::pair<QUuid, QUuid> unordered(const Apart& p)
+// Whether both guests of the pair sit, and at one table (`same`) or at two.
+enum class PairSeating { notBoth, same, apart };
+
+PairSeating seatingOf(const QHash<QUuid, std::optional<QUuid>>& tables, const Apart& p)
 {
-    return p.b < p.a ? std::pair{p.b, p.a} : std::pair{p.a, p.b};
+    const auto a = tables.constFind(p.a);
+    const auto b = tables.constFind(p.b);
+    if (a == tables.cend() || b == tables.cend() || !*a || !*b)
+        return PairSeating::notBoth;
+    return **a == **b ? PairSeating::same : PairSeating::apart;
+}
+
+// The keep-apart pairs at one table, each two guests once.
+QList<Apart> clashingPairs(const Event& e, const QHash<QUuid, std::optional<QUuid>>& tables)
+{
+    QList<Apart> result;
+    QSet<std::pair<QUuid, QUuid>> reported;
+    for (const Apart& p : e.apart) {
+        if (seatingOf(tables, p) != PairSeating::same)
+            continue;
+        const auto key = p.b < p.a ? std::pair{p.b, p.a} : std::pair{p.a, p.b};
+        if (!reported.contains(key)) {
+            reported.insert(key);
+            result.append(p);
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -41,42 +90,11 @@ QString groupKey(const QString& group)
     return foldCase(stripDiacritics(trimText(group)));
 }
 
-bool conflicts(const Event& e, const QUuid& guestId, const QUuid& tableId)
-{
-    QSet<QUuid> partners;
-    for (const Apart& p : e.apart) {
-        if (p.a == guestId && p.b != guestId)
-            partners.insert(p.b);
-        else if (p.b == guestId && p.a != guestId)
-            partners.insert(p.a);
-    }
-    if (partners.isEmpty())
-        return false;
-    for (const Guest& g : e.guests) {
-        if (g.tableID && *g.tableID == tableId && partners.contains(g.id))
-            return true;
-    }
-    return false;
-}
-
 QList<Apart> clashes(const Event& e)
 {
-    QList<Apart> result;
     if (e.apart.isEmpty())
-        return result;
-    const auto tables = firstTables(e);
-    QSet<std::pair<QUuid, QUuid>> reported;
-    for (const Apart& p : e.apart) {
-        const auto a = tables.constFind(p.a);
-        const auto b = tables.constFind(p.b);
-        if (a == tables.cend() || b == tables.cend() || !*a || !*b || **a != **b)
-            continue;
-        if (!reported.contains(unordered(p))) {
-            reported.insert(unordered(p));
-            result.append(p);
-        }
-    }
-    return result;
+        return {};
+    return clashingPairs(e, pairTables(e, true, false));
 }
 
 QSet<QUuid> clashingGuests(const Event& e)
@@ -107,55 +125,38 @@ QList<Apart> splitPairs(const Event& e)
     QList<Apart> result;
     if (e.together.isEmpty())
         return result;
-    const auto tables = firstTables(e);
+    const auto tables = pairTables(e, false, true);
     for (const Apart& p : e.together) {
-        const auto a = tables.constFind(p.a);
-        const auto b = tables.constFind(p.b);
-        if (a == tables.cend() || b == tables.cend() || !*a || !*b)
-            continue;
-        if (**a != **b)
+        if (seatingOf(tables, p) == PairSeating::apart)
             result.append(p);
     }
     return result;
 }
 
-qint64 splitGroups(const Event& e)
+PairCounts pairCounts(const Event& e)
 {
-    // Per group the first table seen, and whether a second one turned up.
-    struct Seen
-    {
-        QUuid table;
-        bool split = false;
-    };
-    QHash<QString, Seen> groups;
-    qint64 count = 0;
-    for (const Guest& g : e.guests) {
-        if (!g.tableID)
-            continue;
-        const QString key = groupKey(g.group);
-        if (key.isEmpty())
-            continue;
-        const auto it = groups.find(key);
-        if (it == groups.end()) {
-            groups.insert(key, Seen{*g.tableID});
-        } else if (!it->split && it->table != *g.tableID) {
-            it->split = true;
-            ++count;
-        }
+    PairCounts counts;
+    if (e.apart.isEmpty() && e.together.isEmpty())
+        return counts;
+    const auto tables = pairTables(e, true, true);
+    counts.clashes = clashingPairs(e, tables).size();
+    for (const Apart& p : e.together) {
+        if (seatingOf(tables, p) == PairSeating::apart)
+            ++counts.splitPairs;
     }
-    return count;
+    return counts;
 }
 
-bool hasApartInside(const Event& e, const QList<QUuid>& guestIds)
+QSet<QUuid> apartPartners(const Event& e, const QUuid& guestId)
 {
-    if (e.apart.isEmpty() || guestIds.isEmpty())
-        return false;
-    const QSet<QUuid> ids(guestIds.cbegin(), guestIds.cend());
+    QSet<QUuid> partners;
     for (const Apart& p : e.apart) {
-        if (ids.contains(p.a) && ids.contains(p.b))
-            return true;
+        if (p.a == guestId && p.b != guestId)
+            partners.insert(p.b);
+        else if (p.b == guestId && p.a != guestId)
+            partners.insert(p.a);
     }
-    return false;
+    return partners;
 }
 
 } // namespace tovelin

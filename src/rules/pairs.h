@@ -1,7 +1,9 @@
 #pragma once
 
-// Keep-apart and sit-together checks, and groups. Pairs are unordered here:
-// (x, y) and (y, x) make the same two guests a pair.
+// Keep-apart and sit-together look-ups, and groups. Pairs are unordered
+// here: (x, y) and (y, x) make the same two guests a pair. The look-ups
+// find only the guests that the pairs name, so that the views can ask them
+// on every change of a large event.
 
 #include "model/records.h"
 
@@ -16,22 +18,28 @@ namespace tovelin {
 /// Empty means no group.
 QString groupKey(const QString& group);
 
-/// Seating the guest at the table would put them with someone they are to
-/// be kept apart from.
-bool conflicts(const Event& e, const QUuid& guestId, const QUuid& tableId);
-
 /// Keep-apart pairs whose two guests sit at one table, each two guests once.
+/// Where two guests share an id, the first of them is the one that counts.
 QList<Apart> clashes(const Event& e);
 QSet<QUuid> clashingGuests(const Event& e);
+/// The tables of every guest with a clashing id, not only of the first.
 QSet<QUuid> clashingTables(const Event& e);
 
 /// Sit-together pairs whose two guests sit at different tables.
 QList<Apart> splitPairs(const Event& e);
 
-/// How many groups have seated guests at two or more tables.
-qint64 splitGroups(const Event& e);
+/// The sizes of `clashes` and `splitPairs`, from one look-up of the paired
+/// guests.
+struct PairCounts
+{
+    qint64 clashes = 0;
+    qint64 splitPairs = 0;
 
-/// Some keep-apart pair has both members among the ids.
-bool hasApartInside(const Event& e, const QList<QUuid>& guestIds);
+    friend bool operator==(const PairCounts&, const PairCounts&) = default;
+};
+PairCounts pairCounts(const Event& e);
+
+/// Everyone the guest is to be kept apart from (never the guest themselves).
+QSet<QUuid> apartPartners(const Event& e, const QUuid& guestId);
 
 } // namespace tovelin

@@ -289,6 +289,41 @@ bool seatsBefore(const Event& e, qsizetype a, qsizetype b)
     return e.guests.at(a).seat.value_or(0) < e.guests.at(b).seat.value_or(0);
 }
 
+QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e)
+{
+    QHash<QUuid, SeatOrder> out;
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        if (const std::optional<QUuid>& table = e.guests.at(i).tableID)
+            out[*table].append(i);
+    }
+    for (SeatOrder& order : out) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return seatsBefore(e, a, b); });
+    }
+    return out;
+}
+
+QHash<QUuid, QList<Guest>> guestsByTable(const Event& e)
+{
+    QHash<QUuid, QList<Guest>> out;
+    const QHash<QUuid, SeatOrder> orders = seatOrderByTable(e);
+    for (auto it = orders.cbegin(); it != orders.cend(); ++it) {
+        QList<Guest>& guests = out[it.key()];
+        guests.reserve(it->size());
+        for (qsizetype i : *it)
+            guests.append(e.guests.at(i));
+    }
+    return out;
+}
+
+bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId)
+{
+    bool any = false;
+    for (const QUuid& id : guestIds)
+        any = seat(e, id, tableId) || any;
+    return any;
+}
+
 void toggleLock(Event& e, const QUuid& guestId)
 {
     const qsizetype i = guestIndex(e, guestId);

@@ -5,6 +5,7 @@
 
 #include "model/records.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -37,6 +38,15 @@ QList<Guest> guestsAt(const Event& e, const QUuid& tableId);
 /// numbers keep guest-list order.
 bool seatsBefore(const Event& e, qsizetype a, qsizetype b);
 
+/// The guests at one table in seat order, as positions in the event's guest
+/// list.
+using SeatOrder = QList<qsizetype>;
+/// Every table's guests in seat order, as `guestsAt` gives them, from one
+/// pass over the guest list (a large room has hundreds of tables). The
+/// positions spare copying every seated guest on every change.
+QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e);
+QHash<QUuid, QList<Guest>> guestsByTable(const Event& e);
+
 /// The table's seats minus the guests at its id; negative when overfull.
 qint64 free(const Event& e, const SeatTable& t);
 
@@ -51,6 +61,10 @@ std::optional<qint64> firstFreeSeat(const Event& e, const SeatTable& t);
 /// or table is unknown or the table is full.
 bool seat(Event& e, const QUuid& guestId, const QUuid& tableId,
           std::optional<qint64> seatNo = std::nullopt);
+
+/// Seats each guest at the table at its first free seat, as a drop of
+/// guests on a table does; true when at least one was seated.
+bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
 
 /// Takes the guest off their table and unlocks them.
 void unseat(Event& e, const QUuid& guestId);

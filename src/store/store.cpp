@@ -2,7 +2,7 @@
 
 #include "model/plan_file.h"
 #include "model/text.h"
-#include "rules/edits.h"
+#include "rules/floor_edits.h"
 #include "rules/import_event.h"
 #include "rules/seating.h"
 #include "store/demo.h"
@@ -350,17 +350,7 @@ void Store::addEvent(const QString& name)
     event.name = trimText(name);
     if (event.name.isEmpty())
         event.name = QStringLiteral("New event");
-    constexpr int kTables = 5;
-    constexpr int kColumns = 4;
-    for (int i = 0; i < kTables; ++i) {
-        SeatTable t;
-        t.name = QStringLiteral("Table %1").arg(i + 1);
-        t.seats = 8;
-        t.round = true;
-        t.x = kGridOrigin + kColumnPitch * (i % kColumns);
-        t.y = kGridOrigin + kRowPitch * (i / kColumns);
-        event.tables.append(t);
-    }
+    addStartingTables(event);
     const QUuid id = event.id;
     QList<Event> next = events_;
     next.append(std::move(event));

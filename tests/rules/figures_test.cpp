@@ -1,5 +1,6 @@
 #include "rules/figures.h"
 
+#include "pair_reference.h"
 #include "rules/pairs.h"
 
 #include <gtest/gtest.h>
@@ -273,10 +274,12 @@ TEST(Figures, SummaryFiguresAndClashLookupsAgreeWithThePlainFigures)
         EXPECT_EQ(f.meals, meals(e)) << c.name;
         EXPECT_EQ(f.seats, 9) << c.name;
         EXPECT_EQ(f.tables, 2) << c.name;
-        EXPECT_EQ(f.clashes, clashes(e).size()) << c.name;
-        EXPECT_EQ(f.splitPairs, splitPairs(e).size()) << c.name;
-        EXPECT_EQ(clashingGuestIds(e), clashingGuests(e)) << c.name;
-        EXPECT_EQ(clashingTableIds(e), clashingTables(e)) << c.name;
+        EXPECT_EQ(f.clashes, reference::clashes(e).size()) << c.name;
+        EXPECT_EQ(f.splitPairs, reference::splitPairs(e).size()) << c.name;
+        EXPECT_EQ(clashes(e), reference::clashes(e)) << c.name;
+        EXPECT_EQ(clashingGuests(e), reference::clashingGuests(e)) << c.name;
+        EXPECT_EQ(clashingTables(e), reference::clashingTables(e)) << c.name;
+        EXPECT_EQ(splitPairs(e), reference::splitPairs(e)) << c.name;
     }
 }
 

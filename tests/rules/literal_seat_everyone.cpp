@@ -1,5 +1,6 @@
 #include "literal_seat_everyone.h"
 
+#include "pair_reference.h"
 #include "rules/figures.h"
 #include "rules/pairs.h"
 #include "rules/seating.h"
@@ -103,7 +104,7 @@ void place(Event& e, const QList<QList<QUuid>>& units, Fit fit)
         }
 
         QList<QUuid> candidates;
-        if (!hasApartInside(e, unit)) {
+        if (!reference::hasApartInside(e, unit)) {
             for (const QUuid& t : open) {
                 if (freeSeats(e, t) < unit.size())
                     continue;
@@ -131,7 +132,7 @@ void place(Event& e, const QList<QList<QUuid>>& units, Fit fit)
         for (const QUuid& m : unit) {
             QList<QUuid> options;
             for (const QUuid& t : open) {
-                if (freeSeats(e, t) >= 1 && !conflicts(e, m, t))
+                if (freeSeats(e, t) >= 1 && !reference::conflicts(e, m, t))
                     options.append(t);
             }
             if (options.isEmpty())
@@ -240,8 +241,8 @@ qint64 seatEveryone(Event& e)
     literal::place(second, units, Fit::roomy);
     const qsizetype u1 = unseated(first).size();
     const qsizetype u2 = unseated(second).size();
-    const qint64 s1 = splitGroups(first);
-    const qint64 s2 = splitGroups(second);
+    const qint64 s1 = reference::splitGroups(first);
+    const qint64 s2 = reference::splitGroups(second);
     e = (u2 < u1 || (u2 == u1 && s2 < s1)) ? second : first;
     return unseated(e).size();
 }

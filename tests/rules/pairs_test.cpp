@@ -1,6 +1,10 @@
 #include "rules/pairs.h"
 
+#include "pair_reference.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace tovelin {
 namespace {
@@ -65,19 +69,23 @@ TEST(GroupKey, FoldsCaseDiacriticsAndOuterBlanks)
 TEST_F(PairsTest, ConflictsLookAtWhoSitsAtTheTable)
 {
     e.apart = {Apart{x.id, w.id}};
-    EXPECT_TRUE(conflicts(e, w.id, t));
-    EXPECT_FALSE(conflicts(e, w.id, u));
+    EXPECT_TRUE(reference::conflicts(e, w.id, t));
+    EXPECT_FALSE(reference::conflicts(e, w.id, u));
     // x's own table is no conflict unless someone there is paired with x.
-    EXPECT_FALSE(conflicts(e, x.id, t));
+    EXPECT_FALSE(reference::conflicts(e, x.id, t));
     e.apart.append(Apart{y.id, x.id});
-    EXPECT_TRUE(conflicts(e, x.id, t));
+    EXPECT_TRUE(reference::conflicts(e, x.id, t));
+    EXPECT_EQ(apartPartners(e, x.id), (QSet<QUuid>{w.id, y.id}));
+    EXPECT_EQ(apartPartners(e, w.id), QSet<QUuid>{x.id});
+    EXPECT_TRUE(apartPartners(e, z.id).isEmpty());
 }
 
 TEST_F(PairsTest, PairNamingOneGuestTwice)
 {
     e.apart = {Apart{x.id, x.id}};
-    EXPECT_FALSE(conflicts(e, x.id, t));
-    EXPECT_TRUE(hasApartInside(e, {x.id}));
+    EXPECT_FALSE(reference::conflicts(e, x.id, t));
+    EXPECT_TRUE(apartPartners(e, x.id).isEmpty());
+    EXPECT_TRUE(reference::hasApartInside(e, {x.id}));
     EXPECT_EQ(clashes(e), (QList<Apart>{Apart{x.id, x.id}}));
     e.guests[0].tableID.reset();
     EXPECT_TRUE(clashes(e).isEmpty());
@@ -134,24 +142,24 @@ TEST_F(PairsTest, SplitGroupsCountsGroupsSeatedAtTwoOrMoreTables)
     add("Smith", t);
     add("SMITH ", t);
     add("Smíth", std::nullopt);
-    EXPECT_EQ(splitGroups(e), 0);
+    EXPECT_EQ(reference::splitGroups(e), 0);
     add("smith", u);
     add("Smith", v);
-    EXPECT_EQ(splitGroups(e), 1);
+    EXPECT_EQ(reference::splitGroups(e), 1);
     add("Jones", t);
     add("", u);
     add("  ", v);
-    EXPECT_EQ(splitGroups(e), 1);
+    EXPECT_EQ(reference::splitGroups(e), 1);
     add("jones", u);
-    EXPECT_EQ(splitGroups(e), 2);
+    EXPECT_EQ(reference::splitGroups(e), 2);
 }
 
 TEST_F(PairsTest, HasApartInsideComparesIdsOnly)
 {
     e.apart = {Apart{missing, y.id}};
-    EXPECT_TRUE(hasApartInside(e, {y.id, z.id, missing}));
-    EXPECT_FALSE(hasApartInside(e, {y.id, z.id}));
-    EXPECT_FALSE(hasApartInside(e, {}));
+    EXPECT_TRUE(reference::hasApartInside(e, {y.id, z.id, missing}));
+    EXPECT_FALSE(reference::hasApartInside(e, {y.id, z.id}));
+    EXPECT_FALSE(reference::hasApartInside(e, {}));
 }
 
 TEST_F(PairsTest, NoPairsNoFindings)
@@ -160,8 +168,56 @@ TEST_F(PairsTest, NoPairsNoFindings)
     EXPECT_TRUE(clashingGuests(e).isEmpty());
     EXPECT_TRUE(clashingTables(e).isEmpty());
     EXPECT_TRUE(splitPairs(e).isEmpty());
-    EXPECT_FALSE(hasApartInside(e, {x.id, y.id, z.id, w.id}));
-    EXPECT_FALSE(conflicts(e, w.id, t));
+    EXPECT_FALSE(reference::hasApartInside(e, {x.id, y.id, z.id, w.id}));
+    EXPECT_FALSE(reference::conflicts(e, w.id, t));
+    EXPECT_EQ(pairCounts(e), PairCounts{});
+}
+
+// The look-ups ask only the guests the pairs name; on plans full of the
+// awkward cases (ids used twice, pairs of one guest, ids of no guest, both
+// ways round, repeats, unseated members) they must give what the plain
+// passes give, in the same order.
+TEST(Pairs, LookUpsAgreeWithThePlainPasses)
+{
+    std::mt19937 random(20240611);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    for (int round = 0; round < 300; ++round) {
+        Event e;
+        const int tables = 1 + below(4);
+        QList<QUuid> tableIds;
+        for (int i = 0; i < tables; ++i)
+            tableIds.append(QUuid::createUuid());
+        QList<QUuid> ids;
+        const int guests = below(12);
+        for (int i = 0; i < guests; ++i) {
+            Guest g;
+            // Now and then a guest takes an id already in use.
+            g.id = !ids.isEmpty() && below(6) == 0 ? ids.at(below(int(ids.size())))
+                                                   : QUuid::createUuid();
+            ids.append(g.id);
+            if (below(4) != 0)
+                g.tableID = tableIds.at(below(tables));
+            e.guests.append(g);
+        }
+        ids.append(QUuid::createUuid()); // named by pairs, no guest
+        auto somePairs = [&] {
+            QList<Apart> pairs;
+            const int n = below(8);
+            for (int i = 0; i < n; ++i)
+                pairs.append(Apart{ids.at(below(int(ids.size()))), ids.at(below(int(ids.size())))});
+            return pairs;
+        };
+        e.apart = somePairs();
+        e.together = somePairs();
+
+        EXPECT_EQ(clashes(e), reference::clashes(e)) << round;
+        EXPECT_EQ(clashingGuests(e), reference::clashingGuests(e)) << round;
+        EXPECT_EQ(clashingTables(e), reference::clashingTables(e)) << round;
+        EXPECT_EQ(splitPairs(e), reference::splitPairs(e)) << round;
+        const PairCounts counts = pairCounts(e);
+        EXPECT_EQ(counts.clashes, reference::clashes(e).size()) << round;
+        EXPECT_EQ(counts.splitPairs, reference::splitPairs(e).size()) << round;
+    }
 }
 
 } // namespace

@@ -354,6 +354,62 @@ TEST(Seat, ActsOnTheFirstGuestWithTheIdAndCountsNoTwinAgainstIt)
     EXPECT_EQ(e.guests[0].seat, none) << "1 and 2 are held";
 }
 
+TEST(Drops, SeatWhomTheyCanAndSayWhetherAnyoneSat)
+{
+    Event e;
+    e.tables = {makeTable(2)};
+    e.guests = {makeGuest(QStringLiteral("Sitting")), makeGuest(QStringLiteral("Anna")),
+                makeGuest(QStringLiteral("Ben"))};
+    const QUuid table = e.tables.first().id;
+    ASSERT_TRUE(seat(e, e.guests.at(0).id, table));
+
+    const Event full = [&] {
+        Event f = e;
+        seat(f, f.guests.at(1).id, table);
+        return f;
+    }();
+    Event nobody = full;
+    EXPECT_FALSE(dropGuests(nobody, {e.guests.at(2).id}, table));
+    EXPECT_EQ(nobody, full);
+    EXPECT_FALSE(dropGuests(e, {QUuid::createUuid()}, table));
+
+    // Two guests on one free seat: the first is seated, the drop counts.
+    EXPECT_TRUE(dropGuests(e, {e.guests.at(1).id, e.guests.at(2).id}, table));
+    EXPECT_EQ(e.guests.at(1).tableID, table);
+    EXPECT_EQ(e.guests.at(1).seat, 2);
+    EXPECT_FALSE(e.guests.at(2).tableID);
+}
+
+TEST(GuestsByTable, AgreesWithGuestsAtForEveryTable)
+{
+    Event e;
+    e.tables = {makeTable(6), makeTable(6)};
+    const QUuid t0 = e.tables.at(0).id;
+    const QUuid t1 = e.tables.at(1).id;
+    const struct
+    {
+        const char* name;
+        std::optional<QUuid> table;
+        std::optional<qint64> seat;
+    } rows[] = {{"A", t0, 3},
+                {"B", t1, 1},
+                {"C", t0, std::nullopt},
+                {"D", t0, 1},
+                {"E", std::nullopt, std::nullopt},
+                {"F", t0, 3},
+                {"G", t1, 2}};
+    for (const auto& r : rows) {
+        Guest g = makeGuest(QString::fromLatin1(r.name));
+        g.tableID = r.table;
+        g.seat = r.seat;
+        e.guests.append(g);
+    }
+    const auto grouped = guestsByTable(e);
+    for (const SeatTable& t : e.tables)
+        EXPECT_EQ(grouped.value(t.id), guestsAt(e, t.id));
+    EXPECT_EQ(grouped.size(), 2);
+}
+
 TEST(Unseat, ClearsTableSeatAndLockOfTheFirstGuestWithTheId)
 {
     Event e;

@@ -38,7 +38,7 @@ PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
     venueMenu_->setObjectName(QStringLiteral("venueMenu"));
     for (const VenueKind& kind : venueCatalogue()) {
         QAction* entry = venueMenu_->addAction(kind.label);
-        entry->setObjectName(QStringLiteral("venue-") + kind.kind);
+        entry->setObjectName(QStringLiteral("venue-") + kind.item.kind);
         connect(entry, &QAction::triggered, this, [this, kind] { addVenueItem(kind); });
     }
     addItem_->setMenu(venueMenu_);
@@ -180,7 +180,7 @@ void PlanActions::updateEnabled()
 
 void PlanActions::addVenueItem(const VenueKind& kind)
 {
-    store_.change([&kind](Event& e) { tovelin::addVenueItem(e, kind); });
+    store_.change([&kind](Event& e) { tovelin::addVenueItem(e, kind.item, kind.label); });
 }
 
 void PlanActions::seatEveryone()

@@ -5,6 +5,7 @@
 // and export. The same actions are listed in the menu bar's "Plan" menu.
 
 #include "ui/actions/plan_catalogues.h"
+#include "ui/actions/venue_catalogue.h"
 
 #include <QList>
 #include <QObject>

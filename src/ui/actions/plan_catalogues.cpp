@@ -6,16 +6,10 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 namespace tovelin {
 
 namespace {
-
-constexpr double kItemLeft = 150;
-constexpr double kBelowLowestTable = 230;
-constexpr double kItemTopmost = 150;
-constexpr double kItemYWithoutTables = 230;
 
 QByteArray spreadsheet(const Event& e, const QRectF&)
 {
@@ -32,51 +26,6 @@ QString exportTitle(const ExportKind& kind, const QString& eventName)
 }
 
 } // namespace
-
-const QList<VenueKind>& venueCatalogue()
-{
-    static const QList<VenueKind> catalogue{
-        {QStringLiteral("dance"), QCoreApplication::translate("PlanActions", "Dance floor"), 220,
-         180},
-        {QStringLiteral("stage"), QCoreApplication::translate("PlanActions", "Stage"), 260, 110},
-        {QStringLiteral("bar"), QCoreApplication::translate("PlanActions", "Bar"), 180, 70},
-        {QStringLiteral("buffet"), QCoreApplication::translate("PlanActions", "Buffet"), 220, 70},
-        {QStringLiteral("dj"), QCoreApplication::translate("PlanActions", "DJ"), 110, 80},
-        {QStringLiteral("cake"), QCoreApplication::translate("PlanActions", "Cake"), 80, 80},
-        {QStringLiteral("gifts"), QCoreApplication::translate("PlanActions", "Gift table"), 140,
-         60},
-        {QStringLiteral("photo"), QCoreApplication::translate("PlanActions", "Photo booth"), 120,
-         100},
-        {QStringLiteral("entrance"), QCoreApplication::translate("PlanActions", "Entrance"), 140,
-         50},
-        {QStringLiteral("aisle"), QCoreApplication::translate("PlanActions", "Aisle"), 70, 260},
-    };
-    return catalogue;
-}
-
-QPointF newVenueItemPosition(const Event& e, double w)
-{
-    const double x = w / 2 + kItemLeft;
-    if (e.tables.isEmpty())
-        return {x, kItemYWithoutTables};
-    double lowest = e.tables.first().y;
-    for (const SeatTable& t : e.tables)
-        lowest = std::max(lowest, t.y);
-    return {x, std::max(lowest + kBelowLowestTable, kItemTopmost)};
-}
-
-void addVenueItem(Event& e, const VenueKind& kind)
-{
-    VenueItem item;
-    item.kind = kind.kind;
-    item.label = kind.label;
-    item.w = kind.w;
-    item.h = kind.h;
-    const QPointF at = newVenueItemPosition(e, kind.w);
-    item.x = at.x();
-    item.y = at.y();
-    e.items.append(item);
-}
 
 const QList<ExportKind>& exportCatalogue()
 {

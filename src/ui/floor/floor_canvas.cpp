@@ -1,7 +1,8 @@
 #include "ui/floor/floor_canvas.h"
 
-#include "rules/figures.h"
+#include "rules/floor_edits.h"
 #include "rules/pairs.h"
+#include "rules/seating.h"
 #include "store/store.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
@@ -169,8 +170,8 @@ void FloorCanvas::refresh()
 
     QList<TableView> tables;
     tables.reserve(e.tables.size());
-    const QHash<QUuid, fp::SeatOrder> seated = fp::seatOrderByTable(e);
-    const QSet<QUuid> clashing = clashingTableIds(e);
+    const QHash<QUuid, fp::SeatOrder> seated = seatOrderByTable(e);
+    const QSet<QUuid> clashing = clashingTables(e);
     const bool sameEvent = event && shownEvent_ == event->id;
 
     // A lone new table or item, as the toolbar adds them, lands below the
@@ -472,10 +473,10 @@ void FloorCanvas::finishDrag(bool storeIt)
         return;
     if (table) {
         const SeatTable start = pressedTable_;
-        store_.change([&](Event& e) { fp::moveTable(e, start, tableDelta.x(), tableDelta.y()); });
+        store_.change([&](Event& e) { moveTable(e, start, tableDelta.x(), tableDelta.y()); });
     } else if (item) {
         const VenueItem start = pressedItem_;
-        store_.change([&](Event& e) { fp::moveItem(e, start, itemDelta.x(), itemDelta.y()); });
+        store_.change([&](Event& e) { moveItem(e, start, itemDelta.x(), itemDelta.y()); });
     }
 }
 
@@ -546,8 +547,8 @@ void FloorCanvas::moveElementBy(int element, QPointF delta)
     // back moves at once.
     const QPointF start = table ? QPointF(run.startTable.x, run.startTable.y)
                                 : QPointF(run.startItem.x, run.startItem.y);
-    const QPointF least = table ? QPointF(fp::kTableEdge, fp::kTableEdge)
-                                : QPointF(run.startItem.w / 2, run.startItem.h / 2);
+    const QPointF least =
+        table ? QPointF(kTableEdge, kTableEdge) : QPointF(run.startItem.w / 2, run.startItem.h / 2);
     QPointF next = start + run.total + delta;
     next.setX(std::max(next.x(), least.x()));
     next.setY(std::max(next.y(), least.y()));
@@ -563,9 +564,9 @@ void FloorCanvas::moveElementBy(int element, QPointF delta)
     const QPointF step = total - run.total;
     const auto move = [&](Event& e) {
         if (table)
-            fp::moveTable(e, run.startTable, total.x(), total.y());
+            moveTable(e, run.startTable, total.x(), total.y());
         else
-            fp::moveItem(e, run.startItem, step.x(), step.y());
+            moveItem(e, run.startItem, step.x(), step.y());
     };
     if (run.total == QPointF())
         store_.change(move);
@@ -628,11 +629,11 @@ QMenu* FloorCanvas::itemMenu(const QUuid& itemId, QWidget* parent)
         connect(a, &QAction::triggered, menu, [store, edit] { store->change(edit); });
         return a;
     };
-    add(tr("Bigger"), [itemId](Event& e) { fp::scaleItem(e, itemId, fp::kBigger); });
-    add(tr("Smaller"), [itemId](Event& e) { fp::scaleItem(e, itemId, fp::kSmaller); });
-    add(tr("Turn"), [itemId](Event& e) { fp::turnItem(e, itemId); });
+    add(tr("Bigger"), [itemId](Event& e) { scaleItem(e, itemId, kBigger); });
+    add(tr("Smaller"), [itemId](Event& e) { scaleItem(e, itemId, kSmaller); });
+    add(tr("Turn"), [itemId](Event& e) { turnItem(e, itemId); });
     menu->addSeparator();
-    QAction* remove = add(tr("Remove"), [itemId](Event& e) { fp::removeItem(e, itemId); });
+    QAction* remove = add(tr("Remove"), [itemId](Event& e) { removeItem(e, itemId); });
     remove->setObjectName(QStringLiteral("removeVenueItem"));
     // Linux menus mark a destructive command with the theme's delete icon.
     if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
@@ -833,7 +834,7 @@ void FloorCanvas::dropEvent(QDropEvent* event)
     }
     const QUuid tableId = tables_.at(t).table().id;
     bool accepted = false;
-    store_.change([&](Event& e) { accepted = fp::dropGuests(e, ids, tableId); });
+    store_.change([&](Event& e) { accepted = dropGuests(e, ids, tableId); });
     if (accepted)
         event->acceptProposedAction();
     else

@@ -56,49 +56,6 @@ QRectF itemRect(const VenueItem& item, QPointF centre)
     return {centre.x() - item.w / 2, centre.y() - item.h / 2, item.w, item.h};
 }
 
-void moveTable(Event& e, const SeatTable& table, double dx, double dy)
-{
-    const qsizetype i = indexById(e.tables, table.id);
-    if (i < 0)
-        return;
-    e.tables[i].x = std::max(table.x + dx, kTableEdge);
-    e.tables[i].y = std::max(table.y + dy, kTableEdge);
-}
-
-void moveItem(Event& e, const VenueItem& item, double dx, double dy)
-{
-    const qsizetype i = indexById(e.items, item.id);
-    if (i < 0)
-        return;
-    VenueItem& stored = e.items[i];
-    stored.x = std::max(stored.x + dx, item.w / 2);
-    stored.y = std::max(stored.y + dy, item.h / 2);
-}
-
-void scaleItem(Event& e, const QUuid& itemId, double factor)
-{
-    const qsizetype i = indexById(e.items, itemId);
-    if (i < 0)
-        return;
-    VenueItem& v = e.items[i];
-    v.w = std::max(std::min(v.w * factor, kItemMaximum), kItemMinimum);
-    v.h = std::max(std::min(v.h * factor, kItemMaximum), kItemMinimum);
-}
-
-void turnItem(Event& e, const QUuid& itemId)
-{
-    const qsizetype i = indexById(e.items, itemId);
-    if (i >= 0)
-        std::swap(e.items[i].w, e.items[i].h);
-}
-
-void removeItem(Event& e, const QUuid& itemId)
-{
-    const qsizetype i = indexById(e.items, itemId);
-    if (i >= 0)
-        e.items.removeAt(i);
-}
-
 QList<QUuid> droppedGuestIds(const QString& text)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
@@ -108,41 +65,6 @@ QList<QUuid> droppedGuestIds(const QString& text)
             ids.append(*id);
     }
     return ids;
-}
-
-bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId)
-{
-    bool any = false;
-    for (const QUuid& id : guestIds)
-        any = seat(e, id, tableId) || any;
-    return any;
-}
-
-QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e)
-{
-    QHash<QUuid, SeatOrder> out;
-    for (qsizetype i = 0; i < e.guests.size(); ++i) {
-        if (const std::optional<QUuid>& table = e.guests.at(i).tableID)
-            out[*table].append(i);
-    }
-    for (SeatOrder& order : out) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return seatsBefore(e, a, b); });
-    }
-    return out;
-}
-
-QHash<QUuid, QList<Guest>> guestsByTable(const Event& e)
-{
-    QHash<QUuid, QList<Guest>> out;
-    const QHash<QUuid, SeatOrder> orders = seatOrderByTable(e);
-    for (auto it = orders.cbegin(); it != orders.cend(); ++it) {
-        QList<Guest>& guests = out[it.key()];
-        guests.reserve(it->size());
-        for (qsizetype i : *it)
-            guests.append(e.guests.at(i));
-    }
-    return out;
 }
 
 SeatOrder wholeList(qsizetype n)

@@ -1,14 +1,15 @@
 #pragma once
 
 // The arithmetic of the floor plan and the table editor, free of widgets:
-// canvas extent, drag results, venue item edits, guest drops, the figure and
-// the lines of a table drawing, and the editor's save. The canvas and the
-// editor only call these, so every number the user sees comes from here.
+// canvas extent, dropped guest ids, the figure and the lines of a table
+// drawing, and the editor's save. The canvas and the editor only call these
+// and the floor edits of the rules, so every number the user sees comes
+// from there.
 
 #include "model/records.h"
+#include "rules/seating.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -24,8 +25,6 @@ inline constexpr double kMinimumWidth = 900;
 inline constexpr double kMinimumHeight = 700;
 /// Room beyond the farthest table centre or item edge.
 inline constexpr double kCanvasMargin = 160;
-/// A table's centre never comes closer than this to the left or top edge.
-inline constexpr double kTableEdge = 100;
 /// An arrow key moves the focused table or item this far; with Shift, the
 /// fine step.
 inline constexpr double kKeyStep = 10;
@@ -34,10 +33,6 @@ inline constexpr double kKeyFineStep = 1;
 inline constexpr double kTableFrame = 190;
 /// A dragged table is drawn this much larger about its centre.
 inline constexpr double kLiftedScale = 1.04;
-inline constexpr double kBigger = 1.2;
-inline constexpr double kSmaller = 0.8333333333333334;
-inline constexpr double kItemMinimum = 30;
-inline constexpr double kItemMaximum = 800;
 /// Up to this many guests every name is listed; beyond, one line less and
 /// a "+k more" line.
 inline constexpr int kAllNamesUpTo = 10;
@@ -54,35 +49,12 @@ inline QRectF itemRect(const VenueItem& item)
     return itemRect(item, {item.x, item.y});
 }
 
-/// Stores a table drag: `table` as it was when the drag started, moved by
-/// (dx, dy), never closer than 100 to the left or top edge. A table that is
-/// gone changes nothing.
-void moveTable(Event& e, const SeatTable& table, double dx, double dy);
-/// Stores an item drag: the stored centre moved by (dx, dy), kept so that
-/// the item (with the size it had when the drag started) stays inside the
-/// left and top edges. An item that is gone changes nothing.
-void moveItem(Event& e, const VenueItem& item, double dx, double dy);
-/// Scales width and height by `factor` within 30..800, about the centre.
-void scaleItem(Event& e, const QUuid& itemId, double factor);
-/// Exchanges width and height, without limits.
-void turnItem(Event& e, const QUuid& itemId);
-void removeItem(Event& e, const QUuid& itemId);
-
 /// The guest ids in dropped text: one per line (blank lines and surrounding
 /// white space ignored); lines that are not UUIDs are left out.
 QList<QUuid> droppedGuestIds(const QString& text);
-/// Seats each guest at the table at its first free seat; true when at least
-/// one was seated.
-bool dropGuests(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
 
-/// The guests at one table in seat order, as positions in the event's guest
-/// list.
-using SeatOrder = QList<qsizetype>;
-/// Every table's guests in seat order, as `guestsAt` gives them, from one
-/// pass over the guest list (a large room has hundreds of tables). The
-/// positions spare copying every seated guest on every change.
-QHash<QUuid, SeatOrder> seatOrderByTable(const Event& e);
-QHash<QUuid, QList<Guest>> guestsByTable(const Event& e);
+/// The guests at one table in seat order, as the rules give them.
+using tovelin::SeatOrder;
 /// 0, 1, …, n - 1: the order of a list that is already the table's guests.
 SeatOrder wholeList(qsizetype n);
 

@@ -348,7 +348,7 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             if (!tableNames.contains(t.id))
                 tableNames.insert(t.id, t.name);
         }
-        const QSet<QUuid> clashing = clashingGuestIds(*event);
+        const QSet<QUuid> clashing = clashingGuests(*event);
         const Filter filter = filterOf(filterCode);
         const QString wanted = composed(search);
         QList<qsizetype> sections[3];

@@ -4,7 +4,7 @@
 #include "model/text.h"
 #include "rules/edits.h"
 #include "rules/figures.h"
-#include "rules/pairs.h"
+#include "rules/seat_choices.h"
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/guests/guest_chooser.h"
@@ -365,26 +365,6 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
 
 void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
 {
-    // One pass over the guests gives every table's free seats and the
-    // tables where someone the guest is to be kept apart from sits; asking
-    // table by table costs a pass each, too slow with a thousand tables.
-    QSet<QUuid> partners;
-    for (const Apart& p : e.apart) {
-        if (p.a == guest.id && p.b != guest.id)
-            partners.insert(p.b);
-        else if (p.b == guest.id && p.a != guest.id)
-            partners.insert(p.a);
-    }
-    QHash<QUuid, qint64> taken;
-    QSet<QUuid> clashTables;
-    for (const Guest& g : e.guests) {
-        if (!g.tableID)
-            continue;
-        ++taken[*g.tableID];
-        if (!partners.isEmpty() && partners.contains(g.id))
-            clashTables.insert(*g.tableID);
-    }
-
     struct Entry
     {
         QUuid id;
@@ -395,14 +375,11 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     };
     QList<Entry> entries;
     entries.reserve(e.tables.size());
-    for (const SeatTable& t : e.tables) {
-        const qint64 f = t.seats - taken.value(t.id);
-        const bool clash = clashTables.contains(t.id);
+    for (const SeatChoice& c : seatChoices(e, guest.id)) {
         const QString text =
-            clash ? tr("%1 (%2 free, keep-apart clash)").arg(t.name, QString::number(f))
-                  : tr("%1 (%2 free)").arg(t.name, QString::number(f));
-        // Overfull tables (fewer than no free seats) are full too.
-        entries.append({t.id, t.name, text, clash, f > 0 || guest.tableID == t.id});
+            c.clash ? tr("%1 (%2 free, keep-apart clash)").arg(c.name, QString::number(c.free))
+                    : tr("%1 (%2 free)").arg(c.name, QString::number(c.free));
+        entries.append({c.tableId, c.name, text, c.clash, c.open});
     }
 
     const QUuid id = guest.id;

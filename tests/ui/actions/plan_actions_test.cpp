@@ -300,63 +300,32 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct VenueCase
+// Where the item goes is the rules' affair; the entry adds one item with
+// its label there, as one step that undo takes back.
+TEST_F(PlanToolbar, AVenueEntryAddsItsItemBelowTheTablesAsOneStep)
 {
-    const char* name;
-    QList<double> tableYs;
-    const char* label;
-    double x;
-    double y;
-    double w;
-    double h;
-};
-
-void PrintTo(const VenueCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class VenuePlacement : public ActionsTest, public ::testing::WithParamInterface<VenueCase>
-{
-};
-
-TEST_P(VenuePlacement, PutsTheItemLeftAlignedBelowTheLowestTable)
-{
-    const VenueCase& c = GetParam();
     startScripted();
-    QList<SeatTable> tables;
-    for (double y : c.tableYs)
-        tables.append(tableAt(y));
-    makeEvent("Gala", tables);
+    makeEvent("Gala", {tableAt(100), tableAt(500)});
     const qsizetype depth = store().undoDepth();
 
-    QAction* item = entry(actions().venueMenu(), QString::fromUtf8(c.label));
+    QAction* item = entry(actions().venueMenu(), QStringLiteral("Stage"));
     ASSERT_NE(item, nullptr);
     item->trigger();
 
     const Event e = *store().current();
     ASSERT_EQ(e.items.size(), 1);
     const VenueItem& v = e.items.first();
-    EXPECT_EQ(v.label, QString::fromUtf8(c.label));
-    EXPECT_DOUBLE_EQ(v.x, c.x);
-    EXPECT_DOUBLE_EQ(v.y, c.y);
-    EXPECT_DOUBLE_EQ(v.w, c.w);
-    EXPECT_DOUBLE_EQ(v.h, c.h);
+    EXPECT_EQ(v.kind, QStringLiteral("stage"));
+    EXPECT_EQ(v.label, QStringLiteral("Stage"));
+    EXPECT_DOUBLE_EQ(v.x, 280);
+    EXPECT_DOUBLE_EQ(v.y, 730);
+    EXPECT_DOUBLE_EQ(v.w, 260);
+    EXPECT_DOUBLE_EQ(v.h, 110);
     EXPECT_FALSE(v.id.isNull());
     EXPECT_EQ(store().undoDepth(), depth + 1);
     store().undo();
     EXPECT_TRUE(store().current()->items.isEmpty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VenuePlacement,
-    ::testing::Values(VenueCase{"NoTables", {}, "Dance floor", 260, 230, 220, 180},
-                      VenueCase{"OneTableAt500", {500}, "Stage", 280, 730, 260, 110},
-                      VenueCase{"Aisle", {100}, "Aisle", 185, 330, 70, 260},
-                      VenueCase{"LowestOfSeveral", {100, 640.5, 300}, "Cake", 190, 870.5, 80, 80},
-                      VenueCase{"TablesHighUp", {-400, -200}, "Bar", 240, 150, 180, 70},
-                      VenueCase{"TableAtTheTop", {0}, "Entrance", 220, 230, 140, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlanToolbar, EachVenueEntryAddsItsKind)
 {

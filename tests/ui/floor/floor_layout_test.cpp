@@ -1,6 +1,6 @@
-// The floor plan's arithmetic without any widget: canvas extent, drag
-// limits, venue item edits, guest drops, table lines and shapes, and the
-// table editor's choices and save.
+// The floor plan's arithmetic without any widget: canvas extent, dropped
+// guest ids, table lines and shapes, and the table editor's choices and
+// save.
 
 #include "model/plan_file.h"
 #include "rules/seating.h"
@@ -81,126 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Only tables and items far to the left: the largest is still negative.
         SizeCase{"all left of the origin", {tableAt(-500, -500)}, {}, {900, 700}}));
 
-struct MoveCase
-{
-    const char* what;
-    double dx;
-    double dy;
-    QPointF table; // from (300, 300)
-    QPointF item;  // a 160 × 100 item from (300, 300)
-};
-
-class Moves : public ::testing::TestWithParam<MoveCase>
-{
-};
-
-TEST_P(Moves, StopAtTheLeftAndTopEdges)
-{
-    const MoveCase& c = GetParam();
-    Event e;
-    e.tables = {tableAt(300, 300)};
-    e.items = {itemAt(300, 300, 160, 100)};
-    moveTable(e, e.tables.first(), c.dx, c.dy);
-    moveItem(e, e.items.first(), c.dx, c.dy);
-    EXPECT_EQ(QPointF(e.tables.first().x, e.tables.first().y), c.table) << c.what;
-    EXPECT_EQ(QPointF(e.items.first().x, e.items.first().y), c.item) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Moves,
-    ::testing::Values(MoveCase{"far left", -1000, 0, {100, 300}, {80, 300}},
-                      MoveCase{"far up", 0, -1000, {300, 100}, {300, 50}},
-                      MoveCase{
-                          "right and down without limit", 5000, 7000, {5300, 7300}, {5300, 7300}},
-                      MoveCase{"just short of the edge", -190, -240, {110, 100}, {110, 60}}));
-
-TEST(Moves, OfSomethingGoneChangeNothing)
-{
-    Event e;
-    e.tables = {tableAt(300, 300)};
-    e.items = {itemAt(300, 300, 160, 100)};
-    const Event before = e;
-    moveTable(e, tableAt(300, 300), 50, 50);
-    moveItem(e, itemAt(300, 300, 100, 100), 50, 50);
-    EXPECT_EQ(e, before);
-}
-
-TEST(Moves, ItemKeepsTheStartSizeForItsLimit)
-{
-    // The item was turned (by an undo, say) while it was dragged: the
-    // limit uses the size it had when the drag started.
-    Event e;
-    e.items = {itemAt(300, 300, 100, 40)};
-    const VenueItem start = e.items.first();
-    std::swap(e.items.first().w, e.items.first().h);
-    moveItem(e, start, -1000, -1000);
-    EXPECT_EQ(e.items.first().x, 50);
-    EXPECT_EQ(e.items.first().y, 20);
-}
-
-struct ItemEditCase
-{
-    const char* what;
-    QSizeF before;
-    int edit; // 0 bigger, 1 smaller, 2 turn
-    QSizeF after;
-};
-
-class ItemEdits : public ::testing::TestWithParam<ItemEditCase>
-{
-};
-
-TEST_P(ItemEdits, KeepTheCentreAndTheLimits)
-{
-    const ItemEditCase& c = GetParam();
-    Event e;
-    e.items = {itemAt(400, 300, c.before.width(), c.before.height())};
-    const QUuid id = e.items.first().id;
-    if (c.edit == 0)
-        scaleItem(e, id, kBigger);
-    else if (c.edit == 1)
-        scaleItem(e, id, kSmaller);
-    else
-        turnItem(e, id);
-    const VenueItem& v = e.items.first();
-    EXPECT_DOUBLE_EQ(v.w, c.after.width()) << c.what;
-    EXPECT_DOUBLE_EQ(v.h, c.after.height()) << c.what;
-    EXPECT_EQ(QPointF(v.x, v.y), QPointF(400, 300)) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ItemEdits,
-    ::testing::Values(ItemEditCase{"bigger caps at 800", {700, 100}, 0, {800, 120}},
-                      ItemEditCase{"smaller raises to 30", {100, 32}, 1, {100 * kSmaller, 30}},
-                      ItemEditCase{"bigger then", {200, 100}, 0, {240, 120}},
-                      ItemEditCase{"turn without limits", {220, 180}, 2, {180, 220}},
-                      ItemEditCase{"turn keeps even out-of-range sizes", {900, 10}, 2, {10, 900}}));
-
-TEST(ItemEdits, BiggerThenSmallerGivesTheSizeBack)
-{
-    Event e;
-    e.items = {itemAt(400, 300, 220, 180)};
-    scaleItem(e, e.items.first().id, kBigger);
-    scaleItem(e, e.items.first().id, kSmaller);
-    EXPECT_DOUBLE_EQ(e.items.first().w, 220);
-    EXPECT_DOUBLE_EQ(e.items.first().h, 180);
-}
-
-TEST(ItemEdits, OnAGoneItemChangeNothingAndRemoveTakesOnlyIt)
-{
-    Event e;
-    e.items = {itemAt(400, 300, 220, 180), itemAt(600, 300, 100, 100)};
-    const Event before = e;
-    const QUuid gone = QUuid::createUuid();
-    scaleItem(e, gone, kBigger);
-    turnItem(e, gone);
-    removeItem(e, gone);
-    EXPECT_EQ(e, before);
-    removeItem(e, before.items.first().id);
-    ASSERT_EQ(e.items.size(), 1);
-    EXPECT_EQ(e.items.first().id, before.items.at(1).id);
-}
-
 TEST(Drops, ReadOnlyUuidLines)
 {
     const QUuid a = QUuid::createUuid();
@@ -210,62 +90,6 @@ TEST(Drops, ReadOnlyUuidLines)
     EXPECT_EQ(droppedGuestIds(text), (QList<QUuid>{a, b}));
     EXPECT_TRUE(droppedGuestIds(QStringLiteral("Anna Berg")).isEmpty());
     EXPECT_TRUE(droppedGuestIds(QString()).isEmpty());
-}
-
-TEST(Drops, SeatWhomTheyCanAndSayWhetherAnyoneSat)
-{
-    Event e;
-    e.tables = {tableAt(300, 300, 2)};
-    e.guests = {guest(QStringLiteral("Sitting")), guest(QStringLiteral("Anna")),
-                guest(QStringLiteral("Ben"))};
-    const QUuid table = e.tables.first().id;
-    ASSERT_TRUE(seat(e, e.guests.at(0).id, table));
-
-    const Event full = [&] {
-        Event f = e;
-        seat(f, f.guests.at(1).id, table);
-        return f;
-    }();
-    Event nobody = full;
-    EXPECT_FALSE(dropGuests(nobody, {e.guests.at(2).id}, table));
-    EXPECT_EQ(nobody, full);
-    EXPECT_FALSE(dropGuests(e, {QUuid::createUuid()}, table));
-
-    // Two guests on one free seat: the first is seated, the drop counts.
-    EXPECT_TRUE(dropGuests(e, {e.guests.at(1).id, e.guests.at(2).id}, table));
-    EXPECT_EQ(e.guests.at(1).tableID, table);
-    EXPECT_EQ(e.guests.at(1).seat, 2);
-    EXPECT_FALSE(e.guests.at(2).tableID);
-}
-
-TEST(GuestsByTable, AgreesWithGuestsAtForEveryTable)
-{
-    Event e;
-    e.tables = {tableAt(200, 200, 6), tableAt(500, 200, 6)};
-    const QUuid t0 = e.tables.at(0).id;
-    const QUuid t1 = e.tables.at(1).id;
-    const struct
-    {
-        const char* name;
-        std::optional<QUuid> table;
-        std::optional<qint64> seat;
-    } rows[] = {{"A", t0, 3},
-                {"B", t1, 1},
-                {"C", t0, std::nullopt},
-                {"D", t0, 1},
-                {"E", std::nullopt, std::nullopt},
-                {"F", t0, 3},
-                {"G", t1, 2}};
-    for (const auto& r : rows) {
-        Guest g = guest(QString::fromLatin1(r.name));
-        g.tableID = r.table;
-        g.seat = r.seat;
-        e.guests.append(g);
-    }
-    const auto grouped = guestsByTable(e);
-    for (const SeatTable& t : e.tables)
-        EXPECT_EQ(grouped.value(t.id), guestsAt(e, t.id));
-    EXPECT_EQ(grouped.size(), 2);
 }
 
 struct LinesCase

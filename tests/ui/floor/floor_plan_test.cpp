@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "rules/edits.h"
+#include "rules/floor_edits.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
@@ -409,8 +410,8 @@ TEST_F(FloorTest, ItemMenuOffersItsChoicesInOrderEachOneStep)
 TEST_F(FloorTest, ItemLabelStaysInsideAnItemShrunkToTheSmallest)
 {
     store().change([](Event& e) {
-        e.items[0].w = floorplan::kItemMinimum;
-        e.items[0].h = floorplan::kItemMinimum;
+        e.items[0].w = kItemMinimum;
+        e.items[0].h = kItemMinimum;
     });
     settle();
     const QRect item = canvas()->widgetRect(floorplan::itemRect(event().items.at(0)));
