@@ -1,9 +1,10 @@
 #include "cli/commands.h"
 #include "cli/plans_access.h"
 #include "exchange/export_name.h"
-#include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
+#include "printouts/export_catalogue.h"
 #include "store/event_file.h"
+#include "store/export_target.h"
 #include "store/plan_files.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -19,42 +20,42 @@ namespace tovelin::cli {
 
 namespace {
 
+// The command's names for the documents of the export catalogue, and for
+// the event file, which is the plans file's own format and no document.
 struct Kind
 {
     const char* name;
-    std::function<QByteArray(const Event&, const QRectF&)> build;
-    /// The document's name, which the app proposes as the file name.
-    const char* document;
-    const char* extension;
+    std::optional<ExportDocument::Id> document;
 };
 
 const Kind kKinds[] = {
-    {"csv", [](const Event& e, const QRectF&) { return GuestCSV::exportText(e).toUtf8(); },
-     "Seating plan", "csv"},
-    {"seating-chart", Charts::seatingChart, "Seating chart", "pdf"},
-    {"list-by-table", Charts::listByTable, "List by table", "pdf"},
-    {"guests-a-z", Charts::alphabetical, "Guests A to Z", "pdf"},
-    {"place-cards", Charts::placeCards, "Place cards", "pdf"},
-    {"table-cards", Charts::tableCards, "Table cards", "pdf"},
-    {"catering", Charts::catering, "Catering", "pdf"},
-    {"replies", Charts::replies, "Replies", "pdf"},
+    {"csv", ExportDocument::Id::spreadsheet},
+    {"seating-chart", ExportDocument::Id::seatingChart},
+    {"list-by-table", ExportDocument::Id::listByTable},
+    {"guests-a-z", ExportDocument::Id::guestsAToZ},
+    {"place-cards", ExportDocument::Id::placeCards},
+    {"table-cards", ExportDocument::Id::tableCards},
+    {"catering", ExportDocument::Id::catering},
+    {"replies", ExportDocument::Id::replies},
     // The plans file's format holding this event alone, for another plans
     // file to import.
-    {"event",
-     [](const Event& e, const QRectF&) { return EventFile::encode(e).value_or(QByteArray()); },
-     "Event", EventFile::kExtension},
+    {"event", std::nullopt},
 };
+
+QByteArray build(const Kind& kind, const Event& e, const QRectF& paper)
+{
+    if (kind.document)
+        return tovelin::exportDocument(*kind.document).build(e, paper);
+    return EventFile::encode(e).value_or(QByteArray());
+}
 
 /// The file name the app's save dialog proposes for this document.
 QString proposedFileName(const Kind& kind, const Event& e)
 {
-    const QString document = QString::fromLatin1(kind.document);
-    const QLatin1String extension(kind.extension);
-    const QString name = extension == QLatin1String("csv") ? e.name + QStringLiteral(" plan")
-                         : extension == QLatin1String(EventFile::kExtension)
-                             ? e.name
-                             : e.name + QStringLiteral(" - ") + document;
-    return ExportName::fileName(name, document, QLatin1String(kind.extension));
+    if (kind.document)
+        return tovelin::proposedFileName(tovelin::exportDocument(*kind.document), e.name);
+    return ExportName::fileName(e.name, QStringLiteral("Event"),
+                                QLatin1String(EventFile::kExtension));
 }
 
 QString kindNames()
@@ -74,10 +75,16 @@ const Kind* findKind(const QString& name)
     return nullptr;
 }
 
-bool samePath(const QString& a, const QString& b)
+/// Says why `out` is no place for an export, if it is none.
+bool refusedTarget(const QString& out, Context& ctx)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    if (out == QLatin1String("-"))
+        return false;
+    const ExportVerdict verdict = checkExportTarget(out, ctx.file);
+    if (verdict.allowed())
+        return false;
+    ctx.err << "Refusing to write over " << verdict.reason << ".\n";
+    return true;
 }
 
 // The process's own streams under their usual names. They are links by
@@ -168,10 +175,8 @@ int exportDocument(Context& ctx)
             return 2;
         }
     }
-    if (out != QLatin1String("-") && samePath(out, ctx.file)) {
-        ctx.err << "Refusing to write over the plans file " << ctx.file << ".\n";
+    if (refusedTarget(out, ctx))
         return 1;
-    }
 
     const auto events = readPlans(ctx);
     if (!events)
@@ -182,13 +187,11 @@ int exportDocument(Context& ctx)
     // Into a folder, the document goes under the name the app would propose.
     if (out != QLatin1String("-") && QFileInfo(out).isDir()) {
         out = QDir(out).filePath(proposedFileName(*kind, *event));
-        if (samePath(out, ctx.file)) {
-            ctx.err << "Refusing to write over the plans file " << ctx.file << ".\n";
+        if (refusedTarget(out, ctx))
             return 1;
-        }
     }
     // readPlans repaired the events as the app does when it loads them.
-    const QByteArray bytes = kind->build(*event, paper);
+    const QByteArray bytes = build(*kind, *event, paper);
     if (bytes.isEmpty()) {
         ctx.err << "The " << kindName << " document could not be created.\n";
         return 1;

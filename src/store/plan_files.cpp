@@ -452,6 +452,12 @@ QStringList PlanFiles::leftovers(const QString& path, WriteTarget target)
     return found;
 }
 
+bool PlanFiles::isTemporaryName(const QString& fileName, const QString& destinationName)
+{
+    return tovelin::isTemporaryName(QFile::encodeName(fileName),
+                                    QFile::encodeName(destinationName));
+}
+
 void PlanFiles::removeLeftovers(const QString& path, WriteTarget target)
 {
     const QFileInfo destination(destinationOf(path, target));

@@ -103,6 +103,9 @@ public:
     /// Deletes those leftovers. A running write holds a lock on its
     /// temporary file, so this is safe beside other processes' writes.
     static void removeLeftovers(const QString& path, WriteTarget target = WriteTarget::plansFile);
+    /// Whether `fileName` is a name the temporary file of a write of the
+    /// file named `destinationName`, in the same folder, may take.
+    static bool isTemporaryName(const QString& fileName, const QString& destinationName);
 
 protected:
     /// One write(2) of the atomic write: the seam where tests make the disk

@@ -28,6 +28,9 @@ namespace {
 
 const QString kSelectionKey = QStringLiteral("currentEvent");
 
+// Between the plans file's base name and the time it was moved aside.
+constexpr char kMovedAsideMarker[] = ".unreadable-";
+
 QString readProblem()
 {
     return QCoreApplication::translate(
@@ -159,7 +162,7 @@ std::optional<QString> Store::moveAside(const QString& file, const QDateTime& no
         QLocale::c().toString(now.toLocalTime(), QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QFileInfo info(file);
     const QDir folder = info.dir();
-    const QString stem = info.completeBaseName() + QStringLiteral(".unreadable-") + stamp;
+    const QString stem = info.completeBaseName() + QLatin1String(kMovedAsideMarker) + stamp;
 
     // A name can be taken between the look and the rename; the rename never
     // overwrites, so a lost race just moves on to the next number.
@@ -176,6 +179,12 @@ std::optional<QString> Store::moveAside(const QString& file, const QDateTime& no
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool Store::isMovedAsideName(const QString& file, const QString& fileName)
+{
+    return fileName.startsWith(QFileInfo(file).completeBaseName() +
+                               QLatin1String(kMovedAsideMarker));
 }
 
 void Store::load()

@@ -63,6 +63,9 @@ public:
     /// -2, -3, ... when taken) in its folder; the new path, or nullopt.
     static std::optional<QString> moveAside(const QString& file, const QDateTime& now,
                                             PlanFiles& files);
+    /// Whether `fileName`, in the folder of `file`, is a name `moveAside`
+    /// gives the unreadable `file`.
+    static bool isMovedAsideName(const QString& file, const QString& fileName);
 
     const QList<Event>& events() const { return events_; }
     std::optional<QUuid> currentID() const { return currentID_; }

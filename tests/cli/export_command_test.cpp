@@ -117,6 +117,7 @@ TEST_F(ExportCommand, IntoAFolderUsesTheNameTheAppProposes)
         {"Sample wedding", "csv", "Sample wedding plan.csv"},
         {"Ann/Bo: 10.", "catering", "Ann-Bo- 10. - Catering.pdf"},
         {"Ann/Bo: 10.", "csv", "Ann-Bo- 10. plan.csv"},
+        {"Ann/Bo: 10.", "event", "Ann-Bo- 10.tovelin"},
     };
     for (const auto& c : cases) {
         const CliRun r =

@@ -195,6 +195,35 @@ TEST_F(LockTest, AnEditMeetsTheOpenAppAndTakesOverOnceTheAppIsGone)
     EXPECT_FALSE(QFileInfo::exists(PlansLock::lockPath(path)));
 }
 
+// The open app's lock is what keeps a second writer away: an export named
+// after it must leave it exactly as it is, however the name is spelled.
+TEST_F(LockTest, AnExportNeverReplacesTheOpenAppsLock)
+{
+    QProcess* app = startApp({QStringLiteral("-demo")});
+    ASSERT_TRUE(appReady(app)) << app->readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor([&] { return bytes().contains("Sample wedding"); }));
+    const QString lock = PlansLock::lockPath(path);
+    const QByteArray held = bytes(lock);
+    ASSERT_FALSE(held.isEmpty());
+
+    const QString sideways =
+        QFileInfo(path).dir().filePath(QStringLiteral("../Tovelin/") + QFileInfo(lock).fileName());
+    for (const QString& target : {lock, sideways}) {
+        for (const char* kind : {"csv", "event"}) {
+            SCOPED_TRACE(target.toStdString() + " " + kind);
+            const CliRun r =
+                runOnDefault({QStringLiteral("export"), QStringLiteral("Sample wedding"),
+                              QString::fromLatin1(kind), target});
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("Refusing to write over")))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_EQ(bytes(lock), held);
+        }
+    }
+    EXPECT_EQ(app->state(), QProcess::Running);
+}
+
 TEST_F(LockTest, ASecondAppBringsTheFirstToTheFrontAndLeaves)
 {
     QProcess* first = startApp({QStringLiteral("-demo")});

@@ -6,10 +6,13 @@
 
 #include "model/plan_file.h"
 #include "store/demo.h"
+#include "store/plans_lock.h"
 #include "ui/shell/event_file_actions.h"
 #include "ui/shell/event_picker.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +100,36 @@ TEST_F(EventFiles, AnExportedEventComesBackThroughImportAsOneUndoableStep)
     app.store().undo();
     EXPECT_EQ(app.store().events().size(), 1);
     EXPECT_EQ(app.store().currentID(), original.id);
+}
+
+// An exported event never takes the place of the plans or of what is kept
+// beside them: the lock, a save's temporary file, plans moved aside.
+TEST_F(EventFiles, AnExportOverThePlansOrWhatIsKeptBesideThemIsRefused)
+{
+    writePlans({Demo::event()}, plansFile());
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+    const QString aside = path(QStringLiteral("Tovelin.unreadable-2026-12-01-101500.json"));
+    writeFile(aside, "{\"events\": [ damaged");
+    const QString temporary = path(QStringLiteral(".Tovelin.json.tovelin-save-Ab12Cd"));
+    writeFile(temporary, "half a plan");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sub")));
+    const QString lock = PlansLock::lockPath(plansFile());
+    for (const QString& target :
+         {plansFile(), path(QStringLiteral("sub/../Tovelin.json")), lock, aside, temporary}) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray plans = readFile(plansFile());
+        const bool there = QFileInfo::exists(target);
+        const QByteArray before = readFile(target);
+        told->clear();
+        actions.setSaveChooser([&](QWidget*, const QString&) { return std::optional(target); });
+        actions.exportAction()->trigger();
+        EXPECT_EQ(*told, QStringList{"The file could not be saved."});
+        EXPECT_EQ(readFile(plansFile()), plans);
+        EXPECT_EQ(QFileInfo::exists(target), there);
+        EXPECT_EQ(readFile(target), before);
+    }
 }
 
 TEST_F(EventFiles, AnUnusableFileIsToldAndNothingChanges)

@@ -10,11 +10,6 @@
 
 namespace tovelin {
 
-QString fileExtension(FileType type)
-{
-    return type == FileType::pdf ? QStringLiteral("pdf") : QStringLiteral("csv");
-}
-
 QString fileFilter(FileType type)
 {
     return type == FileType::pdf

@@ -2,17 +2,13 @@
 
 // The document handed to the save dialog: the bytes of one export.
 
+#include "printouts/export_catalogue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 namespace tovelin {
-
-/// The two kinds of document the program exports.
-enum class FileType { pdf, csv };
-
-/// "pdf" or "csv", without the dot.
-QString fileExtension(FileType type);
 
 /// The save dialog's filter for the type, such as "PDF document (*.pdf)".
 QString fileFilter(FileType type);

@@ -1,5 +1,6 @@
 #include "ui/actions/plan_action_sheets.h"
 
+#include "store/export_target.h"
 #include "ui/actions/plan_action_state.h"
 
 #include <QDir>
@@ -7,32 +8,6 @@
 #include <QStandardPaths>
 
 namespace tovelin {
-
-namespace {
-
-/// The plans file and what the program keeps beside it: the lock, the
-/// temporary files of a save, unreadable plans moved aside. Writing an
-/// export over any of them would lose plans, or let a second copy of the
-/// program write them at once.
-bool belongsToThePlans(const QString& path, const QString& plansFile)
-{
-    if (path.isEmpty() || plansFile.isEmpty())
-        return false;
-    const QFileInfo plans(plansFile);
-    const QString plansFolder = QFileInfo(plans.absolutePath()).canonicalFilePath();
-    QFileInfo target(path);
-    // Through a link, what it leads to.
-    if (const QString resolved = target.canonicalFilePath(); !resolved.isEmpty())
-        target = QFileInfo(resolved);
-    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    if (plansFolder.isEmpty() || folder != plansFolder)
-        return false;
-    const QString name = target.fileName();
-    return name == plans.fileName() || name.startsWith(plans.fileName() + QLatin1Char('.')) ||
-           name.startsWith(plans.completeBaseName() + QStringLiteral(".unreadable-"));
-}
-
-} // namespace
 
 PlanActionSheets::PlanActionSheets(PlanActionState& state, QWidget* window,
                                    const QString& plansFile)
@@ -83,8 +58,8 @@ void PlanActionSheets::saveChosen(const std::optional<QString>& path)
     state_.setExporting(false);
     if (!path)
         return;
-    const bool saved =
-        !belongsToThePlans(*path, plansFile_) && state_.file() && state_.file()->write(*path);
+    const bool saved = checkExportTarget(*path, plansFile_).allowed() && state_.file() &&
+                       state_.file()->write(*path);
     if (saved) {
         lastFolder_ = QFileInfo(*path).absolutePath();
         presenter_->showSaved(window_, *path);

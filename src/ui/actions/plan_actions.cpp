@@ -3,6 +3,7 @@
 #include "rules/edits.h"
 #include "rules/seat_everyone.h"
 #include "rules/seat_everyone_message.h"
+#include "store/export_target.h"
 #include "store/store.h"
 #include "ui/actions/background_job.h"
 #include "ui/actions/plan_action_sheets.h"
@@ -336,6 +337,13 @@ void PlanActions::printOn(const ExportKind& kind, const Event& event,
         return;
     const QRectF paper = printerPaper(*printer);
     if (!Charts::canRender(paper)) {
+        state_->setMessage(printFailedMessage());
+        return;
+    }
+    // Printing to a file is an export like any other.
+    const QString outputFile = printer->outputFileName();
+    if (!outputFile.isEmpty() && store_.file() &&
+        !checkExportTarget(outputFile, *store_.file()).allowed()) {
         state_->setMessage(printFailedMessage());
         return;
     }

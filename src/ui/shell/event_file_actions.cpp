@@ -2,6 +2,7 @@
 
 #include "exchange/export_name.h"
 #include "store/event_file.h"
+#include "store/export_target.h"
 #include "store/store.h"
 #include "ui/actions/sheet_presenter.h"
 #include "ui/shell/event_picker.h"
@@ -71,12 +72,6 @@ void messageBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool samePath(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 EventFileActions::EventFileActions(Store& store, QWidget* window, QObject* parent)
@@ -115,8 +110,9 @@ void EventFileActions::exportEvent()
     const std::optional<QString> path = chooseSave_ ? chooseSave_(window_, proposed) : std::nullopt;
     if (!path)
         return;
-    // The export must never take the place of the plans themselves.
-    if (store_.file() && samePath(*path, *store_.file())) {
+    // The export must never take the place of the plans, nor of what is
+    // kept beside them.
+    if (store_.file() && !checkExportTarget(*path, *store_.file()).allowed()) {
         tell_(window_, tr("The file could not be saved."));
         return;
     }

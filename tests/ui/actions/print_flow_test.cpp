@@ -9,8 +9,10 @@
 #include "printouts/charts.h"
 #include "printouts/pdf_reader.h"
 #include "rules/seat_everyone.h"
+#include "store/plans_lock.h"
 #include "ui/actions/export_notice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace tovelin::testing {
 namespace {
@@ -206,6 +209,34 @@ TEST_F(PrintFlow, APrinterThatFailsIsOneMessageAndThePlanIsUntouched)
     EXPECT_EQ(sheets_->messages, QStringList({"The document could not be printed."}));
     EXPECT_EQ(readFile(plansFile()), plans);
     EXPECT_EQ(store().canUndo(), steps);
+}
+
+// Printing to a file is an export: it never takes the place of the plans
+// or of the lock beside them, however the name is spelled.
+TEST_F(PrintFlow, PrintingToAFileLeavesThePlansAndTheirLockAlone)
+{
+    startScripted();
+    store().loadDemo();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+    const QString lock = PlansLock::lockPath(plansFile());
+    for (const QString& name :
+         {QStringLiteral("Tovelin.json"), QStringLiteral("sub/../Tovelin.json"),
+          QFileInfo(lock).fileName()}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray plans = readFile(plansFile());
+        const bool lockThere = QFileInfo::exists(lock);
+        const QByteArray held = readFile(lock);
+        // The message of the round before is read and closed.
+        if (sheets_->dismiss)
+            std::exchange(sheets_->dismiss, nullptr)();
+        sheets_->messages.clear();
+        printTo(name);
+        run(printEntry(printout("Replies")));
+        EXPECT_EQ(sheets_->messages, QStringList({"The document could not be printed."}));
+        EXPECT_EQ(readFile(plansFile()), plans);
+        EXPECT_EQ(QFileInfo::exists(lock), lockThere);
+        EXPECT_EQ(readFile(lock), held);
+    }
 }
 
 TEST_F(PrintFlow, FileMenuAndCtrlPOpenTheSameEntries)
