@@ -5,6 +5,7 @@
 
 #include "rules/figures.h"
 #include "store/demo.h"
+#include "ui/common/window_title.h"
 #include "ui/floor/table_editor.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/shell/events_list.h"
@@ -12,7 +13,6 @@
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
-#include "ui/shell/window_title.h"
 
 #include <QAction>
 #include <QDir>
