@@ -43,7 +43,8 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& argument
 {
     window_->setGuestPanel(new GuestPanel(*store_));
     window_->setFloorPlan(new FloorPlan(*store_));
-    planActions_ = new PlanActions(*store_, *window_, window_.get());
+    planActions_ = new PlanActions(*store_, *window_, *window_->planToolBar(),
+                                   window_->settingsAction(), window_.get());
     addMenuCommands();
     new QuitQuestion(*store_, window_.get());
     // Toolbar buttons included.
