@@ -1,3 +1,7 @@
+// Rewrites a finished PDF to add text maps for the characters beyond the
+// first plane that it draws, which the writer leaves out (see
+// withSupplementaryCharacters).
+
 #include "printouts/text_engine.h"
 
 #include <QHash>
