@@ -38,7 +38,7 @@ struct Window
     explicit Window(const Event& e)
     {
         const QString file = bench::writePlans(dir, settings, e);
-        app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), QStringList());
+        app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), StartOptions());
         app->window().show();
         settle();
     }

@@ -130,7 +130,7 @@ void exportWindowBlocked(benchmark::State& state)
     auto settings = std::make_shared<MemorySettingsStore>();
     const Event plan = bigWedding();
     const QString file = bench::writePlans(dir, settings, plan);
-    TovelinApp app(std::make_unique<Store>(file, settings), QStringList());
+    TovelinApp app(std::make_unique<Store>(file, settings), StartOptions());
     app.window().show();
     QCoreApplication::processEvents();
     PlanActions& actions = app.planActions();

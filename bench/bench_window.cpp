@@ -81,7 +81,7 @@ struct Window
     explicit Window(int guests)
     {
         file = bench::writePlans(dir, settings, venue(guests));
-        app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), QStringList());
+        app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), StartOptions());
         app->window().show();
         settleAndPaint(app->window());
         panel = static_cast<GuestPanel*>(app->window().guestPanel());
@@ -336,7 +336,7 @@ void startUp(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         auto app =
-            std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), QStringList());
+            std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), StartOptions());
         app->window().show();
         settleAndPaint(app->window());
         const double took = double(clock.nsecsElapsed()) / 1e9;

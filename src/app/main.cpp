@@ -1,6 +1,7 @@
 // The desktop app: one store on the user's plans file, one main window, and
 // one app per plans file.
 
+#include "app/command_line.h"
 #include "app/single_instance.h"
 #include "app/startup_notice.h"
 #include "store/plan_files.h"
@@ -14,14 +15,12 @@
 #include "ui/shell/translations.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,41 +45,39 @@ int refuse(const QString& message)
 /// without a display.
 bool answeredVersionOrHelp(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("tovelin %s\n", TOVELIN_VERSION);
-            return true;
-        }
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: tovelin [-demo [-seat]] [FILE.tovelin...]\n"
-                        "Plan who sits where at a wedding or a dinner.\n\n"
-                        "  -demo       open the sample wedding, adding it when there is none\n"
-                        "  -seat       with -demo: seat everyone of the sample wedding\n"
-                        "  FILE        offer to import the event of a .tovelin file\n"
-                        "  --version   print the version and exit\n"
-                        "  -h, --help  print this help and exit\n\n"
-                        "%s\n"
-                        "tovelin-cli works on the same plans without a window.\n",
-                        qPrintable(tovelin::Store::plansFolderHelp()));
-            return true;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    switch (tovelin::commandLineRequest(arguments)) {
+    case tovelin::CommandLineRequest::start:
+        return false;
+    case tovelin::CommandLineRequest::printVersion:
+        std::printf("tovelin %s\n", TOVELIN_VERSION);
+        return true;
+    case tovelin::CommandLineRequest::printHelp:
+        std::printf("Usage: tovelin [-demo [-seat]] [FILE.tovelin...]\n"
+                    "Plan who sits where at a wedding or a dinner.\n\n"
+                    "  -demo       open the sample wedding, adding it when there is none\n"
+                    "  -seat       with -demo: seat everyone of the sample wedding\n"
+                    "  FILE        offer to import the event of a .tovelin file\n"
+                    "  --version   print the version and exit\n"
+                    "  -h, --help  print this help and exit\n\n"
+                    "%s\n"
+                    "tovelin-cli works on the same plans without a window.\n",
+                    qPrintable(tovelin::Store::plansFolderHelp()));
+        return true;
     }
     return false;
 }
 
 /// Says so on standard error for every switch that neither Qt nor this
-/// program knows; Qt has taken its own out of `arguments` by now. A plain
+/// program knows; Qt has taken its own out of the arguments by now. A plain
 /// argument (a file) is left to whoever reads it.
-void warnAboutUnknownSwitches(const QStringList& arguments)
+void warnAboutUnknownSwitches(const QStringList& unknownSwitches)
 {
-    static const QStringList known{QStringLiteral("-demo"), QStringLiteral("-seat")};
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument.size() < 2 || !argument.startsWith(u'-') || known.contains(argument))
-            continue;
+    for (const QString& argument : unknownSwitches)
         std::fprintf(stderr, "tovelin: unknown option %s is ignored; see tovelin --help\n",
                      qPrintable(argument));
-    }
 }
 
 QIcon applicationIcon()
@@ -110,17 +107,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(TOVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.tovelin.Tovelin"));
     QApplication::setWindowIcon(applicationIcon());
-    warnAboutUnknownSwitches(QApplication::arguments());
+    const tovelin::CommandLine commandLine = tovelin::readCommandLine(QApplication::arguments());
+    warnAboutUnknownSwitches(commandLine.unknownSwitches);
 
     using namespace tovelin;
     const Translations translations(Translations::fromEnvironment());
     // Files named on the command line (by the file manager, too) are offered
     // for import, by this app or by the one already open.
-    QStringList eventFiles;
-    for (const QString& argument : QApplication::arguments().mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-')))
-            eventFiles.append(QFileInfo(argument).absoluteFilePath());
-    }
+    const QStringList& eventFiles = commandLine.start.eventFiles;
     const std::optional<QString> file = Store::defaultFile();
     std::shared_ptr<PlansLock> lock;
     if (file) {
@@ -173,7 +167,7 @@ int main(int argc, char** argv)
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());
     if (lock)
         store->setLock(lock, true);
-    tovelin = std::make_unique<TovelinApp>(std::move(store), QApplication::arguments());
+    tovelin = std::make_unique<TovelinApp>(std::move(store), commandLine.start);
     QTimer holdLock;
     if (lock) {
         QObject::connect(&holdLock, &QTimer::timeout, &tovelin->store(), &Store::holdLock);

@@ -35,7 +35,6 @@ constexpr qsizetype kFileLimit = 256;
 constexpr qint64 kAnswerMs = 10000;
 // Launchers make ids of a few dozen characters.
 constexpr qsizetype kLongestValue = 512;
-constexpr qsizetype kLongestRequest = 2 * kLongestValue + 64;
 
 // Printable ASCII without blanks, as launchers make them; anything else
 // would break the request line or be no token at all.

@@ -220,7 +220,9 @@ TEST_F(EventFiles, AFileNamedOnTheCommandLineIsOfferedAndImportedWhenAccepted)
         }
     });
     answer.start(20);
-    TovelinApp& app = start({QStringLiteral("tovelin"), source});
+    StartOptions options;
+    options.eventFiles = {source};
+    TovelinApp& app = start(options);
     for (int i = 0; i < 100 && app.store().events().isEmpty(); ++i)
         QTest::qWait(20);
     answer.stop();

@@ -177,7 +177,7 @@ protected:
 
 TEST_F(KeyboardFocusTest, TabCycleOfASeatedPlanStopsOnlyAtNamedControls)
 {
-    start({QStringLiteral("-demo"), QStringLiteral("-seat")});
+    start(sampleWedding(true));
     ASSERT_TRUE(window().planView()->isVisible());
     auto needed = toolbarButtons();
     ASSERT_GE(needed.size(), 6u);

@@ -5,6 +5,7 @@
 
 #include "rules/figures.h"
 #include "store/demo.h"
+#include "ui/common/window_title.h"
 #include "ui/floor/table_editor.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/shell/events_list.h"
@@ -12,7 +13,6 @@
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
-#include "ui/shell/window_title.h"
 
 #include <QAction>
 #include <QDir>
@@ -356,7 +356,8 @@ TEST_F(ShellStart, MenusHoldThePlanAndHelpCommands)
 struct SwitchCase
 {
     const char* name;
-    QStringList arguments;
+    bool demo;
+    bool seat;
     bool sample;
     qsizetype steps;
     bool seated;
@@ -369,9 +370,10 @@ class ShellSwitches : public ShellTest, public ::testing::WithParamInterface<Swi
 TEST_P(ShellSwitches, AreAppliedWhenTheWindowFirstShows)
 {
     const SwitchCase& c = GetParam();
-    QStringList arguments{QStringLiteral("tovelin")};
-    arguments << c.arguments;
-    app_ = std::make_unique<TovelinApp>(std::make_unique<Store>(plansFile(), settings_), arguments);
+    StartOptions options;
+    options.demo = c.demo;
+    options.seat = c.seat;
+    app_ = std::make_unique<TovelinApp>(std::make_unique<Store>(plansFile(), settings_), options);
     EXPECT_TRUE(app_->store().events().isEmpty()); // nothing before the window shows
     QSignalSpy shown(&app_->window(), &RootWindow::firstShown);
     app_->window().show();
@@ -402,19 +404,14 @@ TEST_P(ShellSwitches, AreAppliedWhenTheWindowFirstShows)
     EXPECT_EQ(store.undoDepth(), depth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShellSwitches,
-    ::testing::Values(SwitchCase{"None", {}, false, 0, false},
-                      SwitchCase{"SeatAlone", {"-seat"}, false, 0, false},
-                      SwitchCase{"DemoAlone", {"-demo"}, true, 1, false},
-                      SwitchCase{"DemoThenSeat", {"-demo", "-seat"}, true, 2, true},
-                      // "After" is about the effect: the seating follows the
-                      // sample, wherever the switch stands on the command line.
-                      SwitchCase{"SeatBeforeDemo", {"-seat", "-demo"}, true, 2, true},
-                      SwitchCase{
-                          "NearMisses", {"--demo", "-Demo", "-demo ", "demo"}, false, 0, false},
-                      SwitchCase{"SeatNearMiss", {"-demo", "-seats"}, true, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShellSwitches,
+                         // Which arguments make which options is the command line's test
+                         // (tests/app/command_line_test.cpp); here, what the options do.
+                         ::testing::Values(SwitchCase{"None", false, false, false, 0, false},
+                                           SwitchCase{"SeatAlone", false, true, false, 0, false},
+                                           SwitchCase{"DemoAlone", true, false, true, 1, false},
+                                           SwitchCase{"DemoAndSeat", true, true, true, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellStart, DemoSwitchSelectsAnExistingSampleWithoutAStep)
 {
@@ -423,7 +420,7 @@ TEST_F(ShellStart, DemoSwitchSelectsAnExistingSampleWithoutAStep)
         store.loadDemo();
         store.addEvent(QStringLiteral("Other"));
     }
-    TovelinApp& app = start({QStringLiteral("tovelin"), QStringLiteral("-demo")});
+    TovelinApp& app = start(sampleWedding());
     EXPECT_EQ(app.store().events().size(), 2);
     EXPECT_EQ(app.store().current()->name, Demo::kName);
     EXPECT_EQ(app.store().undoDepth(), 0);

@@ -20,6 +20,15 @@
 
 namespace tovelin::testing {
 
+/// What "-demo" asks of the window, and "-demo -seat" when `seated`.
+inline StartOptions sampleWedding(bool seated = false)
+{
+    StartOptions options;
+    options.demo = true;
+    options.seat = seated;
+    return options;
+}
+
 /// The file's bytes; empty when it cannot be read.
 inline QByteArray readFile(const QString& path)
 {
@@ -43,11 +52,11 @@ protected:
     /// Makes the application on the scratch file and shows its window; the
     /// work done on first show (message, start-up switches) has run when
     /// this returns.
-    TovelinApp& start(const QStringList& arguments = {},
+    TovelinApp& start(const StartOptions& options = {},
                       std::shared_ptr<PlanFiles> files = std::make_shared<PlanFiles>())
     {
         app_ = std::make_unique<TovelinApp>(
-            std::make_unique<Store>(plansFile(), settings_, std::move(files)), arguments);
+            std::make_unique<Store>(plansFile(), settings_, std::move(files)), options);
         QSignalSpy shown(&app_->window(), &RootWindow::firstShown);
         app_->window().show();
         if (shown.isEmpty()) {

@@ -123,13 +123,22 @@ QImage withOpenWindows(QWidget& window, const QList<QWidget*>& over)
     return image;
 }
 
+/// What "-demo" asks of the window, and "-demo -seat" when `seated`.
+inline StartOptions sampleWedding(bool seated = false)
+{
+    StartOptions options;
+    options.demo = true;
+    options.seat = seated;
+    return options;
+}
+
 /// The app on a scratch plans file, its window shown and its start-up
 /// switches applied. `prepare` may first put something in the plans
 /// folder.
 class Session
 {
 public:
-    explicit Session(const QStringList& arguments,
+    explicit Session(const StartOptions& options,
                      const std::function<void(const QDir&)>& prepare = {})
     {
         require(dir_.isValid(), "a scratch folder");
@@ -138,7 +147,7 @@ public:
         app_ = std::make_unique<TovelinApp>(
             std::make_unique<Store>(dir_.filePath(QStringLiteral("Tovelin.json")),
                                     std::make_shared<MemorySettingsStore>()),
-            arguments);
+            options);
         QSignalSpy shown(&app_->window(), &RootWindow::firstShown);
         app_->window().resize(1280, 800);
         app_->window().show();
@@ -206,13 +215,13 @@ public:
 
     void window()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         save(s.window().grab().toImage(), "sample-wedding.png");
     }
 
     void guestPanel()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         planInProgress(s.store());
         GuestPanel& panel = s.panel();
         save(panel.grab().toImage(), "guest-panel.png");
@@ -235,7 +244,7 @@ public:
 
     void guestMenu()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         planInProgress(s.store());
         GuestPanel& panel = s.panel();
         // The menu of a seated guest in a clash, with "Seat at" open.
@@ -285,7 +294,7 @@ public:
 
     void guestEditor()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         planInProgress(s.store());
         const QUuid chosen = s.store().current()->apart.last().a;
         s.store().change([&](Event& e) {
@@ -303,7 +312,7 @@ public:
 
     void floorPlan()
     {
-        Session s({QStringLiteral("-demo")});
+        Session s(sampleWedding());
         s.window().resize(1600, 1000);
         Store& store = s.store();
         store.change([](Event& e) {
@@ -372,7 +381,7 @@ public:
 
     void toolbar()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         save(s.window().grab().toImage(), "toolbar.png");
     }
 
@@ -380,7 +389,7 @@ public:
     // once with "Export", one above the other.
     void toolbarMenus()
     {
-        Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+        Session s(sampleWedding(true));
         PlanActions& actions = s.app().planActions();
         QList<QImage> strips;
         for (const auto& [action, menu] :
@@ -413,7 +422,7 @@ public:
 
     void seatEveryoneMessage()
     {
-        Session s({QStringLiteral("-demo")});
+        Session s(sampleWedding());
         PlanActions& actions = s.app().planActions();
         actions.seatEveryoneAction()->trigger();
         DialogPresenter* dialogs = actions.sheets().dialogs();
@@ -447,7 +456,7 @@ public:
         const QDir documents(home.filePath(QStringLiteral("Documents")));
         require(QDir().mkpath(documents.path()), "a documents folder");
         {
-            Session s({QStringLiteral("-demo"), QStringLiteral("-seat")});
+            Session s(sampleWedding(true));
             const ExportKind& earlier = exportCatalogue().at(1);
             QFile f(documents.filePath(proposedFileName(earlier, s.store().current()->name)));
             require(f.open(QIODevice::WriteOnly) &&

@@ -9,7 +9,6 @@
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
 #include "ui/icons/symbols.h"
-#include "ui/shell/root_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,8 +22,9 @@
 
 namespace tovelin {
 
-PlanActions::PlanActions(Store& store, RootWindow& window, QObject* parent)
-    : QObject(parent), store_(store), window_(window)
+PlanActions::PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QAction* before,
+                         QObject* parent)
+    : QObject(parent), store_(store), window_(window), toolBar_(toolBar), toolBarEnd_(before)
 {
     setObjectName(QStringLiteral("planActions"));
     state_ = new PlanActionState(this);
@@ -90,7 +90,7 @@ QAction* PlanActions::makeAction(const QString& label, Symbol symbol, const char
 
 void PlanActions::place(QAction* action, bool menuButton)
 {
-    window_.addPlanAction(action);
+    toolBar_.insertAction(toolBarEnd_, action);
     QToolButton* b = button(action);
     if (!b)
         return;
@@ -118,7 +118,7 @@ QList<QAction*> PlanActions::toolbarActions() const
 
 QToolButton* PlanActions::button(QAction* action) const
 {
-    return qobject_cast<QToolButton*>(window_.planToolBar()->widgetForAction(action));
+    return qobject_cast<QToolButton*>(toolBar_.widgetForAction(action));
 }
 
 void PlanActions::addToMenu(QMenu* menu, QAction* undo, QAction* redo)

@@ -16,7 +16,9 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QToolBar;
 class QToolButton;
+class QWidget;
 
 namespace tovelin {
 
@@ -25,7 +27,6 @@ class BackgroundJob;
 class JobProgress;
 class PlanActionSheets;
 class PlanActionState;
-class RootWindow;
 class Store;
 
 class PlanActions final : public QObject
@@ -36,9 +37,10 @@ public:
     static constexpr qint64 kNewTableSeats = 8;
     static constexpr double kTidyWidth = 1000;
 
-    /// Puts the actions in `window`'s toolbar, before "Settings", and the
-    /// window's export dialogs and messages on the window.
-    PlanActions(Store& store, RootWindow& window, QObject* parent = nullptr);
+    /// Puts the actions in `toolBar`, before `before` (at the end when null),
+    /// and the export dialogs, menus and messages on `window`.
+    PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QAction* before,
+                QObject* parent = nullptr);
 
     /// Lists the actions in the menu bar's plan menu, in toolbar order
     /// around the menu's own undo and redo commands.
@@ -98,7 +100,9 @@ private:
     void updateEnabled();
 
     Store& store_;
-    RootWindow& window_;
+    QWidget& window_;
+    QToolBar& toolBar_;
+    QAction* toolBarEnd_;
     PlanActionState* state_;
     PlanActionSheets* sheets_;
     QAction* addTable_;

@@ -163,25 +163,12 @@ void FloorCanvas::updateElement(int element)
         updatePlanRect(elementRect(element));
 }
 
-void FloorCanvas::refresh()
+FloorCanvas::TableChanges FloorCanvas::diffTables(const Event& e) const
 {
-    const std::optional<Event> event = store_.current();
-    const Event e = event.value_or(Event{});
-
-    QList<TableView> tables;
-    tables.reserve(e.tables.size());
+    TableChanges changes;
+    changes.views.reserve(e.tables.size());
     const QHash<QUuid, fp::SeatOrder> seated = seatOrderByTable(e);
     const QSet<QUuid> clashing = clashingTables(e);
-    const bool sameEvent = event && shownEvent_ == event->id;
-
-    // A lone new table or item, as the toolbar adds them, lands below the
-    // others, often out of sight: the view follows it there.
-    int fresh = 0;
-    std::optional<QRectF> appeared;
-    auto arrived = [&](const QRectF& planRect) {
-        if (++fresh == 1)
-            appeared = planRect;
-    };
 
     // Tables whose picture is unchanged keep their prepared texts and need
     // no repaint; everything else repaints where it was and where it is.
@@ -190,17 +177,7 @@ void FloorCanvas::refresh()
     for (qsizetype i = 0; i < tables_.size(); ++i)
         old.insert(tables_.at(i).table().id, i);
 
-    bool sameOrder = tables_.size() == e.tables.size();
-    // Only what is on screen needs repainting (the rest is painted when it
-    // scrolls into view), and keeping the region to that stays cheap when a
-    // change touches every table of a large room.
-    const QRect seen = visibleRegion().boundingRect();
-    QRegion dirty;
-    auto mark = [&](const QRectF& planRect) {
-        const QRect r = widgetRect(planRect);
-        if (r.intersects(seen))
-            dirty += r;
-    };
+    changes.sameOrder = tables_.size() == e.tables.size();
     std::vector<bool> kept(size_t(tables_.size()), false);
     static const fp::SeatOrder nobody;
     for (qsizetype i = 0; i < e.tables.size(); ++i) {
@@ -211,38 +188,52 @@ void FloorCanvas::refresh()
         const auto was = old.constFind(t.id);
         if (was == old.cend() || kept[size_t(*was)]) {
             if (was == old.cend())
-                arrived(fp::tableFrame({t.x, t.y}));
-            sameOrder = false;
-            mark(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, e.guests, guests, clash));
+                changes.added.append(fp::tableFrame({t.x, t.y}));
+            changes.sameOrder = false;
+            changes.repaint.append(fp::tableFrame({t.x, t.y}));
+            changes.views.append(TableView(t, e.guests, guests, clash));
             continue;
         }
         kept[size_t(*was)] = true;
         if (*was != i)
-            sameOrder = false;
+            changes.sameOrder = false;
         const TableView& before = tables_.at(*was);
         const bool moved = before.table().x != t.x || before.table().y != t.y;
         if (before.wouldDrawLike(t, e.guests, guests, clash)) {
             // Unchanged picture: keep the measured texts.
             if (moved) {
-                mark(tableRect(*was));
-                mark(fp::tableFrame({t.x, t.y}));
+                changes.repaint.append(tableRect(*was));
+                changes.repaint.append(fp::tableFrame({t.x, t.y}));
             }
-            tables.append(before);
-            tables.last().setTable(t);
+            changes.views.append(before);
+            changes.views.last().setTable(t);
         } else {
-            mark(tableRect(*was));
-            mark(fp::tableFrame({t.x, t.y}));
-            tables.append(TableView(t, e.guests, guests, clash));
+            changes.repaint.append(tableRect(*was));
+            changes.repaint.append(fp::tableFrame({t.x, t.y}));
+            changes.views.append(TableView(t, e.guests, guests, clash));
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         if (!kept[size_t(i)])
-            mark(tableRect(i));
+            changes.repaint.append(tableRect(i));
     }
+    return changes;
+}
 
-    if (items_.size() != e.items.size())
-        sameOrder = false;
+QRegion FloorCanvas::dirtyRegion(const Event& e, const QList<QRectF>& tableRects) const
+{
+    // Only what is on screen needs repainting (the rest is painted when it
+    // scrolls into view), and keeping the region to that stays cheap when a
+    // change touches every table of a large room.
+    const QRect seen = visibleRegion().boundingRect();
+    QRegion dirty;
+    auto mark = [&](const QRectF& planRect) {
+        const QRect r = widgetRect(planRect);
+        if (r.intersects(seen))
+            dirty += r;
+    };
+    for (const QRectF& r : tableRects)
+        mark(r);
     for (qsizetype i = 0; i < std::max(items_.size(), e.items.size()); ++i) {
         const bool had = i < items_.size();
         const bool has = i < e.items.size();
@@ -253,21 +244,43 @@ void FloorCanvas::refresh()
         if (has)
             mark(fp::itemRect(e.items.at(i)));
     }
+    return dirty;
+}
 
-    if (sameEvent) {
-        QSet<QUuid> hadItems;
-        for (const VenueItem& item : items_)
-            hadItems.insert(item.id);
-        for (const VenueItem& item : e.items) {
-            if (!hadItems.contains(item.id))
-                arrived(fp::itemRect(item));
-        }
+std::optional<QRectF> FloorCanvas::newElement(const Event& e, bool sameEvent,
+                                              const QList<QRectF>& addedTables) const
+{
+    // A lone new table or item, as the toolbar adds them, lands below the
+    // others, often out of sight: the view follows it there. Switching
+    // events brings nothing new.
+    if (!sameEvent)
+        return std::nullopt;
+    QList<QRectF> added = addedTables;
+    QSet<QUuid> hadItems;
+    for (const VenueItem& item : items_)
+        hadItems.insert(item.id);
+    for (const VenueItem& item : e.items) {
+        if (!hadItems.contains(item.id))
+            added.append(fp::itemRect(item));
     }
-    if (!sameEvent || fresh != 1)
-        appeared.reset();
+    if (added.size() != 1)
+        return std::nullopt;
+    return added.first();
+}
+
+void FloorCanvas::refresh()
+{
+    const std::optional<Event> event = store_.current();
+    const Event e = event.value_or(Event{});
+    const bool sameEvent = event && shownEvent_ == event->id;
+
+    TableChanges tables = diffTables(e);
+    const bool sameOrder = tables.sameOrder && items_.size() == e.items.size();
+    const QRegion dirty = dirtyRegion(e, tables.repaint);
+    const std::optional<QRectF> appeared = newElement(e, sameEvent, tables.added);
     shownEvent_ = event ? std::optional<QUuid>(event->id) : std::nullopt;
 
-    tables_ = std::move(tables);
+    tables_ = std::move(tables.views);
     items_ = e.items;
     planSize_ = fp::canvasSize(e);
 

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
+#include <QRegion>
 #include <QSizeF>
 #include <QUuid>
 #include <QWidget>
@@ -119,6 +121,26 @@ protected:
 
 private:
     enum class Pressed { nothing, table, item };
+
+    /// The event's tables against the views shown.
+    struct TableChanges
+    {
+        /// One view per table; an unchanged one keeps its prepared texts.
+        QList<TableView> views;
+        /// Where changed tables were and are, in plan points.
+        QList<QRectF> repaint;
+        /// Tables not shown before.
+        QList<QRectF> added;
+        /// Same tables in the same order: repainting `repaint` is enough.
+        bool sameOrder = true;
+    };
+    TableChanges diffTables(const Event& e) const;
+    /// The visible part of what changed, tables' `repaint` and items.
+    QRegion dirtyRegion(const Event& e, const QList<QRectF>& tableRects) const;
+    /// The one table or item added to the event shown, which the view
+    /// follows; none when several came at once or the event changed.
+    std::optional<QRectF> newElement(const Event& e, bool sameEvent,
+                                     const QList<QRectF>& addedTables) const;
 
     void updatePlanRect(const QRectF& planRect);
     void focusByKeyboard(int element);

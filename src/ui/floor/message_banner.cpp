@@ -1,8 +1,8 @@
 #include "ui/floor/message_banner.h"
 
+#include "ui/common/look.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_glyphs.h"
-#include "ui/shell/look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

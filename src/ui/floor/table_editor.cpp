@@ -3,9 +3,9 @@
 #include "rules/edits.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/look.h"
+#include "ui/common/window_title.h"
 #include "ui/floor/floor_layout.h"
-#include "ui/shell/look.h"
-#include "ui/shell/window_title.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ui/floor/table_view.h"
 
+#include "ui/common/look.h"
 #include "ui/floor/floor_glyphs.h"
 #include "ui/floor/floor_layout.h"
-#include "ui/shell/look.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -4,11 +4,11 @@
 #include "rules/figures.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/look.h"
+#include "ui/common/window_title.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_lookup.h"
-#include "ui/shell/look.h"
-#include "ui/shell/window_title.h"
 
 #include <QCheckBox>
 #include <QComboBox>

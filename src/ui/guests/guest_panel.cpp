@@ -7,6 +7,7 @@
 #include "rules/seat_choices.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/look.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_glyphs.h"
@@ -14,7 +15,6 @@
 #include "ui/guests/guest_list_view.h"
 #include "ui/guests/guest_lookup.h"
 #include "ui/guests/guest_row_delegate.h"
-#include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ui/guests/guest_row_delegate.h"
 
+#include "ui/common/look.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_list_model.h"
-#include "ui/shell/look.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "model/text.h"
 #include "store/store.h"
+#include "ui/common/look.h"
 #include "ui/icons/symbols.h"
-#include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

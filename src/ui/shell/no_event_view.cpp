@@ -1,8 +1,8 @@
 #include "ui/shell/no_event_view.h"
 
 #include "store/store.h"
+#include "ui/common/look.h"
 #include "ui/icons/symbols.h"
-#include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QEvent>

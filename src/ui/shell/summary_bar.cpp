@@ -1,8 +1,8 @@
 #include "ui/shell/summary_bar.h"
 
 #include "rules/figures.h"
+#include "ui/common/look.h"
 #include "ui/icons/symbols.h"
-#include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -22,28 +22,29 @@
 
 namespace tovelin {
 
-void applyStartupSwitches(Store& store, const QStringList& arguments)
+void applyStartupSwitches(Store& store, const StartOptions& options)
 {
-    if (!arguments.contains(QStringLiteral("-demo")))
+    if (!options.demo)
         return;
     store.loadDemo();
-    if (arguments.contains(QStringLiteral("-seat")))
+    if (options.seat)
         store.change([](Event& e) { seatEveryone(e); });
 }
 
-TovelinApp::TovelinApp(const QStringList& arguments, QObject* parent)
+TovelinApp::TovelinApp(const StartOptions& options, QObject* parent)
     : TovelinApp(std::make_unique<Store>(Store::defaultFile(), std::make_shared<QtSettingsStore>()),
-                 arguments, parent)
+                 options, parent)
 {
 }
 
-TovelinApp::TovelinApp(std::unique_ptr<Store> store, const QStringList& arguments, QObject* parent)
+TovelinApp::TovelinApp(std::unique_ptr<Store> store, const StartOptions& options, QObject* parent)
     : QObject(parent), store_(std::move(store)), window_(std::make_unique<RootWindow>(*store_)),
-      arguments_(arguments)
+      options_(options)
 {
     window_->setGuestPanel(new GuestPanel(*store_));
     window_->setFloorPlan(new FloorPlan(*store_));
-    planActions_ = new PlanActions(*store_, *window_, window_.get());
+    planActions_ = new PlanActions(*store_, *window_, *window_->planToolBar(),
+                                   window_->settingsAction(), window_.get());
     addMenuCommands();
     new QuitQuestion(*store_, window_.get());
     // Toolbar buttons included.
@@ -128,15 +129,9 @@ void TovelinApp::updateCommands()
 void TovelinApp::windowShown()
 {
     window_->loadProblemAlert()->showMessage();
-    applyStartupSwitches(*store_, arguments_);
-    // Files named after the program, as the file manager names a .tovelin
-    // file opened with Tovelin: each is offered for import, once the window
-    // is up to ask over.
-    QStringList files;
-    for (const QString& argument : arguments_.mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-')))
-            files.append(argument);
-    }
+    applyStartupSwitches(*store_, options_);
+    // Each file is offered once the window is up to ask over.
+    const QStringList files = options_.eventFiles;
     if (!files.isEmpty()) {
         QTimer::singleShot(0, eventFiles_, [events = eventFiles_, files] {
             for (const QString& file : files)

@@ -3,8 +3,9 @@
 // The application: the one store, the one main window, the menu commands
 // and the start-up switches.
 
+#include "ui/shell/start_options.h"
+
 #include <QObject>
-#include <QStringList>
 
 #include <memory>
 
@@ -17,10 +18,9 @@ class PlanActions;
 class RootWindow;
 class Store;
 
-/// Applies "-demo" (open the sample wedding) and, only together with it and
-/// after it, "-seat" (seat everyone as one more step). Arguments match only
-/// when equal to a switch.
-void applyStartupSwitches(Store& store, const QStringList& arguments);
+/// Opens the sample wedding when asked and, only together with it and after
+/// it, seats everyone as one more step.
+void applyStartupSwitches(Store& store, const StartOptions& options);
 
 class TovelinApp final : public QObject
 {
@@ -28,9 +28,9 @@ class TovelinApp final : public QObject
 
 public:
     /// The store on the user's plans file and real settings.
-    explicit TovelinApp(const QStringList& arguments, QObject* parent = nullptr);
+    explicit TovelinApp(const StartOptions& options, QObject* parent = nullptr);
     /// The store given (tests pass one on a scratch file).
-    TovelinApp(std::unique_ptr<Store> store, const QStringList& arguments,
+    TovelinApp(std::unique_ptr<Store> store, const StartOptions& options,
                QObject* parent = nullptr);
     ~TovelinApp() override;
 
@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<RootWindow> window_;
-    QStringList arguments_;
+    StartOptions options_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* requestFeature_ = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/shell/warning_strip.h"
 
+#include "ui/common/look.h"
 #include "ui/icons/symbols.h"
-#include "ui/shell/look.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include "ui/floor/table_view.h"
 
-#include "ui/shell/look.h"
+#include "ui/common/look.h"
 
 #include <QImage>
 #include <QPainter>

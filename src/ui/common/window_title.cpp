@@ -1,4 +1,4 @@
-#include "ui/shell/window_title.h"
+#include "ui/common/window_title.h"
 
 namespace tovelin {
 

@@ -1,3 +1,7 @@
+// Rewrites a finished PDF in place so that text copied out of it reads as
+// typed: the writer's text maps read some glyphs as control characters,
+// radicals or presentation forms (see withSpacesInTextMaps).
+
 #include "printouts/text_engine.h"
 
 namespace tovelin::Charts {

@@ -1,4 +1,4 @@
-#include "ui/shell/look.h"
+#include "ui/common/look.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,7 @@
+// Rewrites a finished PDF to add text maps for the characters beyond the
+// first plane that it draws, which the writer leaves out (see
+// withSupplementaryCharacters).
+
 #include "printouts/text_engine.h"
 
 #include <QHash>
@@ -406,8 +410,12 @@ QList<std::optional<GlyphShape>> glyphShapes(const QByteArray& font)
         return {};
     const bool longOffsets = qFromBigEndian<qint16>(d + tables["head"].first + 50) != 0;
     const int glyphs = qFromBigEndian<quint16>(d + tables["maxp"].first + 4);
-    const auto [locaAt, locaLength] = tables["loca"];
-    const auto [glyfAt, glyfLength] = tables["glyf"];
+    // Named variables, not a structured binding: the lambda below captures
+    // them, which C++20 compilers do not all accept for bindings.
+    const quint32 locaAt = tables["loca"].first;
+    const quint32 locaLength = tables["loca"].second;
+    const quint32 glyfAt = tables["glyf"].first;
+    const quint32 glyfLength = tables["glyf"].second;
     if (locaLength < quint32(glyphs + 1) * (longOffsets ? 4 : 2))
         return {};
     const auto location = [&](int i) -> quint32 {
