@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace tovelin;
 
 namespace {
@@ -27,6 +29,11 @@ struct StoredReply
     QString text;       // the text the record keeps
     QByteArray written; // the value the writer writes back
 };
+
+void PrintTo(const StoredReply& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReplyInPlansFile : public ::testing::TestWithParam<StoredReply>
 {
