@@ -102,7 +102,7 @@ void BM_Export(benchmark::State& state)
         g.group = kLast.at(rng() % kLast.size());
         g.meal = kMeals.at(rng() % kMeals.size());
         g.note = rng() % 10 == 0 ? u"Late, \"maybe\"\nfrom the airport"_qs : QString();
-        g.rsvp = rng() % 5 == 0 ? u"no"_qs : u"yes"_qs;
+        g.rsvp = rng() % 5 == 0 ? Reply::Kind::no : Reply::Kind::yes;
         if (i < e.tables.size() * 8) {
             g.tableID = e.tables.at(i / 8).id;
             g.seat = i % 8 + 1;

@@ -48,7 +48,7 @@ Event bigEvent(int guests)
                  QString::number(i);
         g.group = kLast.at((i / 4) % kLast.size()) + u' ' + QString::number(i / 4);
         g.meal = kMeals.at(i % kMeals.size());
-        g.rsvp = kReplies.at(i % kReplies.size());
+        g.rsvp = Reply::fromText(kReplies.at(i % kReplies.size()));
         if (i % 9 == 0)
             g.dietary = u"no nuts"_qs;
         if (i % 2 == 0) {

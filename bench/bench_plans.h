@@ -39,7 +39,7 @@ inline QList<Event> makePlan(int eventCount, int guestsPerEvent)
                          .arg(QString::number(i), QString::number(household));
             g.group = QStringLiteral("Family%1").arg(household);
             g.meal = meals.at(i % meals.size());
-            g.rsvp = replies.at(i % replies.size());
+            g.rsvp = Reply::fromText(replies.at(i % replies.size()));
             if (i % 10 == 0)
                 g.dietary = QStringLiteral("no nuts");
             if (i % 7 == 0)

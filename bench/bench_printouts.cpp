@@ -70,7 +70,7 @@ Event gala()
         if (i % 20 == 0)
             g.dietary = u"No nuts"_qs;
         if (i % 3 == 0)
-            g.rsvp = u"yes"_qs;
+            g.rsvp = Reply::Kind::yes;
         if (i % 9 == 0)
             g.contact = u"+44 20 7946 0"_qs + QString::number(i);
         g.tableID = e.tables.at(i / 8).id;
@@ -113,7 +113,7 @@ Event bigWedding()
         g.meal = meals.at(i % meals.size());
         if (i % 25 == 0)
             g.dietary = u"No nuts"_qs;
-        g.rsvp = i % 25 < 3 ? u"no"_qs : u"yes"_qs;
+        g.rsvp = i % 25 < 3 ? Reply::Kind::no : Reply::Kind::yes;
         g.tableID = e.tables.at(i / 8).id;
         g.seat = i % 8 + 1;
         e.guests.append(g);

@@ -64,14 +64,14 @@ Event venue(int guests, int tables, int apartPairs, int togetherPairs)
     for (int i = 0; i < e.guests.size(); ++i) {
         Guest& g = e.guests[i];
         const int r = below(100);
-        g.rsvp = r < 5 ? QStringLiteral("no") : (r < 85 ? QStringLiteral("yes") : QString());
+        g.rsvp = r < 5 ? Reply::Kind::no : (r < 85 ? Reply::Kind::yes : Reply::Kind::none);
     }
     // The top table, then one locked guest at every tenth open table.
     for (int i = 0; i < 8 && i < e.guests.size(); ++i) {
         e.guests[i].tableID = e.tables.at(0).id;
         e.guests[i].seat = i + 1;
         e.guests[i].locked = true;
-        e.guests[i].rsvp = QStringLiteral("yes");
+        e.guests[i].rsvp = Reply::Kind::yes;
     }
     for (int t = 1, i = 8; t < tables && i < e.guests.size(); t += 10, ++i) {
         e.guests[i].tableID = e.tables.at(t).id;

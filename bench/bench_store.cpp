@@ -214,7 +214,7 @@ QList<Event> deepCopy(const QList<Event>& events)
             Guest n = g;
             // Fresh text buffers, as a plan read from disk has.
             for (QString* s :
-                 {&n.name, &n.group, &n.meal, &n.note, &n.rsvp, &n.side, &n.dietary, &n.contact}) {
+                 {&n.name, &n.group, &n.meal, &n.note, &n.side, &n.dietary, &n.contact}) {
                 if (!s->isNull())
                     *s = QString(s->constData(), s->size());
             }

@@ -45,7 +45,7 @@ inline Event venue(int guests, int tables)
             if (family)
                 g.group = u"Family "_qs + QString::number(household);
             g.meal = meals.at(below(int(meals.size())));
-            g.rsvp = below(20) == 0 ? u"no"_qs : u"yes"_qs;
+            g.rsvp = below(20) == 0 ? Reply::Kind::no : Reply::Kind::yes;
             if (below(25) == 0)
                 g.dietary = u"No nuts"_qs;
             e.guests.append(g);
@@ -56,7 +56,7 @@ inline Event venue(int guests, int tables)
         g.tableID = e.tables.first().id;
         g.seat = i + 1;
         g.locked = true;
-        g.rsvp = u"yes"_qs;
+        g.rsvp = Reply::Kind::yes;
     }
     auto someone = [&] { return e.guests.at(below(int(e.guests.size()))).id; };
     for (int i = 0; i < guests / 200; ++i) {

@@ -218,8 +218,9 @@ void dropOnTable(benchmark::State& state)
         if (!t.reserved && free(e, t) > 0 && seen.contains(canvas->toWidget({t.x, t.y}).toPoint()))
             table = i;
     }
-    const auto it = std::find_if(e.guests.cbegin(), e.guests.cend(),
-                                 [](const Guest& g) { return !g.tableID && g.rsvp != u"no"_qs; });
+    const auto it = std::find_if(e.guests.cbegin(), e.guests.cend(), [](const Guest& g) {
+        return !g.tableID && g.rsvp.kind() != Reply::Kind::no;
+    });
     if (table < 0 || it == e.guests.cend()) {
         state.SkipWithError("no table in sight with room, or no one to seat");
         return;

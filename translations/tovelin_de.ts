@@ -832,18 +832,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Noch keine Antwort</translation>
     </message>
     <message>
-        <source>Coming</source>
-        <translation>Kommt</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Vielleicht</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>Kommt nicht</translation>
-    </message>
-    <message>
         <source>Side (for example Bride, Groom, Company)</source>
         <translation>Seite (zum Beispiel Braut, Bräutigam, Firma)</translation>
     </message>
@@ -1027,18 +1015,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Reply</source>
         <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Coming</source>
-        <translation>Kommt</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Vielleicht</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>Kommt nicht</translation>
     </message>
     <message>
         <source>No reply yet</source>

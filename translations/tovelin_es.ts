@@ -832,18 +832,6 @@ Do you want to replace it?</source>
         <translation>Todavía sin respuesta</translation>
     </message>
     <message>
-        <source>Coming</source>
-        <translation>Viene</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Quizás</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>No viene</translation>
-    </message>
-    <message>
         <source>Side (for example Bride, Groom, Company)</source>
         <translation>Parte (por ejemplo novia, novio, empresa)</translation>
     </message>
@@ -1027,18 +1015,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reply</source>
         <translation>Respuesta</translation>
-    </message>
-    <message>
-        <source>Coming</source>
-        <translation>Viene</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Quizás</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>No viene</translation>
     </message>
     <message>
         <source>No reply yet</source>

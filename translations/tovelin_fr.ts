@@ -832,18 +832,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Pas encore de réponse</translation>
     </message>
     <message>
-        <source>Coming</source>
-        <translation>Vient</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Peut-être</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>Ne vient pas</translation>
-    </message>
-    <message>
         <source>Side (for example Bride, Groom, Company)</source>
         <translation>Côté (par exemple mariée, marié, entreprise)</translation>
     </message>
@@ -1027,18 +1015,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Reply</source>
         <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Coming</source>
-        <translation>Vient</translation>
-    </message>
-    <message>
-        <source>Maybe</source>
-        <translation>Peut-être</translation>
-    </message>
-    <message>
-        <source>Not coming</source>
-        <translation>Ne vient pas</translation>
     </message>
     <message>
         <source>No reply yet</source>

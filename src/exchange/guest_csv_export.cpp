@@ -79,17 +79,18 @@ QString exportText(const Event& e)
     out += crlf;
     for (const Guest& g : guests) {
         QString where;
-        if (g.rsvp == u"no") {
+        if (g.rsvp == Reply::Kind::no) {
             where = QStringLiteral("Not coming");
         } else {
             const auto it = g.tableID ? tableNames.constFind(*g.tableID) : tableNames.cend();
             where = it != tableNames.cend() ? *it : QStringLiteral("Not seated");
         }
+        const QString reply = g.rsvp.text();
         const QString values[] = {
             g.name,    g.group,
             g.meal,    g.note,
             where,     g.seat ? QString::number(*g.seat) : QString(),
-            g.rsvp,    g.side,
+            reply,     g.side,
             g.dietary, g.child ? QStringLiteral("Child") : QString(),
             g.contact, g.arrived ? QStringLiteral("Yes") : QString(),
         };

@@ -346,18 +346,18 @@ QString field(const QStringList& row, const std::optional<qsizetype>& column)
     return row.at(*column);
 }
 
-QString replyFor(const QString& cell)
+Reply replyFor(const QString& cell)
 {
     if (tooLongForAWord(cell))
-        return QString();
+        return {};
     const QString key = trimSpacesAndTabs(stripDiacritics(foldCase(cell)));
     if (yesReplies().contains(key))
-        return QStringLiteral("yes");
+        return Reply::Kind::yes;
     if (noReplies().contains(key))
-        return QStringLiteral("no");
+        return Reply::Kind::no;
     if (maybeReplies().contains(key))
-        return QStringLiteral("maybe");
-    return QString();
+        return Reply::Kind::maybe;
+    return {};
 }
 
 // An optional sign and ASCII digits only, within 64 bits.

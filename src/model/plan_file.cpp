@@ -262,7 +262,7 @@ void writeGuest(Writer& w, const Guest& g)
     w.key("locked");
     w.boolean(g.locked);
     w.key("rsvp");
-    w.string(g.rsvp);
+    w.string(g.rsvp.text());
     w.key("side");
     w.string(g.side);
     w.key("child");
@@ -542,6 +542,25 @@ public:
         p_ += 38;
         return text;
     }
+
+    /// The bytes of a string of at most `longest` printable ASCII characters
+    /// without escapes, left unconsumed; nullopt for any other value.
+    std::optional<QByteArrayView> peekShortPlainString(qsizetype longest) const
+    {
+        if (p_ >= end_ || *p_ != '"')
+            return std::nullopt;
+        for (const char* q = p_ + 1; q < end_ && q - p_ <= longest + 1; ++q) {
+            const unsigned char c = static_cast<unsigned char>(*q);
+            if (c == '"')
+                return QByteArrayView(p_ + 1, q - p_ - 1);
+            if (c == '\\' || c < 0x20 || c >= 0x80)
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    /// Consumes a string that `peekShortPlainString` gave.
+    void skipPlainString(QByteArrayView text) { p_ += text.size() + 2; }
 
     QString string()
     {
@@ -827,6 +846,18 @@ public:
         return p_.string();
     }
 
+    /// The known replies, as the writer writes them, need no text at all.
+    Reply reply()
+    {
+        if (const auto raw = p_.peekShortPlainString(5)) {
+            if (const auto known = Reply::fromKnownAscii(*raw)) {
+                p_.skipPlainString(*raw);
+                return *known;
+            }
+        }
+        return Reply::fromText(text().value_or(QString()));
+    }
+
     std::optional<bool> boolean()
     {
         if (null())
@@ -1029,7 +1060,7 @@ void readGuest(Parser& p, const Where& where, Guest& g)
         } else if (is(key, "locked")) {
             g.locked = v.boolean().value_or(false);
         } else if (is(key, "rsvp")) {
-            g.rsvp = v.text().value_or(QString());
+            g.rsvp = v.reply();
         } else if (is(key, "side")) {
             g.side = v.text().value_or(QString());
         } else if (is(key, "child")) {

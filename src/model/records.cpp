@@ -50,7 +50,7 @@ bool operator==(const Guest& a, const Guest& b)
 {
     return a.id == b.id && sameText(a.name, b.name) && sameText(a.group, b.group) &&
            sameText(a.meal, b.meal) && sameText(a.note, b.note) && a.tableID == b.tableID &&
-           a.seat == b.seat && a.locked == b.locked && sameText(a.rsvp, b.rsvp) &&
+           a.seat == b.seat && a.locked == b.locked && a.rsvp == b.rsvp &&
            sameText(a.side, b.side) && a.child == b.child && sameText(a.dietary, b.dietary) &&
            sameText(a.contact, b.contact) && a.arrived == b.arrived;
 }

@@ -4,6 +4,8 @@
 // Lists are QList, which is implicitly shared, so copies of an event list
 // (the undo history) share every list that an edit did not touch.
 
+#include "model/reply.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -32,7 +34,7 @@ struct Guest
     std::optional<QUuid> tableID;
     std::optional<qint64> seat;
     bool locked = false;
-    QString rsvp;
+    Reply rsvp;
     QString side;
     bool child = false;
     QString dietary;

@@ -181,7 +181,7 @@ Document tableCardsDocument(const Event& e, const QRectF& paper)
                                  Face::bold, middle, 0.22 * paper.height(), black()));
         qsizetype i = 0;
         for (const Guest& g : guestsAt(e, t.id)) {
-            if (g.rsvp == QLatin1String("no"))
+            if (g.rsvp == Reply::Kind::no)
                 continue;
             const double top = 0.42 * paper.height() + 22 * i++;
             // Names past the bottom edge could not be seen; leave them out

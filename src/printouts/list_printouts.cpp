@@ -188,7 +188,7 @@ QList<ListRow> cateringRows(const Event& e)
         QMap<QString, qint64> counts;
         bool anyone = false;
         for (const Guest& g : guestsAt(e, t.id)) {
-            if (g.rsvp == QLatin1String("no"))
+            if (g.rsvp == Reply::Kind::no)
                 continue;
             anyone = true;
             ++counts[g.meal.isEmpty() ? QCoreApplication::translate("Printouts", "Not given")
@@ -211,22 +211,25 @@ QList<ListRow> repliesRows(const Event& e)
 {
     struct Group
     {
-        const char* rsvp;
+        Reply::Kind reply;
         QString heading;
     };
     const RsvpCounts counts = rsvpCounts(e);
     const Group groups[] = {
-        {"", QCoreApplication::translate("Printouts", "No reply yet (%1)").arg(counts.none)},
-        {"maybe", QCoreApplication::translate("Printouts", "Maybe (%1)").arg(counts.maybe)},
-        {"yes", QCoreApplication::translate("Printouts", "Coming (%1)").arg(counts.yes)},
-        {"no", QCoreApplication::translate("Printouts", "Not coming (%1)").arg(counts.no)},
+        {Reply::Kind::none,
+         QCoreApplication::translate("Printouts", "No reply yet (%1)").arg(counts.none)},
+        {Reply::Kind::maybe,
+         QCoreApplication::translate("Printouts", "Maybe (%1)").arg(counts.maybe)},
+        {Reply::Kind::yes, QCoreApplication::translate("Printouts", "Coming (%1)").arg(counts.yes)},
+        {Reply::Kind::no,
+         QCoreApplication::translate("Printouts", "Not coming (%1)").arg(counts.no)},
     };
     const QList<Guest> ordered = inListOrder(e.guests);
     QList<ListRow> rows;
     for (const Group& group : groups) {
         QList<ListRow> members;
         for (const Guest& g : ordered) {
-            if (g.rsvp != QLatin1String(group.rsvp))
+            if (g.rsvp.kind() != group.reply)
                 continue;
             QString text = kIndent + isolated(g.name);
             if (!g.contact.isEmpty())

@@ -13,9 +13,30 @@ namespace tovelin {
 
 namespace {
 
+// Another text counts in none of the four.
+void countReply(RsvpCounts& counts, const Reply& reply)
+{
+    switch (reply.kind()) {
+    case Reply::Kind::none:
+        ++counts.none;
+        break;
+    case Reply::Kind::yes:
+        ++counts.yes;
+        break;
+    case Reply::Kind::no:
+        ++counts.no;
+        break;
+    case Reply::Kind::maybe:
+        ++counts.maybe;
+        break;
+    case Reply::Kind::other:
+        break;
+    }
+}
+
 bool declined(const Guest& g)
 {
-    return g.rsvp == u"no";
+    return g.rsvp == Reply::Kind::no;
 }
 
 // The composed form of a text, so that canonically equivalent meal texts
@@ -99,14 +120,7 @@ SummaryFigures summaryFigures(const Event& e)
             ++f.notSeated;
         if (g.arrived)
             ++f.arrived;
-        if (g.rsvp.isEmpty())
-            ++f.replies.none;
-        else if (g.rsvp == u"yes")
-            ++f.replies.yes;
-        else if (isDeclined)
-            ++f.replies.no;
-        else if (g.rsvp == u"maybe")
-            ++f.replies.maybe;
+        countReply(f.replies, g.rsvp);
         if (isDeclined)
             continue;
         ++f.attending;
@@ -181,16 +195,8 @@ QList<Guest> dietaryGuests(const Event& e)
 RsvpCounts rsvpCounts(const Event& e)
 {
     RsvpCounts counts;
-    for (const Guest& g : e.guests) {
-        if (g.rsvp.isEmpty())
-            ++counts.none;
-        else if (g.rsvp == QLatin1String("yes"))
-            ++counts.yes;
-        else if (g.rsvp == QLatin1String("no"))
-            ++counts.no;
-        else if (g.rsvp == QLatin1String("maybe"))
-            ++counts.maybe;
-    }
+    for (const Guest& g : e.guests)
+        countReply(counts, g.rsvp);
     return counts;
 }
 
@@ -200,15 +206,25 @@ qint64 arrivedCount(const Event& e)
                          [](const Guest& g) { return g.arrived; });
 }
 
+QString rsvpLabel(const Reply& reply)
+{
+    switch (reply.kind()) {
+    case Reply::Kind::yes:
+        return QCoreApplication::translate("Figures", "Coming");
+    case Reply::Kind::no:
+        return QCoreApplication::translate("Figures", "Not coming");
+    case Reply::Kind::maybe:
+        return QCoreApplication::translate("Figures", "Maybe");
+    case Reply::Kind::none:
+    case Reply::Kind::other:
+        break;
+    }
+    return QCoreApplication::translate("Figures", "No reply");
+}
+
 QString rsvpLabel(const Guest& g)
 {
-    if (g.rsvp == QLatin1String("yes"))
-        return QCoreApplication::translate("Figures", "Coming");
-    if (g.rsvp == QLatin1String("no"))
-        return QCoreApplication::translate("Figures", "Not coming");
-    if (g.rsvp == QLatin1String("maybe"))
-        return QCoreApplication::translate("Figures", "Maybe");
-    return QCoreApplication::translate("Figures", "No reply");
+    return rsvpLabel(g.rsvp);
 }
 
 bool byName(const Guest& a, const Guest& b)

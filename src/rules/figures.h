@@ -38,6 +38,11 @@ QList<MealCount> meals(const Event& e);
 QList<Guest> dietaryGuests(const Event& e);
 RsvpCounts rsvpCounts(const Event& e);
 qint64 arrivedCount(const Event& e);
+/// The one display text of a reply, wherever the window names one:
+/// "Coming", "Not coming", "Maybe", or "No reply" for the empty text and for
+/// any other text.
+QString rsvpLabel(const Reply& reply);
+/// `rsvpLabel` of the guest's reply.
 QString rsvpLabel(const Guest& g);
 
 /// Everything the figures bar shows, from one pass over the guests: the

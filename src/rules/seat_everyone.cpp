@@ -126,7 +126,7 @@ Layout makeLayout(const Event& e, const QList<QList<QUuid>>& extraIds)
         const int id = l.addId(g.id);
         l.idOf[i] = id;
         l.guestsWithId[id].push_back(i);
-        l.declined[i] = g.rsvp == QLatin1String("no");
+        l.declined[i] = g.rsvp == Reply::Kind::no;
         const QString key = groupKey(g.group);
         if (key.isEmpty()) {
             l.groupOf[i] = kNone;
@@ -657,7 +657,7 @@ void clearSeats(Event& e)
     }
     for (qsizetype i = 0; i < e.guests.size(); ++i) {
         const Guest& g = e.guests.at(i);
-        const bool declined = g.rsvp == QLatin1String("no");
+        const bool declined = g.rsvp == Reply::Kind::no;
         const bool clear =
             declined || (!g.locked && (!g.tableID || !reserved.contains(*g.tableID)));
         const bool unlock = declined && g.locked;

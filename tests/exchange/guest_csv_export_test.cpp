@@ -52,7 +52,7 @@ TEST(Export, WritesTwelveFieldsPerGuest)
     g.note = u"Late"_qs;
     g.tableID = e.tables[0].id;
     g.seat = 3;
-    g.rsvp = u"yes"_qs;
+    g.rsvp = Reply::Kind::yes;
     g.side = u"Bride"_qs;
     g.dietary = u"Vegan"_qs;
     g.child = true;
@@ -76,18 +76,18 @@ TEST(Export, TableColumnSaysWhereTheGuestIs)
     e.tables[1].id = e.tables[0].id;
 
     Guest declined = guest(u"A declined"_qs);
-    declined.rsvp = u"no"_qs;
+    declined.rsvp = Reply::Kind::no;
     declined.tableID = e.tables[0].id;
     declined.seat = 2;
     Guest maybe = guest(u"B maybe"_qs);
-    maybe.rsvp = u"maybe"_qs;
+    maybe.rsvp = Reply::Kind::maybe;
     maybe.tableID = e.tables[0].id;
     maybe.seat = 4;
     Guest orphan = guest(u"C orphan"_qs);
     orphan.tableID = QUuid::createUuid();
     orphan.seat = 5;
     Guest unseated = guest(u"D unseated"_qs);
-    unseated.rsvp = u"No"_qs;
+    unseated.rsvp = Reply::fromText(u"No"_qs);
 
     e.guests = {unseated, orphan, maybe, declined};
     EXPECT_THAT(lines(exportText(e)), ElementsAre(kHeader, u"A declined,,,,Not coming,2,no,,,,,"_qs,

@@ -131,15 +131,15 @@ TEST(Files, DecoratedHeaderWithEveryColumn)
                             u"Léo Dubois | Dubois | Kids menu | "_qs,
                             u"Tom Baker | Baker | Beef | "_qs, u"Ann Lee |  |  | "_qs));
     const Guest& h = guests[0];
-    EXPECT_EQ(h.rsvp, u"yes"_qs);
+    EXPECT_EQ(h.rsvp.text(), u"yes"_qs);
     EXPECT_EQ(h.side, u"Bride"_qs);
     EXPECT_EQ(h.dietary, u"Nuts"_qs);
     EXPECT_FALSE(h.child);
     EXPECT_EQ(h.contact, u"+33 6 12 34 56 78"_qs);
     EXPECT_FALSE(h.tableID);
     EXPECT_TRUE(guests[1].child);
-    EXPECT_EQ(guests[2].rsvp, u"no"_qs);
-    EXPECT_EQ(guests[3].rsvp, u"maybe"_qs);
+    EXPECT_EQ(guests[2].rsvp.text(), u"no"_qs);
+    EXPECT_EQ(guests[3].rsvp.text(), u"maybe"_qs);
     EXPECT_TRUE(guests[3].child);
 }
 

@@ -392,7 +392,7 @@ TEST(ColumnsGuest, FillsEveryPropertyAsANewUnseatedGuest)
     EXPECT_EQ(g.group, u"Family"_qs);
     EXPECT_EQ(g.meal, u"Fish"_qs);
     EXPECT_EQ(g.note, u"Late"_qs);
-    EXPECT_EQ(g.rsvp, u"yes"_qs);
+    EXPECT_EQ(g.rsvp.text(), u"yes"_qs);
     EXPECT_EQ(g.side, u"Bride"_qs);
     EXPECT_EQ(g.dietary, u"Vegan"_qs);
     EXPECT_TRUE(g.child);
@@ -407,7 +407,7 @@ TEST(ColumnsGuest, FillsEveryPropertyAsANewUnseatedGuest)
     const Guest shortRow = c.guest({"Bo"});
     EXPECT_EQ(shortRow.name, u"Bo"_qs);
     EXPECT_EQ(shortRow.group, u""_qs);
-    EXPECT_EQ(shortRow.rsvp, u""_qs);
+    EXPECT_EQ(shortRow.rsvp.text(), u""_qs);
     EXPECT_FALSE(shortRow.child);
 }
 
@@ -422,20 +422,20 @@ void PrintTo(const ValueCase& c, std::ostream* os)
     *os << c.cell.toStdString();
 }
 
-class Reply : public ::testing::TestWithParam<ValueCase>
+class ReplyCell : public ::testing::TestWithParam<ValueCase>
 {
 };
 
-TEST_P(Reply, MapsToAStoredReply)
+TEST_P(ReplyCell, MapsToAStoredReply)
 {
     Columns c;
     c.nameColumn = 0;
     c.rsvpColumn = 1;
-    EXPECT_EQ(c.guest({"Ada", GetParam().cell}).rsvp, GetParam().expected);
+    EXPECT_EQ(c.guest({"Ada", GetParam().cell}).rsvp.text(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Reply,
+    Cases, ReplyCell,
     ::testing::Values(ValueCase{"Accepted", "yes"}, ValueCase{"REGRETS", "no"},
                       ValueCase{"  y \t", "yes"}, ValueCase{"Tentative", "maybe"},
                       ValueCase{"Pending", ""}, ValueCase{"", ""}, ValueCase{"Not Coming", "no"},

@@ -64,7 +64,7 @@ void expectSameGuests(const Event& e)
         EXPECT_EQ(r.side, asImported(g.side)) << name.toStdString();
         EXPECT_EQ(r.dietary, asImported(g.dietary)) << name.toStdString();
         EXPECT_EQ(r.contact, asImported(g.contact)) << name.toStdString();
-        EXPECT_EQ(r.rsvp, g.rsvp) << name.toStdString();
+        EXPECT_EQ(r.rsvp.text(), g.rsvp.text()) << name.toStdString();
         EXPECT_EQ(r.child, g.child) << name.toStdString();
     }
 }
@@ -99,9 +99,9 @@ TEST(RoundTrip, HandPickedTroubleComesBack)
         guest(u"O'Brien"_qs, u"'quoted'"_qs, u"\t=tab first"_qs, u"\r\n+line first"_qs),
         guest(u" '\n@ behind a space"_qs, u"'"_qs, u"''"_qs, u"'\u2028"_qs),
     };
-    e.guests[0].rsvp = u"no"_qs;
-    e.guests[1].rsvp = u"maybe"_qs;
-    e.guests[2].rsvp = u"yes"_qs;
+    e.guests[0].rsvp = Reply::Kind::no;
+    e.guests[1].rsvp = Reply::Kind::maybe;
+    e.guests[2].rsvp = Reply::Kind::yes;
     e.guests[3].child = true;
     e.guests[4].side = u"Groom, mostly"_qs;
     e.guests[5].dietary = u"none; really"_qs;
@@ -134,7 +134,8 @@ TEST(RoundTrip, RandomTextsComeBack)
         g.dietary = text();
         g.contact = text();
         g.child = random.bounded(2) == 1;
-        g.rsvp = QStringList{u""_qs, u"yes"_qs, u"no"_qs, u"maybe"_qs}.at(random.bounded(4));
+        g.rsvp = Reply::fromText(
+            QStringList{u""_qs, u"yes"_qs, u"no"_qs, u"maybe"_qs}.at(random.bounded(4)));
         e.guests.append(g);
     }
     expectSameGuests(e);

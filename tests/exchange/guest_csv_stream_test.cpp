@@ -112,9 +112,9 @@ QList<Guest> literalParse(const QString& input)
 
 QString describe(const Guest& g)
 {
-    return QStringList{g.name,    g.group,   g.meal,
-                       g.note,    g.rsvp,    g.side,
-                       g.dietary, g.contact, g.child ? u"child"_qs : u"adult"_qs}
+    return QStringList{g.name,    g.group,       g.meal,
+                       g.note,    g.rsvp.text(), g.side,
+                       g.dietary, g.contact,     g.child ? u"child"_qs : u"adult"_qs}
         .join(u'|');
 }
 

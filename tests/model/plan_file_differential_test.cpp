@@ -53,6 +53,10 @@ Event randomEvent(std::mt19937& rng)
         g.name = randomText(rng);
         g.group = randomText(rng);
         g.note = randomText(rng);
+        // The known replies take a shortcut in the reader; other texts do not.
+        static const QString replies[] = {QStringLiteral("yes"), QStringLiteral("no"),
+                                          QStringLiteral("maybe"), QString()};
+        g.rsvp = Reply::fromText(rng() % 2 ? randomText(rng) : replies[rng() % 4]);
         if (!e.tables.isEmpty() && rng() % 2) {
             g.tableID = e.tables[int(rng() % e.tables.size())].id;
             g.seat = qint64(rng() % 10);

@@ -31,7 +31,7 @@ Event sampleEvent()
     g.tableID = kTable;
     g.seat = 3;
     g.locked = true;
-    g.rsvp = QStringLiteral("yes");
+    g.rsvp = Reply::Kind::yes;
     g.side = QStringLiteral("Bride");
     g.child = true;
     g.dietary = QStringLiteral("nuts");
@@ -197,7 +197,7 @@ TEST(PlanFileReader, MissingAndNullKeysTakeTheirDefaults)
         EXPECT_FALSE(g.tableID);
         EXPECT_FALSE(g.seat);
         EXPECT_FALSE(g.locked || g.child || g.arrived);
-        EXPECT_TRUE(g.group.isEmpty() && g.rsvp.isEmpty() && g.contact.isEmpty());
+        EXPECT_TRUE(g.group.isEmpty() && g.rsvp == Reply::Kind::none && g.contact.isEmpty());
     }
     EXPECT_NE(e.guests[0].id, e.guests[1].id);
     ASSERT_EQ(e.tables.size(), 1);
@@ -508,7 +508,6 @@ TEST(Records, EveryFieldTakesPartInEqualityAndEveryTextIsComparedCanonically)
         {"group", [](Event& e) -> QString& { return e.guests[0].group; }},
         {"meal", [](Event& e) -> QString& { return e.guests[0].meal; }},
         {"note", [](Event& e) -> QString& { return e.guests[0].note; }},
-        {"rsvp", [](Event& e) -> QString& { return e.guests[0].rsvp; }},
         {"side", [](Event& e) -> QString& { return e.guests[0].side; }},
         {"dietary", [](Event& e) -> QString& { return e.guests[0].dietary; }},
         {"contact", [](Event& e) -> QString& { return e.guests[0].contact; }},
@@ -542,6 +541,7 @@ TEST(Records, EveryFieldTakesPartInEqualityAndEveryTextIsComparedCanonically)
         {"seat absent", [](Event& e) { e.guests[0].seat.reset(); }},
         {"seat other", [](Event& e) { e.guests[0].seat = 4; }},
         {"locked", [](Event& e) { e.guests[0].locked = false; }},
+        {"rsvp", [](Event& e) { e.guests[0].rsvp = Reply::Kind::no; }},
         {"child", [](Event& e) { e.guests[0].child = false; }},
         {"arrived", [](Event& e) { e.guests[0].arrived = false; }},
         {"guest order", [](Event& e) { e.guests.swapItemsAt(0, 1); }},

@@ -182,7 +182,7 @@ Guest readGuest(const Fields& f)
     g.tableID = f.id("tableID");
     g.seat = f.integer("seat");
     g.locked = f.boolean("locked").value_or(false);
-    g.rsvp = f.text("rsvp").value_or(QString());
+    g.rsvp = Reply::fromText(f.text("rsvp").value_or(QString()));
     g.side = f.text("side").value_or(QString());
     g.child = f.boolean("child").value_or(false);
     g.dietary = f.text("dietary").value_or(QString());

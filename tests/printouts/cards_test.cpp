@@ -90,9 +90,9 @@ TEST_F(CardsFixture, OrderByTableNameLikeAFileBrowserThenBySeat)
     addGuest("two-1", t2, 1);
     addGuest("three-1", t3, 1);
     addGuest("gone", QUuid::createUuid(), 5);
-    addGuest("declined", t2, 3).rsvp = QStringLiteral("no");
+    addGuest("declined", t2, 3).rsvp = Reply::Kind::no;
     addGuest("unseated", std::nullopt, std::nullopt);
-    addGuest("maybe", t10, 2).rsvp = QStringLiteral("maybe");
+    addGuest("maybe", t10, 2).rsvp = Reply::Kind::maybe;
     EXPECT_EQ(namesOf(placeCardGuests(e)), QStringList({"gone", "two-none", "two-1", "two-2",
                                                         "three-1", "three-2", "ten-1", "maybe"}));
 }
@@ -274,8 +274,8 @@ TEST_F(CardsFixture, ATablePage)
     addTable("Empty");
     for (int i = 1; i <= 25; ++i)
         addGuest(QStringLiteral("Guest %1").arg(i).toUtf8().constData(), t, i);
-    e.guests[1].rsvp = QStringLiteral("no");
-    e.guests[2].rsvp = QStringLiteral("maybe");
+    e.guests[1].rsvp = Reply::Kind::no;
+    e.guests[2].rsvp = Reply::Kind::maybe;
 
     const Document doc = tableCardsDocument(e, a4());
     ASSERT_EQ(doc.pages.size(), 2);

@@ -106,7 +106,7 @@ protected:
         seated.meal = n;
         seated.dietary = n;
         seated.contact = n;
-        seated.rsvp = QStringLiteral("yes");
+        seated.rsvp = Reply::Kind::yes;
         seated.tableID = t.id;
         seated.seat = 1;
         Guest waiting;

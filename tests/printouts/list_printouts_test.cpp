@@ -294,8 +294,8 @@ struct ListFixture : ::testing::Test
         add("guest 2", t2, 2, "");
         add("Émile Roux", {}, {}, "fish");
         add("Bo", {}, {}, "Fish");
-        add("Cy", t2, 3, "Zander").rsvp = QStringLiteral("no");
-        add("Bo", t2, 4, "").rsvp = QStringLiteral("maybe");
+        add("Cy", t2, 3, "Zander").rsvp = Reply::Kind::no;
+        add("Bo", t2, 4, "").rsvp = Reply::Kind::maybe;
     }
 
     Guest& add(const char* name, std::optional<QUuid> table, std::optional<qint64> seat,
@@ -336,7 +336,7 @@ TEST_F(ListFixture, Catering)
     e.guests[7].child = true;
     // A table whose only guest declined adds no section.
     e.guests[1].tableID = t3;
-    e.guests[1].rsvp = QStringLiteral("no");
+    e.guests[1].rsvp = Reply::Kind::no;
     const QStringList rows = rowTexts(cateringRows(e));
     const QStringList expected{"# Meals (6 guests, 1 children)",
                                // Counts come from the figures: largest first, then by name.
@@ -358,9 +358,9 @@ TEST_F(ListFixture, CateringOrdersMealsOfATableByCodePoint)
 
 TEST_F(ListFixture, Replies)
 {
-    e.guests[0].rsvp = QStringLiteral("yes");
+    e.guests[0].rsvp = Reply::Kind::yes;
     e.guests[6].contact = QStringLiteral("555-0101");
-    e.guests[2].rsvp = QStringLiteral("Yes"); // not an answer the lists know
+    e.guests[2].rsvp = Reply::fromText(QStringLiteral("Yes")); // not an answer the lists know
     EXPECT_EQ(rowTexts(repliesRows(e)),
               QStringList({"# No reply yet (4)", "    Adam Smith", "    Bo", "    Émile Roux",
                            "    guest 2", "# Maybe (1)", "    Bo", "# Coming (1)", "    zoë Brandt",

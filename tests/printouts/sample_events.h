@@ -63,12 +63,12 @@ inline Event weddingEvent()
     }
     e.guests[0].name = QStringLiteral("Aunt Margaretha Lindqvist-Okafor");
     e.guests[3].dietary = QStringLiteral("Nut allergy");
-    e.guests[5].rsvp = QStringLiteral("yes");
+    e.guests[5].rsvp = Reply::Kind::yes;
     e.guests[5].contact = QStringLiteral("+44 20 7946 0000");
-    e.guests[6].rsvp = QStringLiteral("maybe");
+    e.guests[6].rsvp = Reply::Kind::maybe;
     e.guests[7].child = true;
-    e.guests[10].rsvp = QStringLiteral("no");
-    e.guests[11].rsvp = QStringLiteral("no");
+    e.guests[10].rsvp = Reply::Kind::no;
+    e.guests[11].rsvp = Reply::Kind::no;
     e.guests[12].meal.clear();
 
     for (int i = 0; i < 10; ++i) {
@@ -102,7 +102,7 @@ inline Event largeEvent()
         if (i % 50 == 0)
             g.dietary = QStringLiteral("Gluten free");
         if (i % 7 == 0)
-            g.rsvp = QStringLiteral("yes");
+            g.rsvp = Reply::Kind::yes;
         e.guests.append(g);
     }
     for (int i = 0; i < 125; ++i) {

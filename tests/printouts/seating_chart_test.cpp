@@ -234,7 +234,7 @@ TEST(SeatingChartDocument, TitleSubtitleAndNamesOnOnePage)
     seatGuests(e, 1, 3, QStringLiteral("R"));
     Guest declined;
     declined.name = QStringLiteral("Declined but seated");
-    declined.rsvp = QStringLiteral("no");
+    declined.rsvp = Reply::Kind::no;
     declined.tableID = e.tables[1].id;
     e.guests.append(declined);
     Guest waiting;

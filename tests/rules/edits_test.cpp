@@ -359,7 +359,7 @@ TEST(AddGuests, SkipsNamesAlreadyListedUpToFoldingAndAppendsTheRestUnchanged)
     seated.tableID = t.id;
     seated.seat = 3;
     seated.locked = true;
-    seated.rsvp = QStringLiteral("yes");
+    seated.rsvp = Reply::Kind::yes;
     const Guest ben = guestNamed("Ben");
     const QList<Guest> incoming = {guestNamed("  ANNA   berg "), seated, guestNamed("ake ost"),
                                    ben};

@@ -14,7 +14,7 @@ Guest guest(const char* name, const char* rsvp = "", bool seated = false)
 {
     Guest g;
     g.name = QString::fromUtf8(name);
-    g.rsvp = QString::fromUtf8(rsvp);
+    g.rsvp = Reply::fromText(QString::fromUtf8(rsvp));
     if (seated)
         g.tableID = QUuid::createUuid();
     return g;

@@ -173,7 +173,7 @@ QList<QList<QUuid>> prepare(Event& e)
     }
 
     for (Guest& g : e.guests) {
-        if (g.rsvp == QLatin1String("no")) {
+        if (g.rsvp.text() == QLatin1String("no")) {
             g.tableID.reset();
             g.seat.reset();
             g.locked = false;
@@ -214,7 +214,7 @@ QList<QList<QUuid>> prepare(Event& e)
     QList<QList<QUuid>> units;
     for (qsizetype i = 0; i < e.guests.size(); ++i) {
         const Guest& g = e.guests.at(i);
-        if (g.tableID || g.rsvp == QLatin1String("no"))
+        if (g.tableID || g.rsvp.text() == QLatin1String("no"))
             continue;
         const qsizetype at = unitKeys.indexOf(keys.at(i));
         if (at < 0) {

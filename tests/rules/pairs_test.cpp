@@ -104,7 +104,7 @@ TEST_F(PairsTest, ClashesReportEachTwoGuestsOnceInFirstForm)
 TEST_F(PairsTest, ClashAtATableThatNoLongerExistsAndByADeclinedGuest)
 {
     // t names no table of the event at all; y has declined.
-    e.guests[1].rsvp = QStringLiteral("no");
+    e.guests[1].rsvp = Reply::Kind::no;
     e.apart = {Apart{y.id, x.id}};
     EXPECT_EQ(clashes(e).size(), 1);
     EXPECT_EQ(clashingTables(e), QSet<QUuid>{t});

@@ -99,9 +99,9 @@ TEST(SeatEveryone, DeclinedGuestsAreTakenOutEvenWhenLockedAndAreNotCounted)
     const SeatTable top = makeTable(4, true);
     e.tables = {top};
     Guest locked = seatedGuest("Declined", top, 1, true);
-    locked.rsvp = "no";
+    locked.rsvp = Reply::Kind::no;
     Guest capital = makeGuest("Capital No");
-    capital.rsvp = "No"; // not a refusal: letter case counts
+    capital.rsvp = Reply::fromText("No"); // not a refusal: letter case counts
     e.guests = {locked, capital};
 
     EXPECT_EQ(seatEveryone(e), 1);
@@ -312,7 +312,7 @@ TEST(SeatEveryone, NoGuestsOrNothingToSeatOnlyClearsWhatMayBeCleared)
     e.tables = {top};
     Guest kept = seatedGuest("Kept", top, 4, false);
     Guest gone = seatedGuest("Gone", top, 1, true);
-    gone.rsvp = "no";
+    gone.rsvp = Reply::Kind::no;
     e.guests = {kept, gone};
     Event expected = e;
     expected.guests[1].tableID.reset();
@@ -380,7 +380,7 @@ public:
             g.id = chance(4) && !e.guests.isEmpty() ? e.guests.at(below(i)).id : id();
             g.name = QString("Guest %1").arg(i);
             g.group = groups.at(below(groups.size()));
-            g.rsvp = replies.at(below(replies.size()));
+            g.rsvp = Reply::fromText(replies.at(below(replies.size())));
             g.locked = chance(25);
             const int where = below(10);
             if (where < 4 && !e.tables.isEmpty()) {

@@ -107,7 +107,7 @@ TEST(SeatingLookup, FreeCountsEveryoneAtTheIdWhateverTheirReply)
     const SeatTable t = makeTable(8);
     e.tables = {t};
     fill(e, t, {1, 2, 3, 4, 5, 6, 7, none});
-    e.guests[0].rsvp = QStringLiteral("no");
+    e.guests[0].rsvp = Reply::Kind::no;
 
     EXPECT_EQ(free(e, t), 0);
     EXPECT_EQ(freeSeats(e, t.id), 0);

@@ -30,7 +30,7 @@ TEST(Demo, HasTheFixedGuestList)
         names.insert(g.name);
         ++meals[g.meal];
         EXPECT_FALSE(g.name.trimmed().isEmpty());
-        EXPECT_TRUE(g.rsvp.isEmpty());
+        EXPECT_TRUE(g.rsvp.text().isEmpty());
         EXPECT_FALSE(g.child);
         EXPECT_TRUE(g.dietary.isEmpty());
         EXPECT_TRUE(g.contact.isEmpty());

@@ -458,7 +458,7 @@ TEST_F(ShellStart, FiguresBarKeepsOneHeightFromTheFirstFrame)
         seed.addEvent(QStringLiteral("Empty"));
         seed.loadDemo();
         seed.change([](Event& e) {
-            e.guests[0].rsvp = QStringLiteral("maybe");
+            e.guests[0].rsvp = Reply::Kind::maybe;
             e.guests[1].child = true;
             e.guests[2].arrived = true;
         });

@@ -162,14 +162,14 @@ TEST(SummaryBar, OneReplyBringsTheReplyItem)
     bar.setEvent(e);
     EXPECT_FALSE(bar.itemShown(Item::replies));
 
-    e.guests[10].rsvp = QStringLiteral("maybe");
+    e.guests[10].rsvp = Reply::Kind::maybe;
     bar.setEvent(e);
     EXPECT_TRUE(bar.itemShown(Item::replies));
     EXPECT_EQ(bar.itemText(Item::replies),
               QString::fromUtf8("0 coming \u00B7 1 maybe \u00B7 0 not \u00B7 73 no reply"));
 
-    e.guests[11].rsvp = QStringLiteral("yes");
-    e.guests[12].rsvp = QStringLiteral("no");
+    e.guests[11].rsvp = Reply::Kind::yes;
+    e.guests[12].rsvp = Reply::Kind::no;
     bar.setEvent(e);
     EXPECT_EQ(bar.itemText(Item::replies),
               QString::fromUtf8("1 coming \u00B7 1 maybe \u00B7 1 not \u00B7 71 no reply"));

@@ -192,13 +192,13 @@ public:
         store.change([](Event& e) {
             QList<Guest>& g = e.guests;
             for (qsizetype i = 0; i < g.size(); ++i)
-                g[i].rsvp = i % 7 == 3   ? QStringLiteral("maybe")
-                            : i % 5 == 4 ? QString()
-                                         : QStringLiteral("yes");
+                g[i].rsvp = i % 7 == 3   ? Reply::Kind::maybe
+                            : i % 5 == 4 ? Reply::Kind::none
+                                         : Reply::Kind::yes;
             for (const int i : {1, 9, 15, 22, 30})
                 unseat(e, g[i].id);
-            g[9].rsvp = QStringLiteral("no");
-            g[12].rsvp = QStringLiteral("no");
+            g[9].rsvp = Reply::Kind::no;
+            g[12].rsvp = Reply::Kind::no;
             g[2].dietary = QStringLiteral("Nut allergy");
             g[21].dietary = QStringLiteral("Gluten-free");
             g[15].child = true;

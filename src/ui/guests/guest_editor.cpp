@@ -37,8 +37,6 @@ constexpr int kMinimumHeight = 560;
 // offered in a list with a search field.
 constexpr qsizetype kPlainMenuLimit = 30;
 
-const QString kNo = QStringLiteral("no");
-
 // Keeps the pairs that name the guest only while the user kept them, then
 // appends the ones the user added, when both of their guests exist.
 void mergePairs(QList<Apart>& stored, const QList<Apart>& working, const QUuid& guestId,
@@ -107,7 +105,7 @@ void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
         g.child = edited.child;
         g.arrived = edited.arrived;
     }
-    if (edited.rsvp == kNo)
+    if (edited.rsvp == Reply::Kind::no)
         unseat(e, edited.id);
     Guest& g = e.guests[at];
     if (g.tableID)
@@ -155,13 +153,12 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     reply_ = new QComboBox(page);
     reply_->setObjectName(QStringLiteral("replyPicker"));
     reply_->setAccessibleName(tr("Reply"));
-    reply_->addItem(tr("No reply yet"), QString());
-    reply_->addItem(tr("Coming"), QStringLiteral("yes"));
-    reply_->addItem(tr("Maybe"), QStringLiteral("maybe"));
-    reply_->addItem(tr("Not coming"), QStringLiteral("no"));
+    reply_->addItem(tr("No reply yet"), int(Reply::Kind::none));
+    for (const Reply::Kind kind : {Reply::Kind::yes, Reply::Kind::maybe, Reply::Kind::no})
+        reply_->addItem(rsvpLabel(kind), int(kind));
     // A reply outside the four (from an older file, say) shows no choice
     // and is kept unless the user picks one.
-    reply_->setCurrentIndex(reply_->findData(guest.rsvp));
+    reply_->setCurrentIndex(reply_->findData(int(guest.rsvp.kind())));
     auto* replyLabel = new QLabel(tr("Reply"), page);
     replyLabel->setBuddy(reply_);
     form_->addRow(replyLabel, reply_);
@@ -264,7 +261,7 @@ Guest GuestEditor::workingGuest() const
     g.meal = meal_->text();
     g.note = note_->text();
     if (reply_->currentIndex() >= 0)
-        g.rsvp = reply_->currentData().toString();
+        g.rsvp = Reply::Kind(reply_->currentData().toInt());
     g.side = side_->text();
     g.dietary = dietary_->text();
     g.contact = contact_->text();

@@ -85,13 +85,13 @@ bool passes(const Guest& g, Filter filter)
 {
     switch (filter) {
     case Filter::yes:
-        return g.rsvp == u"yes";
+        return g.rsvp == Reply::Kind::yes;
     case Filter::maybe:
-        return g.rsvp == u"maybe";
+        return g.rsvp == Reply::Kind::maybe;
     case Filter::no:
-        return g.rsvp == u"no";
+        return g.rsvp == Reply::Kind::no;
     case Filter::none:
-        return g.rsvp.isEmpty();
+        return g.rsvp == Reply::Kind::none;
     case Filter::diet:
         return !blankText(g.dietary);
     case Filter::kids:
@@ -358,7 +358,7 @@ bool GuestListModel::rebuild(const std::optional<Event>& event, const QString& s
             const Guest& g = guests.at(i);
             if (!passes(g, filter) || !matchesComposed(g, wanted))
                 continue;
-            const bool declined = g.rsvp == u"no";
+            const bool declined = g.rsvp == Reply::Kind::no;
             if (!g.tableID && !declined)
                 sections[int(Section::notSeated)].append(i);
             if (g.tableID)
@@ -522,7 +522,7 @@ QVariant GuestListModel::data(const QModelIndex& index, int role) const
     case SecondaryRole:
         return secondaryLine(*g);
     case ReplyRole:
-        return g->rsvp;
+        return int(g->rsvp.kind());
     case ReplyLabelRole:
         return rsvpLabel(*g);
     case TableNameRole:

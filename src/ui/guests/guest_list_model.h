@@ -87,7 +87,7 @@ public:
         SectionRole,                 ///< Section, as int
         GuestIdRole,                 ///< QUuid
         SecondaryRole,               ///< the secondary line
-        ReplyRole,                   ///< the stored reply code
+        ReplyRole,                   ///< the reply's `Reply::Kind`, as an int
         ReplyLabelRole,              ///< `rsvpLabel`
         TableNameRole,               ///< the table's name; invalid when the guest has none
         ClashRole,                   ///< bool: the row shows the clash marker

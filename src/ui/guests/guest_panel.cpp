@@ -48,8 +48,6 @@ constexpr int kHintLines = 3;
 // are offered in a list with a search field.
 constexpr qsizetype kSeatAtMenuLimit = 30;
 
-const QString kNo = QStringLiteral("no");
-
 std::optional<QString> openFileDialog(QWidget* parent)
 {
     const QString path = QFileDialog::getOpenFileName(
@@ -224,7 +222,7 @@ void GuestPanel::refresh()
         qint64 attending = 0;
         for (const Guest& g : e->guests) {
             arrived += g.arrived;
-            attending += g.rsvp != kNo;
+            attending += g.rsvp.kind() != Reply::Kind::no;
         }
         checkInLine_->setText(tr("Check-in: tap a guest to mark them as arrived (tap again to "
                                  "undo). %1 of %2 here.")
@@ -308,14 +306,14 @@ void GuestPanel::toggleLocked(const QUuid& guestId)
     store_.change([&](Event& e) { toggleLock(e, guestId); });
 }
 
-void GuestPanel::setReply(const QUuid& guestId, const QString& reply)
+void GuestPanel::setReply(const QUuid& guestId, Reply reply)
 {
     store_.change([&](Event& e) {
         Guest* g = findGuest(e, guestId);
         if (!g)
             return;
         g->rsvp = reply;
-        if (reply == kNo)
+        if (reply == Reply::Kind::no)
             unseat(e, guestId);
     });
 }
@@ -332,12 +330,13 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
 
     QMenu* reply = menu->addMenu(tr("Reply"));
     reply->setObjectName(QStringLiteral("replyMenu"));
-    const std::pair<QString, QString> replies[] = {{tr("Coming"), QStringLiteral("yes")},
-                                                   {tr("Maybe"), QStringLiteral("maybe")},
-                                                   {tr("Not coming"), kNo},
-                                                   {tr("No reply yet"), QString()}};
-    for (const auto& [label, code] : replies)
-        reply->addAction(label, this, [this, id, code = code] { setReply(id, code); });
+    const std::pair<QString, Reply::Kind> replies[] = {
+        {rsvpLabel(Reply::Kind::yes), Reply::Kind::yes},
+        {rsvpLabel(Reply::Kind::maybe), Reply::Kind::maybe},
+        {rsvpLabel(Reply::Kind::no), Reply::Kind::no},
+        {tr("No reply yet"), Reply::Kind::none}};
+    for (const auto& [label, kind] : replies)
+        reply->addAction(label, this, [this, id, kind = kind] { setReply(id, kind); });
 
     menu->addAction(guest->arrived ? tr("Not arrived") : tr("Arrived"), this,
                     [this, id] { toggleArrived(id); });

@@ -115,7 +115,7 @@ private:
     void fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest);
     void toggleArrived(const QUuid& guestId);
     void toggleLocked(const QUuid& guestId);
-    void setReply(const QUuid& guestId, const QString& reply);
+    void setReply(const QUuid& guestId, Reply reply);
 
     Store& store_;
     QWidget* controls_;

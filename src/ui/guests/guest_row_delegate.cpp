@@ -56,15 +56,25 @@ struct ReplyLook
     QColor colour;
 };
 
-ReplyLook replyLook(const QString& rsvp, const QColor& accent)
+ReplyLook replyLook(Reply::Kind reply, const QColor& accent)
 {
-    if (rsvp == u"yes")
+    switch (reply) {
+    case Reply::Kind::yes:
         return {GuestGlyph::replyYes, kGreen};
-    if (rsvp == u"no")
+    case Reply::Kind::no:
         return {GuestGlyph::replyNo, kRed};
-    if (rsvp == u"maybe")
+    case Reply::Kind::maybe:
         return {GuestGlyph::replyMaybe, accent};
+    case Reply::Kind::none:
+    case Reply::Kind::other:
+        break;
+    }
     return {GuestGlyph::replyNone, accent};
+}
+
+Reply::Kind replyOf(const QModelIndex& index)
+{
+    return Reply::Kind(index.data(Model::ReplyRole).toInt());
 }
 
 } // namespace
@@ -164,7 +174,7 @@ void GuestRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     // Name, struck through for a guest who is not coming, and the line below.
     QFont nameFont = opt.font;
-    nameFont.setStrikeOut(index.data(Model::ReplyRole).toString() == u"no");
+    nameFont.setStrikeOut(replyOf(index) == Reply::Kind::no);
     painter->setFont(nameFont);
     painter->setPen(text);
     painter->drawText(parts.name, Qt::AlignLeft | Qt::AlignVCenter,
@@ -181,7 +191,7 @@ void GuestRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     // Reply, clash marker and table.
-    const ReplyLook reply = replyLook(index.data(Model::ReplyRole).toString(), accent);
+    const ReplyLook reply = replyLook(replyOf(index), accent);
     painter->drawPixmap(parts.reply.topLeft(), guestGlyph(reply.glyph, reply.colour, small, dpr));
     const bool clash = !parts.clash.isNull();
     if (clash)

@@ -150,7 +150,7 @@ TEST_F(GuestEditorTest, NotComingLeavesTheGuestUnseatedAndUnlockedDespiteTheSwit
     const qsizetype depth = store().undoDepth();
     QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
     const Guest ann = guestNamed("Ann");
-    EXPECT_EQ(ann.rsvp, "no");
+    EXPECT_EQ(ann.rsvp.text(), "no");
     EXPECT_FALSE(ann.tableID);
     EXPECT_FALSE(ann.seat);
     EXPECT_FALSE(ann.locked);

@@ -31,7 +31,7 @@ inline Guest guest(const QString& name, const QString& group = {}, const QString
     Guest g;
     g.name = name;
     g.group = group;
-    g.rsvp = rsvp;
+    g.rsvp = Reply::fromText(rsvp);
     return g;
 }
 

@@ -77,14 +77,14 @@ TEST_F(GuestMenuTest, EachReplyIsStoredAndNotComingUnseats)
     for (const auto& [label, code] : cases) {
         auto menu = menuOf("Ann");
         item(submenu(menu.get(), "Reply"), QString::fromUtf8(label))->trigger();
-        EXPECT_EQ(guestNamed("Ann").rsvp, QString::fromUtf8(code)) << label;
+        EXPECT_EQ(guestNamed("Ann").rsvp.text(), QString::fromUtf8(code)) << label;
         EXPECT_TRUE(guestNamed("Ann").tableID) << label;
     }
 
     const qsizetype depth = store().undoDepth();
     item(submenu(menuOf("Ann").get(), "Reply"), "Not coming")->trigger();
     const Guest ann = guestNamed("Ann");
-    EXPECT_EQ(ann.rsvp, "no");
+    EXPECT_EQ(ann.rsvp.text(), "no");
     EXPECT_FALSE(ann.tableID);
     EXPECT_FALSE(ann.seat);
     EXPECT_FALSE(ann.locked);
