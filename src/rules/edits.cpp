@@ -1,6 +1,7 @@
 #include "rules/edits.h"
 
 #include "model/text.h"
+#include "rules/seating.h"
 
 #include <QSet>
 
@@ -52,6 +53,27 @@ void arrangeTables(Event& e, double width)
         t.x = kGridOrigin + kColumnPitch * static_cast<double>(i % columns);
         t.y = kGridOrigin + kRowPitch * static_cast<double>(i / columns);
     }
+}
+
+std::optional<QString> saveTable(Event& e, const SeatTable& working)
+{
+    const QString name = trimText(working.name);
+    QString storedName;
+    for (SeatTable& t : e.tables) {
+        if (t.id != working.id)
+            continue;
+        if (!name.isEmpty())
+            t.name = name;
+        t.round = working.round;
+        t.shape = working.shape;
+        t.reserved = working.reserved;
+        storedName = t.name;
+        break;
+    }
+    const MovedOut out = resize(e, working.id, working.seats);
+    if (out.moved >= 1)
+        return out.message(storedName);
+    return std::nullopt;
 }
 
 void removeTable(Event& e, const QUuid& tableId)

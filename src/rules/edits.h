@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+
 namespace tovelin {
 
 /// Floor-plan grid used when tables are placed in rows and columns.
@@ -23,6 +25,11 @@ QString nextTableName(const Event& e);
 
 /// Puts every table on the grid, as many columns as fit in `width`.
 void arrangeTables(Event& e, double width);
+
+/// Saves the editor's working copy into the event (name when not blank,
+/// round, shape, reservation; then the seat count through `resize`). The
+/// message for the banner when guests had to leave the table, else nullopt.
+std::optional<QString> saveTable(Event& e, const SeatTable& working);
 
 /// Removes the table; its guests are left unseated and unlocked.
 void removeTable(Event& e, const QUuid& tableId);

@@ -28,6 +28,14 @@ Guest guestNamed(const QString& name)
     return g;
 }
 
+SeatTable seatsTable(qint64 seats)
+{
+    SeatTable t = namedTable(QStringLiteral("Table"), 200);
+    t.x = 300;
+    t.seats = seats;
+    return t;
+}
+
 // --- nextTableName ----------------------------------------------------------
 
 struct NameCase
@@ -397,6 +405,52 @@ TEST(AddGuests, EmptyNameMatchesABlankName)
     Event e;
     e.guests = {guestNamed("   ")};
     EXPECT_EQ(addGuests(e, {guestNamed(""), guestNamed("x")}), (AddedGuests{1, 1}));
+}
+
+// --- saveTable ----------------------------------------------------------------
+
+TEST(SaveTable, StoresTheFormAndReportsGuestsMovedOut)
+{
+    Event e;
+    e.tables = {seatsTable(4)};
+    for (int i = 0; i < 4; ++i) {
+        e.guests.append(guestNamed(QStringLiteral("G%1").arg(i)));
+        seat(e, e.guests.last().id, e.tables.first().id);
+    }
+    SeatTable working = e.tables.first();
+    working.name = QStringLiteral("  Family \n");
+    working.seats = 6;
+    working.x = 999;
+    working.shape = QStringLiteral("oval");
+    working.round = false;
+    EXPECT_EQ(saveTable(e, working), std::nullopt);
+    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family"));
+    EXPECT_EQ(e.tables.first().seats, 6);
+    EXPECT_EQ(e.tables.first().shape, QStringLiteral("oval"));
+    EXPECT_EQ(e.tables.first().x, 300) << "the position is not the form's";
+
+    working.name = QStringLiteral("   ");
+    working.seats = 4;
+    EXPECT_EQ(saveTable(e, working), std::nullopt) << "nobody had to move";
+    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family")) << "a blank name keeps the old";
+
+    working.name = QStringLiteral("Kids");
+    working.seats = 2;
+    const std::optional<QString> note = saveTable(e, working);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(*note, (MovedOut{2, 0}.message(QStringLiteral("Kids"))));
+    EXPECT_EQ(guestsAt(e, e.tables.first().id).size(), 2);
+}
+
+TEST(SaveTable, OfADeletedTableChangesNothing)
+{
+    Event e;
+    e.tables = {seatsTable(4)};
+    SeatTable working = seatsTable(1);
+    working.name = QStringLiteral("Gone");
+    const Event before = e;
+    EXPECT_EQ(saveTable(e, working), std::nullopt);
+    EXPECT_EQ(e, before);
 }
 
 } // namespace

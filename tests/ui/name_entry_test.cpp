@@ -4,6 +4,7 @@
 // editor and the events list show it with their widgets; this is the table
 // editor's save.
 
+#include "rules/edits.h"
 #include "ui/floor/floor_layout.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ TEST(NameEntry, TheTableEditorsSaveTrimsAndKeepsTheOldNameForABlankOne)
 
     SeatTable working = e.tables.first();
     working.name = kPadded;
-    floorplan::saveTable(e, working);
+    saveTable(e, working);
     EXPECT_EQ(e.tables.first().name, kTrimmed);
 
     working.name = kBlank;
-    floorplan::saveTable(e, working);
+    saveTable(e, working);
     EXPECT_EQ(e.tables.first().name, kTrimmed);
 }
 

@@ -12,19 +12,6 @@
 
 namespace tovelin::floorplan {
 
-namespace {
-
-template <typename T> qsizetype indexById(const QList<T>& list, const QUuid& id)
-{
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
-
 QSizeF canvasSize(const Event& e)
 {
     double mx = 0;
@@ -267,26 +254,6 @@ void chooseReserved(SeatTable& t, bool on)
         t.reserved = true;
     else
         t.reserved.reset();
-}
-
-std::optional<QString> saveTable(Event& e, const SeatTable& working)
-{
-    const QString name = trimText(working.name);
-    QString storedName;
-    const qsizetype i = indexById(e.tables, working.id);
-    if (i >= 0) {
-        SeatTable& t = e.tables[i];
-        if (!name.isEmpty())
-            t.name = name;
-        t.round = working.round;
-        t.shape = working.shape;
-        t.reserved = working.reserved;
-        storedName = t.name;
-    }
-    const MovedOut out = resize(e, working.id, working.seats);
-    if (out.moved >= 1)
-        return out.message(storedName);
-    return std::nullopt;
 }
 
 double clampZoom(double zoom, double fit)

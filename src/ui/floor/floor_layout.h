@@ -132,11 +132,6 @@ void chooseShape(SeatTable& t, const QString& code);
 /// The reserve switch: on stores true, off removes the value.
 void chooseReserved(SeatTable& t, bool on);
 
-/// Saves the editor's working copy into the event (name when not blank,
-/// round, shape, reservation; then the seat count through `resize`). The
-/// message for the banner when guests had to leave the table, else nullopt.
-std::optional<QString> saveTable(Event& e, const SeatTable& working);
-
 /// View scale limits and steps; the plan itself is never scaled.
 inline constexpr double kZoomMinimum = 0.2;
 inline constexpr double kZoomMaximum = 3.0;

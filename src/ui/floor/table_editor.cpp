@@ -146,7 +146,7 @@ void TableEditor::save()
 {
     std::optional<QString> note;
     const SeatTable working = table_;
-    store_.change([&](Event& e) { note = fp::saveTable(e, working); });
+    store_.change([&](Event& e) { note = saveTable(e, working); });
     if (note && onNote_)
         onNote_(*note);
     accept();

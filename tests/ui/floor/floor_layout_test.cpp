@@ -3,6 +3,7 @@
 // save.
 
 #include "model/plan_file.h"
+#include "rules/edits.h"
 #include "rules/seating.h"
 #include "ui/floor/floor_layout.h"
 
@@ -194,49 +195,6 @@ TEST(Reserve, OnThenOffLeavesTheKeyOutOfTheFile)
     chooseReserved(working, true);
     saveTable(e, working);
     EXPECT_TRUE(PlanFile::encode({e}).value().contains("\"reserved\":true"));
-}
-
-TEST(Save, StoresTheFormAndReportsGuestsMovedOut)
-{
-    Event e;
-    e.tables = {tableAt(300, 200, 4)};
-    for (int i = 0; i < 4; ++i) {
-        e.guests.append(guest(QStringLiteral("G%1").arg(i)));
-        seat(e, e.guests.last().id, e.tables.first().id);
-    }
-    SeatTable working = e.tables.first();
-    working.name = QStringLiteral("  Family \n");
-    working.seats = 6;
-    working.x = 999;
-    chooseShape(working, QStringLiteral("oval"));
-    EXPECT_EQ(saveTable(e, working), std::nullopt);
-    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family"));
-    EXPECT_EQ(e.tables.first().seats, 6);
-    EXPECT_EQ(e.tables.first().shape, QStringLiteral("oval"));
-    EXPECT_EQ(e.tables.first().x, 300) << "the position is not the form's";
-
-    working.name = QStringLiteral("   ");
-    working.seats = 4;
-    EXPECT_EQ(saveTable(e, working), std::nullopt) << "nobody had to move";
-    EXPECT_EQ(e.tables.first().name, QStringLiteral("Family")) << "a blank name keeps the old";
-
-    working.name = QStringLiteral("Kids");
-    working.seats = 2;
-    const std::optional<QString> note = saveTable(e, working);
-    ASSERT_TRUE(note);
-    EXPECT_EQ(*note, (MovedOut{2, 0}.message(QStringLiteral("Kids"))));
-    EXPECT_EQ(guestsAt(e, e.tables.first().id).size(), 2);
-}
-
-TEST(Save, OfADeletedTableChangesNothing)
-{
-    Event e;
-    e.tables = {tableAt(300, 200, 4)};
-    SeatTable working = tableAt(500, 500, 1);
-    working.name = QStringLiteral("Gone");
-    const Event before = e;
-    EXPECT_EQ(saveTable(e, working), std::nullopt);
-    EXPECT_EQ(e, before);
 }
 
 TEST(Zoom, FitShowsTheWholePlanButNeverEnlarges)
