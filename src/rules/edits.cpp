@@ -7,8 +7,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tovelin {
+
+namespace {
+
+// Keeps the pairs that name the guest only while the user kept them, then
+// appends the ones the user added, when both of their guests exist.
+void mergePairs(QList<Apart>& stored, const QList<Apart>& working, const QUuid& guestId,
+                const QSet<QUuid>& known)
+{
+    const QSet<Apart> wanted(working.cbegin(), working.cend());
+    QList<Apart> kept;
+    kept.reserve(stored.size() + working.size());
+    for (const Apart& p : std::as_const(stored)) {
+        if ((p.a == guestId || p.b == guestId) && !wanted.contains(p))
+            continue;
+        kept.append(p);
+    }
+    QSet<Apart> present(kept.cbegin(), kept.cend());
+    for (const Apart& p : working) {
+        if (present.contains(p))
+            continue;
+        if (known.contains(p.a) && known.contains(p.b)) {
+            kept.append(p);
+            present.insert(p);
+        }
+    }
+    stored = std::move(kept);
+}
+
+} // namespace
 
 QString nextTableName(const Event& e)
 {
@@ -88,6 +118,52 @@ void removeTable(Event& e, const QUuid& tableId)
         }
     }
     e.tables.removeIf([&](const SeatTable& t) { return t.id == tableId; });
+}
+
+void addGuest(Event& e, const QString& name)
+{
+    Guest g;
+    g.name = name;
+    e.guests.append(g);
+}
+
+void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
+                    const QList<Apart>& together)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < e.guests.size(); ++i) {
+        if (e.guests.at(i).id == edited.id) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        return;
+    {
+        Guest& g = e.guests[at];
+        g.name = trimText(edited.name);
+        g.group = edited.group;
+        g.meal = edited.meal;
+        g.note = edited.note;
+        g.rsvp = edited.rsvp;
+        g.side = edited.side;
+        g.dietary = edited.dietary;
+        g.contact = edited.contact;
+        g.child = edited.child;
+        g.arrived = edited.arrived;
+    }
+    if (edited.rsvp == Reply::Kind::no)
+        unseat(e, edited.id);
+    Guest& g = e.guests[at];
+    if (g.tableID)
+        g.locked = edited.locked;
+
+    QSet<QUuid> known;
+    known.reserve(e.guests.size());
+    for (const Guest& each : std::as_const(e.guests))
+        known.insert(each.id);
+    mergePairs(e.apart, apart, edited.id, known);
+    mergePairs(e.together, together, edited.id, known);
 }
 
 void removeGuest(Event& e, const QUuid& guestId)

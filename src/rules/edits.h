@@ -34,6 +34,17 @@ std::optional<QString> saveTable(Event& e, const SeatTable& working);
 /// Removes the table; its guests are left unseated and unlocked.
 void removeTable(Event& e, const QUuid& tableId);
 
+/// Appends a new guest with the name and nothing else.
+void addGuest(Event& e, const QString& name);
+
+/// Writes the edited guest and the working pair lists into the event: the
+/// guest's details (the name trimmed), unseated when not coming, the lock
+/// only while seated; pairs naming the guest that the user removed go, new
+/// ones are appended when both guests exist. Changes nothing when the guest
+/// is no longer in the event.
+void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
+                    const QList<Apart>& together);
+
 /// Removes the guest and every pair that names them.
 void removeGuest(Event& e, const QUuid& guestId);
 

@@ -407,6 +407,49 @@ TEST(AddGuests, EmptyNameMatchesABlankName)
     EXPECT_EQ(addGuests(e, {guestNamed(""), guestNamed("x")}), (AddedGuests{1, 1}));
 }
 
+// --- applyGuestEdit -------------------------------------------------------------
+
+TEST(ApplyGuestEdit, WritesTheDetailsAndOnlyThePairsTheUserKept)
+{
+    Event e;
+    e.tables = {seatsTable(4)};
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"})
+        e.guests.append(guestNamed(QString::fromLatin1(name)));
+    const QUuid ann = e.guests.at(0).id, bob = e.guests.at(1).id, cy = e.guests.at(2).id,
+                di = e.guests.at(3).id;
+    e.apart = {Apart{ann, bob}, Apart{cy, di}};
+    e.together = {Apart{ann, cy}};
+
+    Guest edited = e.guests.at(0);
+    edited.name = QStringLiteral("  Ann Lee \n");
+    edited.meal = QStringLiteral("Fish");
+    edited.locked = true;
+    const QUuid ghost = QUuid::createUuid();
+    // Bob is no longer to be kept apart, Di is; a pair with someone who has
+    // gone meanwhile is never written.
+    applyGuestEdit(e, edited, {Apart{ann, di}, Apart{ann, ghost}}, {Apart{ann, cy}});
+    EXPECT_EQ(e.guests.at(0).name, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(e.guests.at(0).meal, QStringLiteral("Fish"));
+    EXPECT_FALSE(e.guests.at(0).locked) << "only a seated guest is locked";
+    EXPECT_EQ(e.apart, (QList<Apart>{Apart{cy, di}, Apart{ann, di}}));
+    EXPECT_EQ(e.together, (QList<Apart>{Apart{ann, cy}}));
+
+    seat(e, ann, e.tables.first().id);
+    applyGuestEdit(e, edited, e.apart, e.together);
+    EXPECT_TRUE(e.guests.at(0).locked);
+
+    // A guest who is not coming leaves the table, and the lock with it.
+    edited.rsvp = Reply::Kind::no;
+    applyGuestEdit(e, edited, e.apart, e.together);
+    EXPECT_FALSE(e.guests.at(0).tableID);
+    EXPECT_FALSE(e.guests.at(0).locked);
+
+    const Event before = e;
+    Guest stranger = guestNamed(QStringLiteral("Gone"));
+    applyGuestEdit(e, stranger, {Apart{stranger.id, ann}}, {});
+    EXPECT_EQ(e, before) << "a guest no longer in the event changes nothing";
+}
+
 // --- saveTable ----------------------------------------------------------------
 
 TEST(SaveTable, StoresTheFormAndReportsGuestsMovedOut)

@@ -1,6 +1,7 @@
 #include "ui/guests/guest_editor.h"
 
 #include "model/text.h"
+#include "rules/edits.h"
 #include "rules/figures.h"
 #include "rules/seating.h"
 #include "store/store.h"
@@ -37,31 +38,6 @@ constexpr int kMinimumHeight = 560;
 // offered in a list with a search field.
 constexpr qsizetype kPlainMenuLimit = 30;
 
-// Keeps the pairs that name the guest only while the user kept them, then
-// appends the ones the user added, when both of their guests exist.
-void mergePairs(QList<Apart>& stored, const QList<Apart>& working, const QUuid& guestId,
-                const QSet<QUuid>& known)
-{
-    const QSet<Apart> wanted(working.cbegin(), working.cend());
-    QList<Apart> kept;
-    kept.reserve(stored.size() + working.size());
-    for (const Apart& p : std::as_const(stored)) {
-        if ((p.a == guestId || p.b == guestId) && !wanted.contains(p))
-            continue;
-        kept.append(p);
-    }
-    QSet<Apart> present(kept.cbegin(), kept.cend());
-    for (const Apart& p : working) {
-        if (present.contains(p))
-            continue;
-        if (known.contains(p.a) && known.contains(p.b)) {
-            kept.append(p);
-            present.insert(p);
-        }
-    }
-    stored = std::move(kept);
-}
-
 // The other person of a pair, seen from the guest.
 QUuid otherOf(const Apart& p, const QUuid& guestId)
 {
@@ -79,45 +55,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
 }
 
 } // namespace
-
-void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
-                    const QList<Apart>& together)
-{
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < e.guests.size(); ++i) {
-        if (e.guests.at(i).id == edited.id) {
-            at = i;
-            break;
-        }
-    }
-    if (at < 0)
-        return;
-    {
-        Guest& g = e.guests[at];
-        g.name = trimText(edited.name);
-        g.group = edited.group;
-        g.meal = edited.meal;
-        g.note = edited.note;
-        g.rsvp = edited.rsvp;
-        g.side = edited.side;
-        g.dietary = edited.dietary;
-        g.contact = edited.contact;
-        g.child = edited.child;
-        g.arrived = edited.arrived;
-    }
-    if (edited.rsvp == Reply::Kind::no)
-        unseat(e, edited.id);
-    Guest& g = e.guests[at];
-    if (g.tableID)
-        g.locked = edited.locked;
-
-    QSet<QUuid> known;
-    known.reserve(e.guests.size());
-    for (const Guest& each : std::as_const(e.guests))
-        known.insert(each.id);
-    mergePairs(e.apart, apart, edited.id, known);
-    mergePairs(e.together, together, edited.id, known);
-}
 
 GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
                          QWidget* parent)

@@ -22,14 +22,6 @@ namespace tovelin {
 class GuestChooser;
 class Store;
 
-/// Writes the edited guest and the working pair lists into the event: the
-/// guest's details (the name trimmed), unseated when not coming, the lock
-/// only while seated; pairs naming the guest that the user removed go, new
-/// ones are appended when both guests exist. Changes nothing when the guest
-/// is no longer in the event.
-void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
-                    const QList<Apart>& together);
-
 class GuestEditor final : public QDialog
 {
     Q_OBJECT

@@ -277,11 +277,7 @@ void GuestPanel::addGuest()
     const QString name = trimText(newName_->text());
     if (name.isEmpty())
         return;
-    store_.change([&](Event& e) {
-        Guest g;
-        g.name = name;
-        e.guests.append(g);
-    });
+    store_.change([&](Event& e) { tovelin::addGuest(e, name); });
     newName_->clear();
 }
 

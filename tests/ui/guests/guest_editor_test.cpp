@@ -3,6 +3,7 @@
 
 #include "guest_fixture.h"
 
+#include "rules/edits.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 
