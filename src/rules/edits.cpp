@@ -166,6 +166,28 @@ void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
     mergePairs(e.together, together, edited.id, known);
 }
 
+void toggleArrived(Event& e, const QUuid& guestId)
+{
+    for (Guest& g : e.guests) {
+        if (g.id == guestId) {
+            g.arrived = !g.arrived;
+            return;
+        }
+    }
+}
+
+void setReply(Event& e, const QUuid& guestId, const Reply& reply)
+{
+    for (Guest& g : e.guests) {
+        if (g.id != guestId)
+            continue;
+        g.rsvp = reply;
+        if (reply == Reply::Kind::no)
+            unseat(e, guestId);
+        return;
+    }
+}
+
 void removeGuest(Event& e, const QUuid& guestId)
 {
     e.guests.removeIf([&](const Guest& g) { return g.id == guestId; });

@@ -45,6 +45,12 @@ void addGuest(Event& e, const QString& name);
 void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
                     const QList<Apart>& together);
 
+/// Marks the guest as arrived, or takes the mark back.
+void toggleArrived(Event& e, const QUuid& guestId);
+
+/// Stores the guest's reply; a guest who is not coming leaves their table.
+void setReply(Event& e, const QUuid& guestId, const Reply& reply);
+
 /// Removes the guest and every pair that names them.
 void removeGuest(Event& e, const QUuid& guestId);
 

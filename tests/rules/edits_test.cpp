@@ -450,6 +450,37 @@ TEST(ApplyGuestEdit, WritesTheDetailsAndOnlyThePairsTheUserKept)
     EXPECT_EQ(e, before) << "a guest no longer in the event changes nothing";
 }
 
+TEST(GuestMarks, ReplyAndArrivalChangeOnlyTheirGuest)
+{
+    Event e;
+    e.tables = {seatsTable(4)};
+    e.guests = {guestNamed(QStringLiteral("Ann")), guestNamed(QStringLiteral("Bob"))};
+    const QUuid ann = e.guests.at(0).id;
+    seat(e, ann, e.tables.first().id);
+    seat(e, e.guests.at(1).id, e.tables.first().id);
+    toggleLock(e, ann);
+
+    setReply(e, ann, Reply::Kind::maybe);
+    EXPECT_EQ(e.guests.at(0).rsvp, Reply::Kind::maybe);
+    EXPECT_TRUE(e.guests.at(0).tableID) << "a maybe keeps the seat";
+    setReply(e, ann, Reply::Kind::no);
+    EXPECT_EQ(e.guests.at(0).rsvp, Reply::Kind::no);
+    EXPECT_FALSE(e.guests.at(0).tableID) << "not coming leaves the table";
+    EXPECT_FALSE(e.guests.at(0).locked);
+    EXPECT_TRUE(e.guests.at(1).tableID);
+
+    toggleArrived(e, ann);
+    EXPECT_TRUE(e.guests.at(0).arrived);
+    EXPECT_FALSE(e.guests.at(1).arrived);
+    toggleArrived(e, ann);
+    EXPECT_FALSE(e.guests.at(0).arrived);
+
+    const Event before = e;
+    setReply(e, QUuid::createUuid(), Reply::Kind::no);
+    toggleArrived(e, QUuid::createUuid());
+    EXPECT_EQ(e, before) << "an unknown guest changes nothing";
+}
+
 // --- saveTable ----------------------------------------------------------------
 
 TEST(SaveTable, StoresTheFormAndReportsGuestsMovedOut)

@@ -291,10 +291,7 @@ void GuestPanel::rowActivated(const QUuid& guestId)
 
 void GuestPanel::toggleArrived(const QUuid& guestId)
 {
-    store_.change([&](Event& e) {
-        if (Guest* g = findGuest(e, guestId))
-            g->arrived = !g->arrived;
-    });
+    store_.change([&](Event& e) { tovelin::toggleArrived(e, guestId); });
 }
 
 void GuestPanel::toggleLocked(const QUuid& guestId)
@@ -304,14 +301,7 @@ void GuestPanel::toggleLocked(const QUuid& guestId)
 
 void GuestPanel::setReply(const QUuid& guestId, Reply reply)
 {
-    store_.change([&](Event& e) {
-        Guest* g = findGuest(e, guestId);
-        if (!g)
-            return;
-        g->rsvp = reply;
-        if (reply == Reply::Kind::no)
-            unseat(e, guestId);
-    });
+    store_.change([&](Event& e) { tovelin::setReply(e, guestId, reply); });
 }
 
 QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
