@@ -126,6 +126,8 @@ public:
     bool hasUnsavedChanges() const { return saveFailure_.has_value(); }
     /// Writes the selection to the settings key "currentEvent".
     void saveSelection();
+    /// Where the user's choices of how things look are kept.
+    SettingsStore& settings() const { return *defaults_; }
 
     /// Writes only while holding `lock`: before each save the lock must
     /// still be ours, or be taken again. After a time without it, a plans

@@ -61,17 +61,6 @@ SeatOrder wholeList(qsizetype n)
     return order;
 }
 
-TableShape shapeOf(const QString& effectiveShape)
-{
-    if (effectiveShape == QLatin1String("round"))
-        return TableShape::round;
-    if (effectiveShape == QLatin1String("square"))
-        return TableShape::square;
-    if (effectiveShape == QLatin1String("oval"))
-        return TableShape::oval;
-    return TableShape::longTable;
-}
-
 ShapeOutline shapeOutline(TableShape shape, const QRectF& frame)
 {
     const double half = frame.width() / 2;

@@ -7,6 +7,7 @@
 // from there.
 
 #include "model/records.h"
+#include "rules/chairs.h"
 #include "rules/seating.h"
 
 #include <QFontMetricsF>
@@ -58,9 +59,8 @@ using tovelin::SeatOrder;
 /// 0, 1, …, n - 1: the order of a list that is already the table's guests.
 SeatOrder wholeList(qsizetype n);
 
-enum class TableShape { round, longTable, square, oval };
-/// The figure drawn for an effective shape text; unknown texts draw "long".
-TableShape shapeOf(const QString& effectiveShape);
+using tovelin::shapeOf;
+using tovelin::TableShape;
 /// The figure inside the frame and its corner radius (0 for round figures).
 struct ShapeOutline
 {
