@@ -380,6 +380,37 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SeatMoves</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiterer Gast</numerusform>
+            <numerusform>%1 und %n weitere Gäste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No free seat for %n guest(s): %1.</source>
+        <translation>
+            <numerusform>Kein freier Platz für %n Gast: %1.</numerusform>
+            <numerusform>Kein freier Platz für %n Gäste: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Locked to their seat, so not moved: %1.</source>
+        <translation>
+            <numerusform>Fest auf dem Platz, daher nicht umgesetzt: %1.</numerusform>
+            <numerusform>Fest auf ihren Plätzen, daher nicht umgesetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept apart from someone at that table: %1.</source>
+        <translation>
+            <numerusform>Soll nicht mit jemandem an diesem Tisch sitzen: %1.</numerusform>
+            <numerusform>Sollen nicht mit jemandem an diesem Tisch sitzen: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Seating</name>
     <message>
         <source>Everyone is seated.</source>

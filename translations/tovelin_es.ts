@@ -380,6 +380,37 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SeatMoves</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No free seat for %n guest(s): %1.</source>
+        <translation>
+            <numerusform>No hay asiento libre para %n invitado: %1.</numerusform>
+            <numerusform>No hay asiento libre para %n invitados: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Locked to their seat, so not moved: %1.</source>
+        <translation>
+            <numerusform>Fijado en su asiento, no se ha movido: %1.</numerusform>
+            <numerusform>Fijados en sus asientos, no se han movido: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept apart from someone at that table: %1.</source>
+        <translation>
+            <numerusform>Debe sentarse lejos de alguien de esa mesa: %1.</numerusform>
+            <numerusform>Deben sentarse lejos de alguien de esa mesa: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Seating</name>
     <message>
         <source>Everyone is seated.</source>

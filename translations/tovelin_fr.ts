@@ -380,6 +380,37 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>SeatMoves</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No free seat for %n guest(s): %1.</source>
+        <translation>
+            <numerusform>Aucune place libre pour %n invité : %1.</numerusform>
+            <numerusform>Aucune place libre pour %n invités : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Locked to their seat, so not moved: %1.</source>
+        <translation>
+            <numerusform>Verrouillé à sa place, donc pas déplacé : %1.</numerusform>
+            <numerusform>Verrouillés à leur place, donc pas déplacés : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept apart from someone at that table: %1.</source>
+        <translation>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Seating</name>
     <message>
         <source>Everyone is seated.</source>
