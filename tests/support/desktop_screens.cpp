@@ -16,7 +16,10 @@ const bool screensConfigured = [] {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return false;
-    const auto config = std::filesystem::path(__FILE__).parent_path() / "desktop_screens.json";
+    // From the test data folder, not from __FILE__: a compiler cache may
+    // have made the source path relative to the build folder.
+    const auto config =
+        std::filesystem::path(TOVELIN_TEST_DATA).parent_path() / "support" / "desktop_screens.json";
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray(config.string().c_str()));
     return true;
 }();
