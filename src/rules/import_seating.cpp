@@ -124,12 +124,24 @@ ImportedGuests addImportedGuests(Event& e, const QList<Guest>& guests,
             made.highestSeat = std::max(made.highestSeat.value_or(0), *place.seat);
     }
 
+    // "Add table" places a new table one row below the lowest one. Asked
+    // with the lowest table alone, it gives the same place without naming
+    // each new table against all the others, which for a file of hundreds
+    // of tables would cost their number squared.
+    Event placing;
+    for (const SeatTable& t : std::as_const(e.tables)) {
+        if (placing.tables.isEmpty() || t.y > placing.tables.constFirst().y)
+            placing.tables = {t};
+    }
     QList<qsizetype> madeAt(toMake.size(), -1);
     for (qsizetype m = 0; m < toMake.size(); ++m) {
         if (toMake.at(m).guests == 0)
             continue;
-        addTable(e, seatsForImportedTable(toMake.at(m).highestSeat, toMake.at(m).guests));
-        e.tables.last().name = toMake.at(m).name;
+        addTable(placing, seatsForImportedTable(toMake.at(m).highestSeat, toMake.at(m).guests));
+        SeatTable made = placing.tables.constLast();
+        made.name = toMake.at(m).name;
+        placing.tables = {made};
+        e.tables.append(made);
         madeAt[m] = e.tables.size() - 1;
         ++result.tablesAdded;
     }

@@ -127,6 +127,24 @@ TEST(AddImportedGuests, MakesMissingTablesAsAddTableDoesAndSeatsWhereAsked)
     EXPECT_EQ(e.tables[1].name, u"Terrace"_qs);
 }
 
+TEST(AddImportedGuests, NewTablesGoBelowTheLowestTableAsAddTablePutsThem)
+{
+    Event e;
+    addTable(e, 8);
+    addTable(e, 8);
+    e.tables[0].y = 590; // the lowest comes first in the list
+    Event byHand = e;
+    import(e, {{"Ann", at("Garden")}, { "Bob", at("Terrace") }});
+    addTable(byHand, 8);
+    addTable(byHand, 8);
+    ASSERT_EQ(e.tables.size(), 4);
+    for (qsizetype i = 2; i < 4; ++i) {
+        EXPECT_EQ(e.tables[i].x, byHand.tables[i].x);
+        EXPECT_EQ(e.tables[i].y, byHand.tables[i].y);
+    }
+    EXPECT_EQ(e.tables[3].y, 590 + 2 * kRowPitch);
+}
+
 TEST(AddImportedGuests, FindsTablesByNameExactlyFirstThenLoosely)
 {
     Event e;
