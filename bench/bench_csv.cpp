@@ -2,8 +2,10 @@
 // adding the guests to the event) and exporting the plan.
 
 #include "exchange/guest_csv_export.h"
+#include "exchange/guest_csv_file.h"
 #include "exchange/guest_csv_import.h"
 #include "rules/edits.h"
+#include "rules/import_seating.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,10 +87,11 @@ void BM_ImportUtf16(benchmark::State& state)
     importFile(state, true);
 }
 
-void BM_Export(benchmark::State& state)
+// A plan of `guests` guests at tables of eight, a fifth of them not coming,
+// in no particular order.
+Event seatedEvent(int guests)
 {
     std::mt19937 rng(7);
-    const int guests = int(state.range(0));
     Event e;
     for (int t = 0; t < guests / 8; ++t) {
         SeatTable table;
@@ -111,13 +114,36 @@ void BM_Export(benchmark::State& state)
     }
     // Shuffled so the sort has real work to do.
     std::shuffle(e.guests.begin(), e.guests.end(), rng);
+    return e;
+}
+
+void BM_Export(benchmark::State& state)
+{
+    const Event e = seatedEvent(int(state.range(0)));
     for (auto _ : state) {
         const QString text = GuestCSV::exportText(e);
         benchmark::DoNotOptimize(text.constData());
     }
 }
 
+// Our own export of a seated plan read back into an empty event: every
+// table made again and every guest seated on their seat.
+void BM_ImportSeated(benchmark::State& state)
+{
+    const QByteArray file = GuestCSV::exportText(seatedEvent(int(state.range(0)))).toUtf8();
+    for (auto _ : state) {
+        Event e;
+        const auto text = GuestCSV::decode(file);
+        QList<AskedPlace> places;
+        const auto guests = GuestCSV::parse(*text, GuestCSV::kImportGuestLimit, &places);
+        const ImportedGuests imported = addImportedGuests(e, *guests, places);
+        benchmark::DoNotOptimize(imported.seated);
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+
 BENCHMARK(BM_ImportUtf8)->Arg(74)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSeated)->Arg(74)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportUtf16)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export)->Arg(74)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -117,6 +117,62 @@
             <numerusform>%1; %n standen schon auf der Liste und wurden übersprungen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (seat %2 at %3 is taken)</source>
+        <translation>%1 (Platz %2 an %3 ist schon besetzt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 has no seat %3)</source>
+        <translation>%1 (%2 hat keinen Platz %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 is full)</source>
+        <translation>%1 (%2 ist voll)</translation>
+    </message>
+    <message>
+        <source>%1 (kept apart from %2 at %3)</source>
+        <translation>%1 (getrennt von %2 an %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not coming)</source>
+        <translation>%1 (kommt nicht)</translation>
+    </message>
+    <message>
+        <source>Seated 1 of them where the file says.</source>
+        <translation>Davon 1 so platziert, wie es die Datei angibt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seated %n of them where the file says.</source>
+        <translation>
+            <numerusform>Davon %n so platziert, wie es die Datei angibt.</numerusform>
+            <numerusform>Davon %n so platziert, wie es die Datei angibt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added 1 table the plan did not have.</source>
+        <translation>1 Tisch hinzugefügt, den der Plan noch nicht hatte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n tables the plan did not have.</source>
+        <translation>
+            <numerusform>%n Tisch hinzugefügt, den der Plan noch nicht hatte.</numerusform>
+            <numerusform>%n Tische hinzugefügt, die der Plan noch nicht hatte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unseated: %1.</source>
+        <translation>
+            <numerusform>%n bleibt ohne Platz: %1.</numerusform>
+            <numerusform>%n bleiben ohne Platz: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LockRefusal</name>

@@ -117,6 +117,62 @@
             <numerusform>%1; se omitieron %n que ya estaban en la lista.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (seat %2 at %3 is taken)</source>
+        <translation>%1 (el sitio %2 de %3 ya está ocupado)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 has no seat %3)</source>
+        <translation>%1 (%2 no tiene sitio %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 is full)</source>
+        <translation>%1 (%2 está completa)</translation>
+    </message>
+    <message>
+        <source>%1 (kept apart from %2 at %3)</source>
+        <translation>%1 (separar de %2, en %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not coming)</source>
+        <translation>%1 (no viene)</translation>
+    </message>
+    <message>
+        <source>Seated 1 of them where the file says.</source>
+        <translation>Se sentó a 1 donde indica el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seated %n of them where the file says.</source>
+        <translation>
+            <numerusform>Se sentó a %n donde indica el archivo.</numerusform>
+            <numerusform>Se sentó a %n donde indica el archivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added 1 table the plan did not have.</source>
+        <translation>Se añadió 1 mesa que el plan no tenía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n tables the plan did not have.</source>
+        <translation>
+            <numerusform>Se añadió %n mesa que el plan no tenía.</numerusform>
+            <numerusform>Se añadieron %n mesas que el plan no tenía.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unseated: %1.</source>
+        <translation>
+            <numerusform>%n se queda sin sitio: %1.</numerusform>
+            <numerusform>%n se quedan sin sitio: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LockRefusal</name>

@@ -117,6 +117,62 @@
             <numerusform>%1 ; %n déjà sur la liste, ignorés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (seat %2 at %3 is taken)</source>
+        <translation>%1 (la place %2 à %3 est déjà prise)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 has no seat %3)</source>
+        <translation>%1 (%2 n’a pas de place %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 is full)</source>
+        <translation>%1 (%2 est complète)</translation>
+    </message>
+    <message>
+        <source>%1 (kept apart from %2 at %3)</source>
+        <translation>%1 (à séparer de %2, à %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not coming)</source>
+        <translation>%1 (ne vient pas)</translation>
+    </message>
+    <message>
+        <source>Seated 1 of them where the file says.</source>
+        <translation>1 placé comme l’indique le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seated %n of them where the file says.</source>
+        <translation>
+            <numerusform>%n placé comme l’indique le fichier.</numerusform>
+            <numerusform>%n placés comme l’indique le fichier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added 1 table the plan did not have.</source>
+        <translation>1 table ajoutée, absente du plan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n tables the plan did not have.</source>
+        <translation>
+            <numerusform>%n table ajoutée, absente du plan.</numerusform>
+            <numerusform>%n tables ajoutées, absentes du plan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left unseated: %1.</source>
+        <translation>
+            <numerusform>%n reste sans place : %1.</numerusform>
+            <numerusform>%n restent sans place : %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LockRefusal</name>

@@ -2,7 +2,7 @@
 #include "cli/plans_access.h"
 #include "exchange/guest_csv_file.h"
 #include "exchange/guest_csv_import.h"
-#include "rules/edits.h"
+#include "rules/import_seating.h"
 
 namespace tovelin::cli {
 
@@ -23,6 +23,7 @@ int importCommand(Context& ctx)
         return 1;
     }
     const QList<Guest> guests = std::move(file.guests);
+    const QList<AskedPlace> places = std::move(file.places);
 
     const auto store = openStore(ctx);
     if (!store)
@@ -30,23 +31,24 @@ int importCommand(Context& ctx)
     if (!selectEvent(ctx, *store, ctx.args.first()))
         return 1;
 
-    AddedGuests result;
+    ImportedGuests result;
     store->change([&](Event& e) {
         // Room for all at once rather than an array grown by doubling.
         e.guests.reserve(e.guests.size() + guests.size());
-        result = addGuests(e, guests);
+        result = addImportedGuests(e, guests, places);
     });
 
     if (!savedOrSay(ctx, *store, QStringLiteral("The imported guests")))
         return 1;
-    ctx.out << GuestCSV::importMessage(result.added, result.skipped) << "\n";
+    ctx.out << GuestCSV::importMessage(result) << "\n";
     return 0;
 }
 
-const CommandRegistration
-    importRegistration("import",
-                       "import EVENT FILE    add the guests of a CSV file to the event as one step",
-                       importCommand);
+const CommandRegistration importRegistration(
+    "import",
+    "import EVENT FILE    add the guests of a CSV file to the event as one step,\n"
+    "                       seated at the tables and seats the file names",
+    importCommand);
 
 } // namespace
 

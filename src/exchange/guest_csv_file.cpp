@@ -81,7 +81,7 @@ FileImport importFile(const QString& path, qint64 byteLimit, qsizetype guestLimi
     }
     if (!text)
         return result;
-    std::optional<QList<Guest>> guests = parse(*text, guestLimit);
+    std::optional<QList<Guest>> guests = parse(*text, guestLimit, &result.places);
     text.reset();
     if (!guests) {
         result.outcome = Outcome::tooMany;

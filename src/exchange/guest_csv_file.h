@@ -7,6 +7,7 @@
 // counted before a single one is made.
 
 #include "model/records.h"
+#include "rules/import_seating.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,9 @@ struct FileImport
     Outcome outcome = Outcome::unreadable;
     /// The guests of a file that was `read`, in file order.
     QList<Guest> guests;
+    /// Where each of them asks to sit, one for each guest, when the file
+    /// has a table column; empty otherwise.
+    QList<AskedPlace> places;
     /// How many bytes were read before the file was read whole or refused.
     qint64 bytesRead = 0;
 };

@@ -252,9 +252,9 @@ struct HeaderSlot
     QSet<QString> words;
 };
 
-const std::array<HeaderSlot, 12>& headerSlots()
+const std::array<HeaderSlot, 13>& headerSlots()
 {
-    static const std::array<HeaderSlot, 12> slots = {{
+    static const std::array<HeaderSlot, 13> slots = {{
         {&Columns::nameColumn, wholeNameWords()},
         {&Columns::firstNameColumn,
          wordSet({u"first name", u"first names", u"firstname", u"given name", u"given names",
@@ -275,7 +275,11 @@ const std::array<HeaderSlot, 12>& headerSlots()
          wordSet({u"child", u"children", u"kid", u"age", u"adult or child", u"age group"})},
         {&Columns::contactColumn,
          wordSet({u"email", u"e mail", u"phone", u"mobile", u"contact", u"telephone"})},
-        {nullptr, wordSet({u"table", u"seat"})},
+        // What the export writes, and the wordings a planner's own sheet
+        // would use for the same columns.
+        {&Columns::tableColumn,
+         wordSet({u"table", u"table name", u"table number", u"table no", u"table nr"})},
+        {&Columns::seatColumn, wordSet({u"seat", u"seat number", u"seat no", u"seat nr"})},
     }};
     return slots;
 }
@@ -687,6 +691,8 @@ enum Part {
     kContact,
     kReply,
     kChild,
+    kTable,
+    kSeat,
     kParts
 };
 
@@ -731,7 +737,8 @@ public:
             {&c.nameColumn, kName},   {&c.firstNameColumn, kFirst}, {&c.lastNameColumn, kLast},
             {&c.groupColumn, kGroup}, {&c.mealColumn, kMeal},       {&c.noteColumn, kNote},
             {&c.sideColumn, kSide},   {&c.dietaryColumn, kDietary}, {&c.contactColumn, kContact},
-            {&c.rsvpColumn, kReply},  {&c.childColumn, kChild}};
+            {&c.rsvpColumn, kReply},  {&c.childColumn, kChild},     {&c.tableColumn, kTable},
+            {&c.seatColumn, kSeat}};
         for (const auto& [column, part] : all) {
             if (*column && **column >= 0)
                 entries_.push_back({**column, part});
@@ -739,6 +746,7 @@ public:
         std::stable_sort(entries_.begin(), entries_.end(),
                          [](const Entry& a, const Entry& b) { return a.position < b.position; });
         wholeName_ = c.nameColumn.has_value();
+        hasTable_ = c.tableColumn.has_value();
     }
 
     void startRow() { next_ = 0; }
@@ -754,6 +762,7 @@ public:
     }
 
     bool wholeName() const { return wholeName_; }
+    bool hasTable() const { return hasTable_; }
 
 private:
     struct Entry
@@ -764,6 +773,7 @@ private:
     std::vector<Entry> entries_;
     std::size_t next_ = 0;
     bool wholeName_ = false;
+    bool hasTable_ = false;
 };
 
 QString nameOf(std::array<QString, kParts>& parts, bool wholeName)
@@ -773,6 +783,28 @@ QString nameOf(std::array<QString, kParts>& parts, bool wholeName)
     if (parts[kFirst].isEmpty() || parts[kLast].isEmpty())
         return std::move(parts[kFirst].isEmpty() ? parts[kLast] : parts[kFirst]);
     return parts[kFirst] + u' ' + parts[kLast];
+}
+
+// The words the export writes in the table column of a guest who has no
+// table name no table.
+bool namesNoTable(const QString& table)
+{
+    return table.isEmpty() || table.compare(u"not seated", Qt::CaseInsensitive) == 0 ||
+           table.compare(u"not coming", Qt::CaseInsensitive) == 0;
+}
+
+// Where a row asks its guest to sit, from its table and seat cells.
+AskedPlace placeFrom(const QString& tableCell, const QString& seatCell)
+{
+    AskedPlace place;
+    const QString table = trimText(tableCell);
+    if (namesNoTable(table))
+        return place;
+    place.table = table;
+    place.seatText = trimText(seatCell);
+    if (!place.seatText.isEmpty())
+        place.seat = wholeNumber(place.seatText);
+    return place;
 }
 
 // The guest of a row, as Columns::guest makes it, from the parts the row
@@ -806,8 +838,9 @@ class GuestReader
 {
 public:
     GuestReader(QStringView text, std::optional<QChar> separator, QList<Guest>* out,
-                qsizetype limit = std::numeric_limits<qsizetype>::max())
-        : text_(text), separator_(separator), out_(out), limit_(limit)
+                qsizetype limit = std::numeric_limits<qsizetype>::max(),
+                QList<AskedPlace>* places = nullptr)
+        : text_(text), separator_(separator), out_(out), places_(places), limit_(limit)
     {
     }
 
@@ -830,6 +863,8 @@ private:
         ++count_;
         if (out_)
             out_->append(guestFrom(std::move(name), parts_));
+        if (places_ && plan_->hasTable())
+            places_->append(placeFrom(parts_[kTable], parts_[kSeat]));
     }
 
     void clearParts()
@@ -932,6 +967,7 @@ private:
     QStringView text_;
     std::optional<QChar> separator_;
     QList<Guest>* out_;
+    QList<AskedPlace>* places_;
     qsizetype limit_;
     qsizetype count_ = 0;
 
@@ -947,7 +983,8 @@ private:
 
 } // namespace
 
-std::optional<QList<Guest>> parse(const QString& input, qsizetype maxGuests)
+std::optional<QList<Guest>> parse(const QString& input, qsizetype maxGuests,
+                                  QList<AskedPlace>* places)
 {
     QStringView text(input);
     if (text.startsWith(QChar(0xFEFF)))
@@ -961,7 +998,9 @@ std::optional<QList<Guest>> parse(const QString& input, qsizetype maxGuests)
         return std::nullopt;
     QList<Guest> guests;
     guests.reserve(count);
-    GuestReader(text, sep, &guests).read();
+    if (places)
+        places->clear();
+    GuestReader(text, sep, &guests, std::numeric_limits<qsizetype>::max(), places).read();
     return guests;
 }
 
@@ -983,6 +1022,61 @@ QString importMessage(qint64 added, qint64 skipped)
                                            nullptr, int(skipped))
             .arg(addedText);
     return addedText + u'.';
+}
+
+namespace {
+
+QString notSeatedEntry(const NotSeated& n)
+{
+    switch (n.why) {
+    case SeatRefusal::seatTaken:
+        return QCoreApplication::translate("GuestCSV", "%1 (seat %2 at %3 is taken)")
+            .arg(n.guest, n.seat, n.table);
+    case SeatRefusal::noSuchSeat:
+        return QCoreApplication::translate("GuestCSV", "%1 (%2 has no seat %3)")
+            .arg(n.guest, n.table, n.seat);
+    case SeatRefusal::tableFull:
+        return QCoreApplication::translate("GuestCSV", "%1 (%2 is full)").arg(n.guest, n.table);
+    case SeatRefusal::keptApart:
+        return QCoreApplication::translate("GuestCSV", "%1 (kept apart from %2 at %3)")
+            .arg(n.guest, n.partner, n.table);
+    case SeatRefusal::notComing:
+        return QCoreApplication::translate("GuestCSV", "%1 (not coming)").arg(n.guest);
+    }
+    return n.guest;
+}
+
+} // namespace
+
+QString importMessage(const ImportedGuests& imported, qsizetype namesShown)
+{
+    QString message = importMessage(imported.counts.added, imported.counts.skipped);
+    const auto add = [&](const QString& sentence) { message += u' ' + sentence; };
+    if (imported.seated == 1)
+        add(QCoreApplication::translate("GuestCSV", "Seated 1 of them where the file says."));
+    else if (imported.seated > 1)
+        add(QCoreApplication::translate("GuestCSV", "Seated %n of them where the file says.",
+                                        nullptr, int(imported.seated)));
+    if (imported.tablesAdded == 1)
+        add(QCoreApplication::translate("GuestCSV", "Added 1 table the plan did not have."));
+    else if (imported.tablesAdded > 1)
+        add(QCoreApplication::translate("GuestCSV", "Added %n tables the plan did not have.",
+                                        nullptr, int(imported.tablesAdded)));
+    const qsizetype refused = imported.notSeated.size();
+    if (refused == 0)
+        return message;
+    const qsizetype named = namesShown < 0 ? refused : std::min(refused, namesShown);
+    QStringList entries;
+    entries.reserve(named + 1);
+    for (qsizetype i = 0; i < named; ++i)
+        entries.append(notSeatedEntry(imported.notSeated.at(i)));
+    if (named < refused)
+        entries.append(
+            QCoreApplication::translate("GuestCSV", "and %n more", nullptr, int(refused - named)));
+    // A semicolon between the guests: a name may hold a comma.
+    add(QCoreApplication::translate("GuestCSV", "%n left unseated: %1.", nullptr, int(refused))
+            .arg(entries.join(QStringLiteral("; "))));
+    return message;
 }
 
 QString headLine(const QString& text)
@@ -1078,6 +1172,13 @@ Guest Columns::guest(const QStringList& row) const
     g.rsvp = replyFor(field(row, rsvpColumn));
     g.child = isChild(field(row, childColumn));
     return g;
+}
+
+AskedPlace Columns::place(const QStringList& row) const
+{
+    if (!tableColumn)
+        return {};
+    return placeFrom(field(row, tableColumn), field(row, seatColumn));
 }
 
 bool Columns::isChild(const QString& text)

@@ -6,6 +6,7 @@
 // column feeds which guest property.
 
 #include "model/records.h"
+#include "rules/import_seating.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -32,6 +33,8 @@ struct Columns
     std::optional<qsizetype> dietaryColumn;
     std::optional<qsizetype> childColumn;
     std::optional<qsizetype> contactColumn;
+    std::optional<qsizetype> tableColumn;
+    std::optional<qsizetype> seatColumn;
 
     /// The mapping of a file without a header row: name, group, meal, note.
     static Columns headerless();
@@ -41,6 +44,11 @@ struct Columns
 
     /// A new, unseated guest with a fresh id.
     Guest guest(const QStringList& row) const;
+
+    /// Where the row asks its guest to sit: the table it names and the seat.
+    /// The words the export writes for a guest without a table ("Not
+    /// seated", "Not coming") name none.
+    AskedPlace place(const QStringList& row) const;
 
     /// Whether a child-column value means "child": a child word, or a whole
     /// number (an age) below 13.
@@ -58,11 +66,20 @@ std::optional<QString> decode(const QByteArray& data);
 QList<Guest> parse(const QString& text);
 
 /// The same, or nullopt when the text holds more than `maxGuests` guests:
-/// the reading stops at the first one too many.
-std::optional<QList<Guest>> parse(const QString& text, qsizetype maxGuests);
+/// the reading stops at the first one too many. With `places`, where each
+/// guest asks to sit is appended to it, one for each guest, when the file
+/// has a table column; it is left empty otherwise.
+std::optional<QList<Guest>> parse(const QString& text, qsizetype maxGuests,
+                                  QList<AskedPlace>* places = nullptr);
 
 /// The sentence shown after `addGuests` added and skipped guests.
 QString importMessage(qint64 added, qint64 skipped);
+
+/// The sentences shown after an import that may also have seated guests:
+/// how many were added and seated, how many tables were made, and who was
+/// left unseated and why. At most `namesShown` of those are named (all of
+/// them when it is negative); the rest are counted.
+QString importMessage(const ImportedGuests& imported, qsizetype namesShown = -1);
 
 /// The first line that is not blank; a line break inside quotes does not end
 /// it.

@@ -62,6 +62,81 @@ TEST_F(ImportCommand, AddsTheNewGuestsToTheNamedEventAndSavesThem)
     EXPECT_EQ(events[1], other);
 }
 
+TEST_F(ImportCommand, SeatsTheGuestsWhereTheFileSaysAndNamesWhoDidNotFit)
+{
+    const QString file = csv("Name,Table,Seat\r\n"
+                             "Bo,Rose,2\r\n"
+                             "Cy,Rose,2\r\n"
+                             "Di,Rose,\r\n"
+                             "Ed,Not seated,4\r\n");
+    const CliRun r = importInto({QStringLiteral("Dinner"), file});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Added 4 guests. Seated 2 of them where the file says. Added "
+                                    "1 table the plan did not have. 1 left unseated: Cy (seat 2 "
+                                    "at Rose is taken).\n"));
+
+    const Event dinner = onDisk()[1];
+    ASSERT_EQ(dinner.tables.size(), 1);
+    EXPECT_EQ(dinner.tables[0].name, QStringLiteral("Rose"));
+    EXPECT_EQ(dinner.tables[0].seats, 8);
+    ASSERT_EQ(names(dinner), (QStringList{"Bo", "Cy", "Di", "Ed"}));
+    EXPECT_EQ(dinner.guests[0].tableID, dinner.tables[0].id);
+    EXPECT_EQ(dinner.guests[0].seat, 2);
+    EXPECT_FALSE(dinner.guests[1].tableID);
+    EXPECT_EQ(dinner.guests[2].tableID, dinner.tables[0].id);
+    EXPECT_EQ(dinner.guests[2].seat, 1);
+    EXPECT_FALSE(dinner.guests[3].tableID);
+}
+
+TEST_F(ImportCommand, OurOwnExportOfASeatedEventComesBackSeated)
+{
+    Event seated;
+    seated.name = QStringLiteral("Seated");
+    for (const char* name : {"Garden", "Terrace"}) {
+        SeatTable t;
+        t.name = QString::fromUtf8(name);
+        t.seats = 10;
+        seated.tables.append(t);
+    }
+    const QList<std::pair<qsizetype, qint64>> at = {{0, 10}, {0, 1}, {1, 4}, {-1, 0}};
+    for (qsizetype i = 0; i < at.size(); ++i) {
+        Guest g;
+        g.name = QStringLiteral("Guest %1").arg(i + 1);
+        if (at[i].first >= 0) {
+            g.tableID = seated.tables[at[i].first].id;
+            g.seat = at[i].second;
+        }
+        seated.guests.append(g);
+    }
+    Event empty;
+    empty.name = QStringLiteral("Empty");
+    write({seated, empty});
+
+    const QString file = dir.filePath(QStringLiteral("seated.csv"));
+    CliRun r = run({"export", "Seated", "csv", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = importInto({QStringLiteral("Empty"), file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Added 4 guests. Seated 3 of them where the file says. Added "
+                                    "2 tables the plan did not have.\n"));
+
+    const Event back = onDisk()[1];
+    const auto whereIs = [](const Event& e, const QString& name) {
+        for (const Guest& g : e.guests) {
+            if (g.name != name)
+                continue;
+            for (const SeatTable& t : e.tables) {
+                if (g.tableID == t.id)
+                    return t.name + u' ' + QString::number(g.seat.value_or(0));
+            }
+            return QStringLiteral("unseated");
+        }
+        return QStringLiteral("missing");
+    };
+    for (const Guest& g : seated.guests)
+        EXPECT_EQ(whereIs(back, g.name), whereIs(seated, g.name)) << g.name.toStdString();
+}
+
 TEST_F(ImportCommand, FindsTheEventByIdAndReadsOtherEncodings)
 {
     QByteArray utf16 = "\xFF\xFE";

@@ -299,6 +299,8 @@ TEST_P(ColumnsFromHeader, MapsTheSlots)
     EXPECT_EQ(c.dietaryColumn, e.dietaryColumn);
     EXPECT_EQ(c.childColumn, e.childColumn);
     EXPECT_EQ(c.contactColumn, e.contactColumn);
+    EXPECT_EQ(c.tableColumn, e.tableColumn);
+    EXPECT_EQ(c.seatColumn, e.seatColumn);
 }
 
 Columns make(std::function<void(Columns&)> set)
@@ -313,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColumnsCase{{"First Name", "Last Name", "Table"}, make([](Columns& c) {
                                       c.firstNameColumn = 0;
                                       c.lastNameColumn = 1;
+                                      c.tableColumn = 2;
                                   })},
                       ColumnsCase{{"Guest", "Email", "Phone"}, make([](Columns& c) {
                                       c.nameColumn = 0;
@@ -350,7 +353,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   })},
                       ColumnsCase{{"Name", "Table", "Seat", "Extra"}, make([](Columns& c) {
                                       c.nameColumn = 0;
+                                      c.tableColumn = 1;
+                                      c.seatColumn = 2;
                                       c.noteColumn = 3;
+                                  })},
+                      // The leftmost table column feeds the table; a second one
+                      // still keeps the classic fallbacks off its position.
+                      ColumnsCase{{"Seat No.", "Table", "TABLE #", "Guest"}, make([](Columns& c) {
+                                      c.nameColumn = 3;
+                                      c.seatColumn = 0;
+                                      c.tableColumn = 1;
+                                  })},
+                      ColumnsCase{{"Name", "Table_Number", "Seat nr"}, make([](Columns& c) {
+                                      c.nameColumn = 0;
+                                      c.tableColumn = 1;
+                                      c.seatColumn = 2;
                                   })},
                       ColumnsCase{{"Name", "Name", "Group"}, make([](Columns& c) {
                                       c.nameColumn = 0;

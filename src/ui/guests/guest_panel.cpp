@@ -4,6 +4,7 @@
 #include "model/text.h"
 #include "rules/edits.h"
 #include "rules/figures.h"
+#include "rules/import_seating.h"
 #include "rules/seat_choices.h"
 #include "rules/seating.h"
 #include "store/store.h"
@@ -44,6 +45,8 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kSpacing = 8;
 constexpr int kHintLines = 3;
+// How many guests an import left unseated are named in the note.
+constexpr qsizetype kUnseatedNamesInNote = 8;
 // Up to this many tables "Seat at" lists them as menu items; beyond, they
 // are offered in a list with a search field.
 constexpr qsizetype kSeatAtMenuLimit = 30;
@@ -459,7 +462,7 @@ GuestPanel::ImportResult GuestPanel::readGuestFile(const QString& path)
     // The companion reads with the same limits; see GuestCSV::importFile.
     GuestCSV::FileImport file = GuestCSV::importFile(path);
     const qsizetype found = file.guests.size();
-    return {file.outcome, std::move(file.guests), found};
+    return {file.outcome, std::move(file.guests), std::move(file.places), found};
 }
 
 void GuestPanel::importFile(const QString& path)
@@ -499,7 +502,7 @@ void GuestPanel::finishImport(const ImportResult& result)
         setNote(GuestCSV::importProblem(result.outcome));
         break;
     case Outcome::read: {
-        AddedGuests counts;
+        ImportedGuests imported;
         // Another event was picked meanwhile: the guests still go where the
         // file was chosen, and the list shows them there. When that event is
         // gone, no event takes them.
@@ -511,8 +514,11 @@ void GuestPanel::finishImport(const ImportResult& result)
                 store_.setCurrentID(target);
         }
         if (store_.currentID() == target)
-            store_.change([&](Event& e) { counts = addGuests(e, result.guests); });
-        setNote(GuestCSV::importMessage(counts.added, counts.skipped));
+            store_.change(
+                [&](Event& e) { imported = addImportedGuests(e, result.guests, result.places); });
+        // The note stays a few lines: the guests left unseated beyond these
+        // are counted, and the list shows them all as not seated.
+        setNote(GuestCSV::importMessage(imported, kUnseatedNamesInNote));
         break;
     }
     }

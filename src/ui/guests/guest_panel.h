@@ -99,6 +99,7 @@ private:
         using Outcome = GuestCSV::FileImport::Outcome;
         Outcome outcome = Outcome::unreadable;
         QList<Guest> guests;
+        QList<AskedPlace> places;
         qsizetype found = 0;
     };
     static ImportResult readGuestFile(const QString& path);

@@ -426,6 +426,41 @@ TEST_F(GuestImportTest, AddsTheGuestsInOneChangeAndSaysHowMany)
     EXPECT_EQ(model().sectionCount(Section::notSeated), 3);
 }
 
+TEST_F(GuestImportTest, ASeatedFileSeatsItsGuestsInTheSameOneChange)
+{
+    startWith({guest("Bob")});
+    // Bob holds nothing yet; twelve rows ask for seat 1 of one table, so
+    // eleven are left unseated and the note names only the first few.
+    QByteArray csv = "Name,Table,Seat\r\nbob,Rose,2\r\nAnn,Rose,3\r\n";
+    for (int i = 1; i <= 12; ++i)
+        csv += "Guest " + QByteArray::number(i) + ",Lily,1\r\n";
+    const QString file = writeFile("seated.csv", csv);
+    const Event before = event();
+    const qsizetype depth = store().undoDepth();
+    importThroughTheButton(file);
+
+    const Event e = event();
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    ASSERT_EQ(e.tables.size(), 2);
+    ASSERT_EQ(e.guests.size(), 14);
+    EXPECT_EQ(e.guests[1].name, "Ann");
+    EXPECT_EQ(e.guests[1].tableID, e.tables[0].id);
+    EXPECT_EQ(e.guests[1].seat, 3);
+    EXPECT_EQ(e.guests[2].tableID, e.tables[1].id);
+    EXPECT_FALSE(e.guests[3].tableID);
+    EXPECT_TRUE(panel().note().startsWith(
+        "Added 13 guests, skipped 1 already on the list. Seated 2 of them where the file says. "
+        "Added 2 tables the plan did not have. 11 left unseated: Guest 2 (seat 1 at Lily is "
+        "taken); Guest 3 (seat 1 at Lily is taken);"))
+        << panel().note().toStdString();
+    EXPECT_TRUE(panel().note().endsWith("Guest 9 (seat 1 at Lily is taken); and 3 more."))
+        << panel().note().toStdString();
+    EXPECT_EQ(model().sectionCount(Section::notSeated), 12);
+
+    store().undo();
+    EXPECT_EQ(event(), before);
+}
+
 TEST_F(GuestImportTest, UnreadableFilesGiveTheNoteAndChangeNothing)
 {
     startWith({guest("Ann")});
