@@ -68,6 +68,8 @@ void GuestListView::mouseMoveEvent(QMouseEvent* event)
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
+    // The drag took the release; the press on the heading is over.
+    setState(NoState);
 }
 
 QMimeData* GuestListView::headingDragData(const QModelIndex& heading) const
