@@ -1,6 +1,7 @@
 """Seats from the guest list: three guests picked with Ctrl-clicks and dragged
-onto a table of the floor plan together sit side by side, and a seated
-guest dragged back onto the list leaves the table."""
+onto a table of the floor plan together sit side by side, a seated guest
+dragged back onto the list leaves the table, and a household found by the
+search comes to a table with its heading."""
 
 import time
 
@@ -77,6 +78,32 @@ class SeatsJourney(e2e.TestCase):
                 what=f"{names[0]} to leave the table")
             for n in names[1:]:
                 self.assertEqual(e2e.guest_named(wedding(plans), n)["tableID"], target["id"])
+
+    def test_a_household_dragged_by_its_heading_sits_together(self):
+        with e2e.Session(["-demo"]) as app:
+            event = wedding(app.wait_plans(wedding, what="the sample wedding"))
+            app.maximize()
+            target = table_named(event, "Table 7")
+            household = [g["name"] for g in event["guests"]
+                         if not g.get("tableID") and g.get("rsvp") != "no"
+                         and ("patel" in g["name"].lower()
+                              or "patel" in g.get("group", "").lower())]
+            self.assertGreaterEqual(len(household), 2, household)
+
+            guests = app.find("list", "Guests")
+            app.click(app.find("text", "Search guests"))
+            app.type("Patel")
+            heading = app.find("list item", name=f"Not seated ({len(household)})", root=guests)
+            table = app.find("push button", name_startswith="Table 7,")
+            app.hand_drag(heading, table)
+            plans = app.wait_plans(
+                lambda p: all(e2e.guest_named(wedding(p), n).get("tableID") for n in household),
+                what="the household to be seated")
+            seated = [e2e.guest_named(wedding(plans), n) for n in household]
+            self.assertEqual({g["tableID"] for g in seated}, {target["id"]})
+            seats = [g["seat"] for g in seated]
+            self.assertTrue(neighbours(seats, target["seats"]),
+                            f"seats {seats} are not side by side")
 
 
 if __name__ == "__main__":
