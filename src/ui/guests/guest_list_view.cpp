@@ -103,8 +103,11 @@ QList<QUuid> GuestListView::droppable(const QMimeData* mime) const
 
 void GuestListView::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Unseated guests dragged over their own list have nowhere to go.
-    if (droppable(event->mimeData()).isEmpty()) {
+    // Unseated guests dragged over their own list have nowhere to go. The
+    // answer holds for the whole drag: a household of hundreds is not read
+    // again at every step of the hand.
+    draggingSeated_ = !droppable(event->mimeData()).isEmpty();
+    if (!draggingSeated_) {
         event->ignore();
         return;
     }
@@ -113,19 +116,21 @@ void GuestListView::dragEnterEvent(QDragEnterEvent* event)
 
 void GuestListView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (droppable(event->mimeData()).isEmpty())
-        event->ignore();
-    else
+    if (draggingSeated_)
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void GuestListView::dragLeaveEvent(QDragLeaveEvent* event)
 {
+    draggingSeated_ = false;
     event->accept();
 }
 
 void GuestListView::dropEvent(QDropEvent* event)
 {
+    draggingSeated_ = false;
     const QList<QUuid> ids = droppable(event->mimeData());
     if (ids.isEmpty()) {
         event->ignore();

@@ -64,6 +64,8 @@ private:
     int pressedHeading_ = -1;
     QPoint pressedAt_;
     bool selectingClick_ = false;
+    // The drag over the list carries seated guests.
+    bool draggingSeated_ = false;
 };
 
 } // namespace tovelin
