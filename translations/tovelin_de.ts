@@ -978,6 +978,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Not seated</source>
+        <translation>Ohne Platz</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1044,6 +1060,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>locked</source>
         <translation>fest gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · Platz %2</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1170,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Search tables</source>
         <translation>Tische suchen</translation>
+    </message>
+    <message>
+        <source>Lowest free seat</source>
+        <translation>Erster freier Platz</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>No other seat free</source>
+        <translation>Kein anderer Platz frei</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1611,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. frei</translation>
+    </message>
+    <message>
+        <source>Seat %1, %2</source>
+        <translation>Platz %1, %2</translation>
+    </message>
+    <message>
+        <source>Seat %1, empty</source>
+        <translation>Platz %1, frei</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Umsetzen</translation>
+    </message>
+    <message>
+        <source>Move %1 to another seat</source>
+        <translation>%1 auf einen anderen Platz setzen</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, swap with %2</source>
+        <translation>Platz %1, mit %2 tauschen</translation>
     </message>
 </context>
 <context>

@@ -978,6 +978,22 @@ Do you want to replace it?</source>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>Not seated</source>
+        <translation>Sin sitio</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Asiento</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Asiento %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1044,6 +1060,10 @@ Do you want to replace it?</source>
     <message>
         <source>locked</source>
         <translation>fijado</translation>
+    </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · asiento %2</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1170,18 @@ Do you want to replace it?</source>
     <message>
         <source>Search tables</source>
         <translation>Buscar mesas</translation>
+    </message>
+    <message>
+        <source>Lowest free seat</source>
+        <translation>Primer asiento libre</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Asiento %1</translation>
+    </message>
+    <message>
+        <source>No other seat free</source>
+        <translation>Ningún otro asiento libre</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1611,34 @@ Do you want to replace it?</source>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. libre</translation>
+    </message>
+    <message>
+        <source>Seat %1, %2</source>
+        <translation>Asiento %1, %2</translation>
+    </message>
+    <message>
+        <source>Seat %1, empty</source>
+        <translation>Asiento %1, libre</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Move %1 to another seat</source>
+        <translation>Mover a %1 a otro asiento</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Asiento %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, swap with %2</source>
+        <translation>Asiento %1, cambiar con %2</translation>
     </message>
 </context>
 <context>

@@ -978,6 +978,22 @@ Voulez-vous le remplacer ?</translation>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
+    <message>
+        <source>Not seated</source>
+        <translation>Sans place</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1044,6 +1060,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>locked</source>
         <translation>verrouillé</translation>
+    </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · place %2</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1170,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Search tables</source>
         <translation>Rechercher des tables</translation>
+    </message>
+    <message>
+        <source>Lowest free seat</source>
+        <translation>Première place libre</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>No other seat free</source>
+        <translation>Aucune autre place libre</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1611,34 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. libre</translation>
+    </message>
+    <message>
+        <source>Seat %1, %2</source>
+        <translation>Place %1, %2</translation>
+    </message>
+    <message>
+        <source>Seat %1, empty</source>
+        <translation>Place %1, libre</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Move %1 to another seat</source>
+        <translation>Déplacer %1 à une autre place</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Seat %1, swap with %2</source>
+        <translation>Place %1, échanger avec %2</translation>
     </message>
 </context>
 <context>

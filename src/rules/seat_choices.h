@@ -1,7 +1,8 @@
 #pragma once
 
 // What "Seat at" offers a guest: every table with its free seats and
-// whether someone the guest is to be kept apart from sits there.
+// whether someone the guest is to be kept apart from sits there; and the
+// seats a seated guest can move to at their own table.
 
 #include "model/records.h"
 
@@ -22,6 +23,9 @@ struct SeatChoice
     /// The guest can be seated there: a seat is free, or it is their own
     /// table.
     bool open = false;
+    /// The seat numbers nobody holds, lowest first, as many as the table
+    /// has room for (a guest without a number takes room too).
+    QList<qint64> seats;
 
     friend bool operator==(const SeatChoice&, const SeatChoice&) = default;
 };
@@ -30,5 +34,15 @@ struct SeatChoice
 /// the id. One pass over the guests answers for every table, so a room of
 /// a thousand tables costs no more than one table.
 QList<SeatChoice> seatChoices(const Event& e, const QUuid& guestId);
+
+/// The seats the first guest with the id can take at the table they sit
+/// at: their own seat and the free ones, lowest first. Empty when the
+/// guest has no table.
+QList<qint64> seatsAtOwnTable(const Event& e, const QUuid& guestId);
+
+/// Moves the guest to chair `seatNo` of their own table when nobody holds
+/// it; false, and no change, when the guest has no table, is already
+/// there, or the chair is taken or not at the table.
+bool moveToFreeSeat(Event& e, const QUuid& guestId, qint64 seatNo);
 
 } // namespace tovelin

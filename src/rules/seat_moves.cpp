@@ -212,6 +212,11 @@ SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& table
     if (!t)
         return out;
 
+    // Whether a guest gets a chair is known as they are asked for, so that
+    // someone who finds no room never counts as sitting at the table (and
+    // clashing with a partner asked for after them), and the refusals keep
+    // the order of asking.
+    const QList<qint64> chairsLeft = freeChairs(e, tableId);
     QList<qsizetype> coming;
     QSet<QUuid> seen;
     QSet<QUuid> atTable;
@@ -235,17 +240,17 @@ SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& table
             out.refused.append({id, Refusal::apart});
             continue;
         }
+        if (coming.size() >= chairsLeft.size()) {
+            out.refused.append({id, Refusal::full});
+            continue;
+        }
         coming.append(i);
         atTable.insert(id);
     }
 
-    const QList<qint64> chairs = chairsFor(freeChairs(e, tableId), t->seats, coming.size());
+    const QList<qint64> chairs = chairsFor(chairsLeft, t->seats, coming.size());
     for (qsizetype k = 0; k < coming.size(); ++k) {
         Guest& g = e.guests[coming.at(k)];
-        if (k >= chairs.size()) {
-            out.refused.append({g.id, Refusal::full});
-            continue;
-        }
         g.tableID = tableId;
         g.seat = chairs.at(k);
         out.moved.append(g.id);

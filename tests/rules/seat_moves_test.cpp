@@ -220,6 +220,23 @@ TEST(DropOnTable, seatsWhatFitsAndSaysWhyTheRestStayed)
     EXPECT_TRUE(SeatMoves{}.message(r.e).isEmpty());
 }
 
+// Only those who get a chair sit at the table: someone kept apart from a
+// guest who found no room has no clash there, only no room either.
+TEST(DropOnTable, aGuestLeftOutForRoomClashesWithNobody)
+{
+    Room r;
+    for (qint64 n = 1; n <= 3; ++n)
+        r.add(QStringLiteral("sitting"), r.a, n);
+    const QUuid p = r.add(QStringLiteral("P"));
+    const QUuid q = r.add(QStringLiteral("Q"));
+    const QUuid s = r.add(QStringLiteral("S"));
+    r.e.apart.append({s, q});
+    const SeatMoves m = dropOnTable(r.e, {p, q, s}, r.a);
+    EXPECT_EQ(m.moved, (QList<QUuid>{p}));
+    EXPECT_EQ(m.refused, (QList<SeatMoves::Refused>{{q, Refusal::full}, {s, Refusal::full}}));
+    EXPECT_EQ(m.message(r.e), "No free seat for 2 guest(s): Q, S.");
+}
+
 TEST(DropOnTable, leavesGuestsAlreadyThereOnTheirChairs)
 {
     Room r;

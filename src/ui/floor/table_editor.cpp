@@ -1,6 +1,7 @@
 #include "ui/floor/table_editor.h"
 
 #include "rules/edits.h"
+#include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
@@ -14,10 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -30,6 +34,7 @@ namespace {
 constexpr int kMinimumWidth = 380;
 constexpr int kMinimumHeight = 400;
 constexpr const char* kGuestProperty = "guestId";
+constexpr const char* kRowProperty = "seatRow";
 
 struct ShapeChoice
 {
@@ -98,6 +103,9 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     connect(reserve_, &QCheckBox::toggled, this,
             [this](bool on) { fp::chooseReserved(table_, on); });
 
+    moveMenu_ = new QMenu(this);
+    moveMenu_->setObjectName(QStringLiteral("moveToSeat"));
+
     auto* heading = new QLabel(tr("Guests at this table"), this);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -162,21 +170,31 @@ void TableEditor::deleteTable()
 void TableEditor::refreshGuests()
 {
     const Event e = store_.current().value_or(Event{});
-    const QList<Guest> guests = guestsAt(e, table_.id);
+    const std::optional<SeatTable> stored = table(e, table_.id);
+    const qint64 seats = stored ? std::max<qint64>(stored->seats, 0) : 0;
+
+    // Each seat shows who holds it; a guest without a valid seat of their
+    // own (from a damaged file, or a second guest on one number) is listed
+    // after the seats, so that nobody at the table goes unseen.
+    QHash<qint64, Guest> onSeat;
+    QList<Guest> elsewhere;
+    for (const Guest& g : guestsAt(e, table_.id)) {
+        if (g.seat && *g.seat >= 1 && *g.seat <= seats && !onSeat.contains(*g.seat))
+            onSeat.insert(*g.seat, g);
+        else
+            elsewhere.append(g);
+    }
 
     // The rows are rebuilt, so a row button that has the keyboard focus
     // (Space on "Lock", say) hands it on to its successor: the same button
-    // of the same guest, or of the row that now stands where the guest was.
+    // of the same guest, or of the nearest guest from where the guest was.
     QString focusKind;
     QUuid focusGuest;
     int focusRow = -1;
     if (QWidget* f = QApplication::focusWidget(); f && guestList_->isAncestorOf(f)) {
         focusKind = f->objectName();
         focusGuest = f->property(kGuestProperty).toUuid();
-        for (int i = 0; i < guestRows_->count(); ++i) {
-            if (QWidget* row = guestRows_->itemAt(i)->widget(); row && row->isAncestorOf(f))
-                focusRow = i;
-        }
+        focusRow = f->property(kRowProperty).toInt();
     }
 
     while (guestRows_->count() > 1) {
@@ -190,49 +208,123 @@ void TableEditor::refreshGuests()
 
     Store* store = &store_;
     int at = 0;
-    for (const Guest& g : guests) {
+    const auto addRow = [&](qint64 number, const Guest* g) {
         auto* row = new QWidget(guestList_);
         row->setObjectName(QStringLiteral("tableGuestRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(
-            QStringLiteral("%1. %2").arg(QString::number(g.seat.value_or(0)), g.name), row);
+        const QString seatText = QString::number(number);
+        auto* label = new QLabel(g ? QStringLiteral("%1. %2").arg(seatText, g->name)
+                                   : tr("%1. empty").arg(seatText),
+                                 row);
         label->setObjectName(QStringLiteral("tableGuestText"));
         label->setTextFormat(Qt::PlainText);
+        label->setAccessibleName(g ? tr("Seat %1, %2").arg(seatText, g->name)
+                                   : tr("Seat %1, empty").arg(seatText));
         line->addWidget(label, 1);
-        auto* lock = new QPushButton(g.locked ? tr("Unlock") : tr("Lock"), row);
-        lock->setObjectName(QStringLiteral("lockGuest"));
-        lock->setAccessibleName(lock->text() + QLatin1Char(' ') + g.name);
-        auto* remove = new QPushButton(tr("Remove"), row);
-        remove->setObjectName(QStringLiteral("removeGuest"));
-        remove->setAccessibleName(remove->text() + QLatin1Char(' ') + g.name);
-        line->addWidget(lock);
-        line->addWidget(remove);
-        const QUuid id = g.id;
-        lock->setProperty(kGuestProperty, id);
-        remove->setProperty(kGuestProperty, id);
-        connect(lock, &QPushButton::clicked, this,
-                [store, id] { store->change([id](Event& ev) { toggleLock(ev, id); }); });
-        connect(remove, &QPushButton::clicked, this,
-                [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
+        const int rowIndex = at;
+        if (g) {
+            auto* move = new QPushButton(tr("Move"), row);
+            move->setObjectName(QStringLiteral("moveGuest"));
+            move->setAccessibleName(tr("Move %1 to another seat").arg(g->name));
+            auto* lock = new QPushButton(g->locked ? tr("Unlock") : tr("Lock"), row);
+            lock->setObjectName(QStringLiteral("lockGuest"));
+            lock->setAccessibleName(lock->text() + QLatin1Char(' ') + g->name);
+            auto* remove = new QPushButton(tr("Remove"), row);
+            remove->setObjectName(QStringLiteral("removeGuest"));
+            remove->setAccessibleName(remove->text() + QLatin1Char(' ') + g->name);
+            line->addWidget(move);
+            line->addWidget(lock);
+            line->addWidget(remove);
+            const QUuid id = g->id;
+            for (QPushButton* b : {move, lock, remove}) {
+                b->setProperty(kGuestProperty, id);
+                b->setProperty(kRowProperty, rowIndex);
+            }
+            connect(move, &QPushButton::clicked, this, [this, id, move] {
+                fillMoveMenu(id);
+                moveMenu_->popup(move->mapToGlobal(QPoint(0, move->height())));
+            });
+            connect(lock, &QPushButton::clicked, this,
+                    [store, id] { store->change([id](Event& ev) { toggleLock(ev, id); }); });
+            connect(remove, &QPushButton::clicked, this,
+                    [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
+        }
         guestRows_->insertWidget(at++, row);
+    };
+    for (qint64 n = 1; n <= seats; ++n) {
+        const auto g = onSeat.constFind(n);
+        addRow(n, g == onSeat.cend() ? nullptr : &*g);
     }
+    for (const Guest& g : std::as_const(elsewhere))
+        addRow(g.seat.value_or(0), &g);
 
     if (focusKind.isEmpty())
         return;
-    QList<QPushButton*> buttons =
-        focusKind == QLatin1String("lockGuest") ? lockButtons() : removeButtons();
+    const QList<QPushButton*> buttons = rowButtons(focusKind);
     QPushButton* next = nullptr;
     for (QPushButton* b : buttons) {
         if (b->property(kGuestProperty).toUuid() == focusGuest)
             next = b;
     }
+    for (qsizetype i = 0; !next && i < buttons.size(); ++i) {
+        if (buttons.at(i)->property(kRowProperty).toInt() >= focusRow)
+            next = buttons.at(i);
+    }
     if (!next && !buttons.isEmpty())
-        next = buttons.at(std::clamp<qsizetype>(focusRow, 0, buttons.size() - 1));
+        next = buttons.last();
     if (next)
         next->setFocus(Qt::OtherFocusReason);
     else
         save_->setFocus(Qt::OtherFocusReason);
+}
+
+void TableEditor::fillMoveMenu(const QUuid& guestId)
+{
+    moveMenu_->clear();
+    const Event e = store_.current().value_or(Event{});
+    const std::optional<SeatTable> stored = table(e, table_.id);
+    if (!stored)
+        return;
+    std::optional<qint64> from;
+    QString name;
+    for (const Guest& g : e.guests) {
+        if (g.id == guestId) {
+            from = g.seat;
+            name = g.name;
+            break;
+        }
+    }
+    moveMenu_->setTitle(tr("Move %1 to another seat").arg(name));
+    for (qint64 n = 1; n <= stored->seats; ++n) {
+        if (n == from)
+            continue;
+        const std::optional<QUuid> holder = guestOnChair(e, stored->id, n);
+        QString text = tr("Seat %1").arg(n);
+        if (holder) {
+            const auto other = std::find_if(e.guests.cbegin(), e.guests.cend(),
+                                            [&](const Guest& g) { return g.id == *holder; });
+            text = tr("Seat %1, swap with %2").arg(QString::number(n), other->name);
+        }
+        // A name may hold an ampersand, which a menu would take for a
+        // shortcut mark.
+        text.replace(u'&', QStringLiteral("&&"));
+        moveMenu_->addAction(text, this, [this, guestId, n] { moveGuest(guestId, n); });
+    }
+}
+
+void TableEditor::moveGuest(const QUuid& guestId, qint64 seatNo)
+{
+    QString message;
+    const QUuid tableId = table_.id;
+    store_.change([&](Event& e) { message = dropOnChair(e, guestId, tableId, seatNo).message(e); });
+    if (!message.isEmpty() && onNote_)
+        onNote_(message);
+    // The keyboard stays with the guest, on their new row.
+    for (QPushButton* b : moveButtons()) {
+        if (b->property(kGuestProperty).toUuid() == guestId)
+            b->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QList<QPushButton*> TableEditor::rowButtons(const QString& objectName) const
@@ -240,8 +332,8 @@ QList<QPushButton*> TableEditor::rowButtons(const QString& objectName) const
     QList<QPushButton*> out;
     for (int i = 0; i < guestRows_->count(); ++i) {
         QWidget* row = guestRows_->itemAt(i)->widget();
-        if (row)
-            out.append(row->findChild<QPushButton*>(objectName));
+        if (auto* b = row ? row->findChild<QPushButton*>(objectName) : nullptr)
+            out.append(b);
     }
     return out;
 }
@@ -254,6 +346,11 @@ QList<QPushButton*> TableEditor::lockButtons() const
 QList<QPushButton*> TableEditor::removeButtons() const
 {
     return rowButtons(QStringLiteral("removeGuest"));
+}
+
+QList<QPushButton*> TableEditor::moveButtons() const
+{
+    return rowButtons(QStringLiteral("moveGuest"));
 }
 
 QStringList TableEditor::guestRows() const

@@ -2,11 +2,13 @@
 
 // The table editor: renames a table, changes its seats, shape and
 // reservation on a working copy that only "Save" stores, and lists the
-// guests seated there with lock and remove buttons that act at once.
+// table's seats with who sits on each, with lock, remove and move buttons
+// that act at once (a move onto a taken seat swaps the two guests).
 
 #include "model/records.h"
 
 #include <QDialog>
+#include <QUuid>
 
 #include <functional>
 
@@ -14,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
@@ -52,11 +55,23 @@ public:
     /// The guest rows' buttons, in seat order.
     QList<QPushButton*> lockButtons() const;
     QList<QPushButton*> removeButtons() const;
-    /// The rows' texts ("{seat}. {name}").
+    /// The "Move" buttons: each opens the move menu for its guest.
+    QList<QPushButton*> moveButtons() const;
+    /// The menu of the table's other seats for the guest whose "Move" was
+    /// pressed last.
+    QMenu* moveMenu() const { return moveMenu_; }
+    /// The rows' texts: "{seat}. {name}" for every seat from 1 to the
+    /// table's seats, "{seat}. empty" for a free one, then any guest at the
+    /// table without a valid seat of their own.
     QStringList guestRows() const;
 
 private:
     void refreshGuests();
+    /// Fills the move menu with the table's seats other than the guest's.
+    void fillMoveMenu(const QUuid& guestId);
+    /// Moves the guest to the seat, or swaps with whoever sits there, in one
+    /// change; says through the note callback why not when refused.
+    void moveGuest(const QUuid& guestId, qint64 seatNo);
     /// The button of each guest row that has `objectName`.
     QList<QPushButton*> rowButtons(const QString& objectName) const;
 
@@ -73,6 +88,7 @@ private:
     QPushButton* delete_;
     QPushButton* cancel_;
     QPushButton* save_;
+    QMenu* moveMenu_;
 };
 
 } // namespace tovelin

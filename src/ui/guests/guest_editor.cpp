@@ -3,12 +3,14 @@
 #include "model/text.h"
 #include "rules/edits.h"
 #include "rules/figures.h"
+#include "rules/seat_choices.h"
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
 #include "ui/common/window_title.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
+#include "ui/guests/guest_list_model.h"
 #include "ui/guests/guest_lookup.h"
 
 #include <QCheckBox>
@@ -103,6 +105,30 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     side_ = addField(tr("Side (for example Bride, Groom, Company)"), guest.side, "sideField");
     dietary_ = addField(tr("Dietary needs or allergies"), guest.dietary, "dietaryField");
     contact_ = addField(tr("Phone or e-mail"), guest.contact, "contactField");
+
+    const Event now = store_.current().value_or(Event{});
+    const std::optional<SeatTable> at = table(now, guest.tableID);
+    place_ =
+        new QLabel(at ? GuestListModel::placeText(at->name, guest.seat) : tr("Not seated"), page);
+    place_->setObjectName(QStringLiteral("placeLabel"));
+    place_->setTextFormat(Qt::PlainText);
+    place_->setAccessibleName(tr("Table"));
+    auto* placeTitle = new QLabel(tr("Table"), page);
+    placeTitle->setBuddy(place_);
+    form_->addRow(placeTitle, place_);
+    if (at) {
+        // Only seats nobody holds are offered, besides the guest's own: a
+        // swap with someone is a drop on their chair, not a form field.
+        seat_ = new QComboBox(page);
+        seat_->setObjectName(QStringLiteral("seatPicker"));
+        seat_->setAccessibleName(tr("Seat"));
+        for (const qint64 n : seatsAtOwnTable(now, guest.id))
+            seat_->addItem(tr("Seat %1").arg(n), n);
+        seat_->setCurrentIndex(guest.seat ? seat_->findData(*guest.seat) : -1);
+        auto* seatTitle = new QLabel(tr("Seat"), page);
+        seatTitle->setBuddy(seat_);
+        form_->addRow(seatTitle, seat_);
+    }
 
     child_ = new QCheckBox(tr("Child"), page);
     child_->setObjectName(QStringLiteral("childSwitch"));
@@ -320,8 +346,10 @@ void GuestEditor::updateTabOrder()
     // top to bottom.
     if (!save_)
         return;
-    QList<QWidget*> chain{name_, group_,   meal_,    note_,  reply_,
-                          side_, dietary_, contact_, child_, arrived_};
+    QList<QWidget*> chain{name_, group_, meal_, note_, reply_, side_, dietary_, contact_};
+    if (seat_)
+        chain << seat_;
+    chain << child_ << arrived_;
     if (locked_)
         chain << locked_;
     for (const Pairs which : {Pairs::apart, Pairs::together}) {
@@ -416,7 +444,15 @@ void GuestEditor::save()
     const Guest edited = workingGuest();
     const QList<Apart> apart = apart_;
     const QList<Apart> together = together_;
-    store_.change([&](Event& e) { applyGuestEdit(e, edited, apart, together); });
+    std::optional<qint64> chosenSeat;
+    if (seat_ && seat_->currentIndex() >= 0)
+        chosenSeat = seat_->currentData().toLongLong();
+    store_.change([&](Event& e) {
+        applyGuestEdit(e, edited, apart, together);
+        // A seat taken by someone else since the dialog opened stays theirs.
+        if (chosenSeat && chosenSeat != guest_.seat)
+            moveToFreeSeat(e, edited.id, *chosenSeat);
+    });
     accept();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The dialog in which one guest is edited: the details, and the people the
-// guest is kept apart from or sits together with. It works on copies and
-// writes them back in one store change when the user saves.
+// The dialog in which one guest is edited: the details, the seat at the
+// guest's table, and the people the guest is kept apart from or sits
+// together with. It works on copies and writes them back in one store change
+// when the user saves.
 
 #include "model/records.h"
 
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -53,6 +55,11 @@ public:
     QCheckBox* arrivedSwitch() const { return arrived_; }
     /// Null when the guest has no table.
     QCheckBox* lockSwitch() const { return locked_; }
+    /// Where the guest sits ("Table 3 · seat 5"), or that they are not seated.
+    QLabel* placeLabel() const { return place_; }
+    /// The guest's own seat and the free seats of their table; null when the
+    /// guest has no table.
+    QComboBox* seatPicker() const { return seat_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
 
@@ -94,6 +101,8 @@ private:
     QCheckBox* child_ = nullptr;
     QCheckBox* arrived_ = nullptr;
     QCheckBox* locked_ = nullptr;
+    QLabel* place_ = nullptr;
+    QComboBox* seat_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QVBoxLayout* apartRows_ = nullptr;

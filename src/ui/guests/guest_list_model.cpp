@@ -465,11 +465,8 @@ QString GuestListModel::accessibleText(const Row& r) const
     parts << rsvpLabel(*g);
     if (r.clash)
         parts << tr("Keep-apart clash");
-    if (g->tableID) {
-        const auto name = tableNames_.constFind(*g->tableID);
-        if (name != tableNames_.cend())
-            parts << *name;
-    }
+    if (const QString place = placeOf(*g); !place.isEmpty())
+        parts << place;
     // The row's icon shows only one of child, lock and arrival; a screen
     // reader hears every one of them that holds.
     if (g->child)
@@ -532,6 +529,10 @@ QVariant GuestListModel::data(const QModelIndex& index, int role) const
                 return *name;
         }
         return {};
+    case PlaceRole:
+        if (const QString place = placeOf(*g); !place.isEmpty())
+            return place;
+        return {};
     case ClashRole:
         return r.clash;
     case LockedRole:
@@ -559,18 +560,76 @@ QStringList GuestListModel::mimeTypes() const
     return {QStringLiteral("text/plain")};
 }
 
+QString GuestListModel::placeText(const QString& tableName, const std::optional<qint64>& seat)
+{
+    if (!seat)
+        return tableName;
+    // The name goes in whole: "%1" inside a table's name is no placeholder.
+    return tr("%1 · seat %2").arg(tableName, QString::number(*seat));
+}
+
+QString GuestListModel::placeOf(const Guest& g) const
+{
+    if (!g.tableID)
+        return {};
+    const auto name = tableNames_.constFind(*g.tableID);
+    if (name == tableNames_.cend())
+        return {};
+    return placeText(*name, g.seat);
+}
+
+QList<QUuid> GuestListModel::sectionGuests(Section s) const
+{
+    QList<QUuid> out;
+    for (const Row& r : rows_) {
+        if (r.kind == Kind::guest && r.section == s)
+            out.append(r.id);
+    }
+    return out;
+}
+
+bool GuestListModel::anySeated(const QList<QUuid>& guestIds) const
+{
+    if (!event_ || guestIds.isEmpty())
+        return false;
+    const QSet<QUuid> wanted(guestIds.cbegin(), guestIds.cend());
+    return std::any_of(event_->guests.cbegin(), event_->guests.cend(),
+                       [&](const Guest& g) { return g.tableID && wanted.contains(g.id); });
+}
+
+QMimeData* GuestListModel::mimeFor(const QList<QUuid>& guestIds)
+{
+    // A table on the floor plan takes guest ids as plain text, one a line.
+    QStringList lines;
+    QSet<QUuid> seen;
+    for (const QUuid& id : guestIds) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        lines.append(idText(id));
+    }
+    if (lines.isEmpty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setText(lines.join(QLatin1Char('\n')));
+    return mime;
+}
+
 QMimeData* GuestListModel::mimeData(const QModelIndexList& indexes) const
 {
-    // A table on the floor plan takes one guest id, as plain text.
+    // The selection comes in the order it was made; the drop seats the
+    // guests in the list's order, so a household keeps its order round
+    // the table.
+    QList<int> rows;
     for (const QModelIndex& i : indexes) {
-        const auto g = guestAt(i);
-        if (!g)
-            continue;
-        auto* mime = new QMimeData;
-        mime->setText(idText(g->id));
-        return mime;
+        if (isGuestRow(i))
+            rows.append(i.row());
     }
-    return nullptr;
+    std::sort(rows.begin(), rows.end());
+    QList<QUuid> ids;
+    for (const int r : std::as_const(rows))
+        ids.append(rows_.at(r).id);
+    return mimeFor(ids);
 }
 
 Qt::DropActions GuestListModel::supportedDragActions() const

@@ -95,6 +95,7 @@ public:
         ChildRole,
         ArrivedRole,
         CheckInRole, ///< bool: the list is in check-in mode
+        PlaceRole,   ///< "Table 3 · seat 5"; invalid when the guest has no table
     };
 
     explicit GuestListModel(QObject* parent = nullptr);
@@ -123,6 +124,17 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Where the guest sits as a row shows it: the table's name and the
+    /// seat number, or the name alone for a guest without a number.
+    static QString placeText(const QString& tableName, const std::optional<qint64>& seat);
+
+    /// The guests of the section's rows, in row order.
+    QList<QUuid> sectionGuests(Section s) const;
+    /// Whether any of the guests sits at a table.
+    bool anySeated(const QList<QUuid>& guestIds) const;
+    /// The drag data for the guests: their ids, one per line.
+    static QMimeData* mimeFor(const QList<QUuid>& guestIds);
+
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
@@ -143,6 +155,7 @@ private:
     };
 
     const Guest* guestOf(const Row& r) const;
+    QString placeOf(const Guest& g) const;
     QString accessibleText(const Row& r) const;
 
     std::optional<Event> event_;

@@ -2,8 +2,16 @@
 
 #include "ui/guests/guest_list_model.h"
 
+#include "model/records.h"
+
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
 
 namespace tovelin {
 
@@ -11,19 +19,125 @@ GuestListView::GuestListView(QWidget* parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("guestRows"));
     setAccessibleName(tr("Guests"));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setDragEnabled(true);
-    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
 
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (isGuest(index.row()))
+        // A Ctrl- or Shift-click picks rows for a drag of several guests;
+        // opening the editor (or checking a guest in) would get in its way.
+        if (isGuest(index.row()) && !selectingClick_)
             Q_EMIT guestActivated(index);
     });
+}
+
+void GuestListView::mousePressEvent(QMouseEvent* event)
+{
+    selectingClick_ = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool heading = index.isValid() && !isGuest(index.row());
+    pressedHeading_ = heading && event->button() == Qt::LeftButton ? index.row() : -1;
+    pressedAt_ = event->position().toPoint();
+    QListView::mousePressEvent(event);
+}
+
+void GuestListView::mouseMoveEvent(QMouseEvent* event)
+{
+    auto* rows = qobject_cast<GuestListModel*>(model());
+    if (pressedHeading_ < 0 || !rows || !(event->buttons() & Qt::LeftButton)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    // A heading is no row to select, so Qt would start no drag from it; it
+    // carries every guest listed under it, such as a household found by
+    // searching for its group.
+    QMimeData* mime = headingDragData(rows->index(pressedHeading_, 0));
+    pressedHeading_ = -1;
+    if (!mime)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    // The drag took the release; the press on the heading is over.
+    setState(NoState);
+}
+
+QMimeData* GuestListView::headingDragData(const QModelIndex& heading) const
+{
+    auto* rows = qobject_cast<GuestListModel*>(model());
+    if (!rows || !heading.isValid() || isGuest(heading.row()))
+        return nullptr;
+    const auto section = GuestListModel::Section(heading.data(GuestListModel::SectionRole).toInt());
+    return GuestListModel::mimeFor(rows->sectionGuests(section));
+}
+
+void GuestListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressedHeading_ = -1;
+    QListView::mouseReleaseEvent(event);
+}
+
+QList<QUuid> GuestListView::droppable(const QMimeData* mime) const
+{
+    auto* rows = qobject_cast<GuestListModel*>(model());
+    if (!rows || !mime || !mime->hasText())
+        return {};
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    QList<QUuid> ids;
+    for (const QString& line : mime->text().split(lineBreaks, Qt::SkipEmptyParts)) {
+        if (const auto id = parseId(line.trimmed()))
+            ids.append(*id);
+    }
+    return rows->anySeated(ids) ? ids : QList<QUuid>{};
+}
+
+void GuestListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Unseated guests dragged over their own list have nowhere to go. The
+    // answer holds for the whole drag: a household of hundreds is not read
+    // again at every step of the hand.
+    draggingSeated_ = !droppable(event->mimeData()).isEmpty();
+    if (!draggingSeated_) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void GuestListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (draggingSeated_)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GuestListView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    draggingSeated_ = false;
+    event->accept();
+}
+
+void GuestListView::dropEvent(QDropEvent* event)
+{
+    draggingSeated_ = false;
+    const QList<QUuid> ids = droppable(event->mimeData());
+    if (ids.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    Q_EMIT guestsDropped(ids);
 }
 
 bool GuestListView::isGuest(int row) const

@@ -6,6 +6,7 @@
 #include "rules/figures.h"
 #include "rules/import_seating.h"
 #include "rules/seat_choices.h"
+#include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
@@ -24,11 +25,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QItemSelection>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +66,56 @@ std::optional<QString> openFileDialog(QWidget* parent)
         return std::nullopt;
     return path;
 }
+
+// Closes the menu and every menu it was opened from.
+void closeMenus(QMenu* menu)
+{
+    QWidget* top = menu;
+    while (auto* parentMenu = qobject_cast<QMenu*>(top->parentWidget()))
+        top = parentMenu;
+    top->close();
+    menu->close();
+}
+
+// "Seat at" holds a submenu of seats per table. Return or a click on a
+// table still seats the guest at once, at the lowest free seat, as before
+// tables offered their seats; Right, or resting on it, opens the seats.
+class SeatAtMenu final : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && takeTable(activeAction())) {
+            event->accept();
+            return;
+        }
+        QMenu::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QAction* under = actionAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && under == activeAction() && takeTable(under)) {
+            event->accept();
+            return;
+        }
+        QMenu::mouseReleaseEvent(event);
+    }
+
+private:
+    bool takeTable(QAction* action)
+    {
+        if (!action || !action->menu() || !action->isEnabled())
+            return false;
+        closeMenus(this);
+        action->trigger();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -172,6 +227,7 @@ GuestPanel::GuestPanel(Store& store, QWidget* parent)
                 if (const auto g = model_->guestAt(index))
                     showMenu(g->id, at);
             });
+    connect(list_, &GuestListView::guestsDropped, this, &GuestPanel::unseatDropped);
     connect(&store_, &Store::changed, this, &GuestPanel::refresh);
 
     applyLook();
@@ -243,6 +299,9 @@ void GuestPanel::refreshList()
     const int currentSection = current.data(GuestListModel::SectionRole).toInt();
     const bool wasSelected = list_->selectionModel()->isSelected(current);
     const int scroll = list_->verticalScrollBar()->value();
+    QSet<QUuid> selected;
+    for (const QModelIndex& i : list_->selectionModel()->selectedIndexes())
+        selected.insert(i.data(GuestListModel::GuestIdRole).toUuid());
 
     const bool reset = model_->rebuild(store_.current(), search_->text(),
                                        filter_->currentData().toString(), checkIn_->isChecked());
@@ -262,6 +321,18 @@ void GuestPanel::refreshList()
         list_->selectionModel()->setCurrentIndex(index, wasSelected && model_->isGuestRow(index)
                                                             ? QItemSelectionModel::ClearAndSelect
                                                             : QItemSelectionModel::NoUpdate);
+    }
+    // Guests picked for a drag of several stay picked while the plan changes
+    // under them.
+    if (selected.size() > 1) {
+        QItemSelection keep;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            const QModelIndex i = model_->index(r, 0);
+            if (model_->isGuestRow(i) &&
+                selected.contains(i.data(GuestListModel::GuestIdRole).toUuid()))
+                keep.select(i, i);
+        }
+        list_->selectionModel()->select(keep, QItemSelectionModel::ClearAndSelect);
     }
     list_->verticalScrollBar()->setValue(scroll);
 }
@@ -330,7 +401,8 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
     menu->addAction(guest->arrived ? tr("Not arrived") : tr("Arrived"), this,
                     [this, id] { toggleArrived(id); });
 
-    QMenu* seatAt = menu->addMenu(tr("Seat at"));
+    QMenu* seatAt = new SeatAtMenu(tr("Seat at"), menu);
+    menu->addMenu(seatAt);
     seatAt->setObjectName(QStringLiteral("seatAtMenu"));
     fillSeatAt(seatAt, *e, *guest);
     seatAt->setEnabled(!e->tables.isEmpty());
@@ -360,6 +432,7 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
         QString text;
         bool clash;
         bool enabled;
+        QList<qint64> seats;
     };
     QList<Entry> entries;
     entries.reserve(e.tables.size());
@@ -367,21 +440,37 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
         const QString text =
             c.clash ? tr("%1 (%2 free, keep-apart clash)").arg(c.name, QString::number(c.free))
                     : tr("%1 (%2 free)").arg(c.name, QString::number(c.free));
-        entries.append({c.tableId, c.name, text, c.clash, c.open});
+        entries.append({c.tableId, c.name, text, c.clash, c.open, c.seats});
     }
 
     const QUuid id = guest.id;
-    auto seatThere = [this, id](const QUuid& tableId) {
-        store_.change([&](Event& ev) { seat(ev, id, tableId); });
+    auto seatThere = [this, id](const QUuid& tableId, std::optional<qint64> seatNo = {}) {
+        store_.change([&](Event& ev) { seat(ev, id, tableId, seatNo); });
     };
     if (entries.size() <= kSeatAtMenuLimit) {
         for (const Entry& entry : std::as_const(entries)) {
             const QUuid tableId = entry.id;
-            QAction* item = seatAt->addAction(menuText(entry.text), this,
-                                              [seatThere, tableId] { seatThere(tableId); });
+            QMenu* seats = seatAt->addMenu(menuText(entry.text));
+            seats->setObjectName(QStringLiteral("seatsMenu"));
+            QAction* item = seats->menuAction();
+            connect(item, &QAction::triggered, this, [seatThere, tableId] { seatThere(tableId); });
             if (entry.clash)
                 item->setIcon(guestGlyphIcon(GuestGlyph::warningOutline));
             item->setEnabled(entry.enabled);
+            const bool own = guest.tableID == tableId;
+            // At their own table the guest already has a seat; "lowest" would
+            // leave them where they are.
+            if (!own && !entry.seats.isEmpty()) {
+                seats->addAction(tr("Lowest free seat"), this,
+                                 [seatThere, tableId] { seatThere(tableId); });
+                seats->addSeparator();
+            }
+            for (const qint64 n : entry.seats) {
+                seats->addAction(tr("Seat %1").arg(n), this,
+                                 [seatThere, tableId, n] { seatThere(tableId, n); });
+            }
+            if (seats->isEmpty())
+                seats->addAction(tr("No other seat free"))->setEnabled(false);
         }
         return;
     }
@@ -401,17 +490,20 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     seatAt->addAction(action);
     connect(chooser, &GuestChooser::chosen, this, [seatAt, seatThere](const QUuid& tableId) {
         // The whole menu goes, the row menu around the submenu too.
-        QWidget* top = seatAt;
-        while (auto* parentMenu = qobject_cast<QMenu*>(top->parentWidget()))
-            top = parentMenu;
-        top->close();
-        seatAt->close();
+        closeMenus(seatAt);
         seatThere(tableId);
     });
     // Typing goes straight into the search once the submenu is up.
     connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
         QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
     });
+}
+
+void GuestPanel::unseatDropped(const QList<QUuid>& guestIds)
+{
+    QString message;
+    store_.change([&](Event& e) { message = dropOnList(e, guestIds).message(e); });
+    setNote(message);
 }
 
 void GuestPanel::showMenu(const QUuid& guestId, const QPoint& globalPos)

@@ -2,9 +2,10 @@
 
 // The guest list beside the floor plan: adding guests, importing a CSV guest
 // list, searching and filtering, check-in at the door, and each guest's
-// reply, arrival, table, lock and deletion from a context menu. Clicking a
-// guest opens the guest editor; dragging one carries its id to the floor
-// plan. Every edit is one store change.
+// reply, arrival, table and seat, lock and deletion from a context menu.
+// Clicking a guest opens the guest editor; dragging guests carries their ids
+// to the floor plan, and seated guests dropped on the list leave their
+// tables. Every edit is one store change.
 
 #include "exchange/guest_csv_file.h"
 #include "model/records.h"
@@ -112,8 +113,12 @@ private:
     void setNote(const QString& note);
     void rowActivated(const QUuid& guestId);
     void showMenu(const QUuid& guestId, const QPoint& globalPos);
-    /// One item per table, or the searchable list when there are many.
+    /// One submenu of seats per table, or the searchable list of tables
+    /// when there are many.
     void fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest);
+    /// Takes the dropped guests off their tables (one change) and says who
+    /// stayed in the note line.
+    void unseatDropped(const QList<QUuid>& guestIds);
     void toggleArrived(const QUuid& guestId);
     void toggleLocked(const QUuid& guestId);
     void setReply(const QUuid& guestId, Reply reply);

@@ -98,7 +98,7 @@ GuestRowDelegate::Parts GuestRowDelegate::layout(const QStyleOptionViewItem& opt
 
     // The trailing parts, from the right edge inwards: table, clash, reply.
     int right = r.right() - kIndent;
-    const QString table = index.data(Model::TableNameRole).toString();
+    const QString table = index.data(Model::PlaceRole).toString();
     if (!table.isEmpty()) {
         const int w = std::min(captionMetrics.horizontalAdvance(table) + 1, r.width() / 3);
         parts.table = QRect(right - w + 1, r.center().y() - small / 2, w, small);
@@ -202,10 +202,9 @@ void GuestRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         // Red on the selection colour cannot be read; the red sign beside
         // the name still marks the clash there.
         painter->setPen(clash && !selected ? kRed : accent);
-        painter->drawText(
-            parts.table, Qt::AlignRight | Qt::AlignVCenter,
-            QFontMetrics(caption).elidedText(index.data(Model::TableNameRole).toString(),
-                                             Qt::ElideRight, parts.table.width()));
+        painter->drawText(parts.table, Qt::AlignRight | Qt::AlignVCenter,
+                          QFontMetrics(caption).elidedText(index.data(Model::PlaceRole).toString(),
+                                                           Qt::ElideRight, parts.table.width()));
     }
 
     if (opt.state.testFlag(QStyle::State_HasFocus)) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -140,7 +141,7 @@ TEST_F(TableEditorTest, GuestButtonsActAtOnceAndOutliveCancel)
     seatAt(0, {0, 1});
     TableEditor* editor = open(0);
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Anna", "2. Ben"}));
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Anna", "2. Ben", "3. empty", "4. empty"}));
     ASSERT_EQ(editor->lockButtons().size(), 2);
     EXPECT_EQ(editor->lockButtons().at(1)->text(), QStringLiteral("Lock"));
     EXPECT_EQ(editor->removeButtons().at(0)->accessibleName(), QStringLiteral("Remove Anna"));
@@ -152,12 +153,12 @@ TEST_F(TableEditorTest, GuestButtonsActAtOnceAndOutliveCancel)
 
     QTest::mouseClick(editor->removeButtons().at(0), Qt::LeftButton);
     EXPECT_FALSE(event().guests.at(0).tableID);
-    EXPECT_EQ(editor->guestRows(), (QStringList{"2. Ben"}));
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. empty", "2. Ben", "3. empty", "4. empty"}));
     EXPECT_EQ(store().undoDepth(), depth + 2);
 
     // Someone seated elsewhere shows up at once too.
     seatAt(0, {4});
-    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Emil", "2. Ben"}));
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. Emil", "2. Ben", "3. empty", "4. empty"}));
 
     QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
     settle();
@@ -195,10 +196,95 @@ TEST_F(TableEditorTest, KeyboardOnAGuestButtonKeepsItsPlaceInTheList)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Remove Anna"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(editor->guestRows().isEmpty());
+    EXPECT_TRUE(editor->lockButtons().isEmpty());
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. empty", "2. empty", "3. empty", "4. empty"}));
     // Nobody left: the focus stays in the editor.
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->window(), editor);
+}
+
+// Anna on seat 1, Ben on 2 and Carla (locked) on 3 of a four-seat table.
+TEST_F(TableEditorTest, MoveTakesAFreeSeatOrSwapsInOneStep)
+{
+    seatAt(0, {0, 1, 2});
+    store().change([](Event& e) { e.guests[2].locked = true; });
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->moveButtons().size(), 3);
+    EXPECT_EQ(editor->moveButtons().at(0)->accessibleName(), "Move Anna to another seat");
+    const auto rowNames = [&] {
+        QStringList names;
+        for (QLabel* l : editor->findChildren<QLabel*>(QStringLiteral("tableGuestText"))) {
+            if (!l->parentWidget()->isHidden())
+                names << l->accessibleName();
+        }
+        return names;
+    };
+    EXPECT_EQ(rowNames(),
+              (QStringList{"Seat 1, Anna", "Seat 2, Ben", "Seat 3, Carla", "Seat 4, empty"}));
+
+    const auto choose = [&](int row, const QString& text) {
+        QTest::mouseClick(editor->moveButtons().at(row), Qt::LeftButton);
+        QMenu* menu = editor->moveMenu();
+        EXPECT_TRUE(menu->isVisible());
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << a->text();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text)
+                chosen = a;
+        }
+        EXPECT_NE(chosen, nullptr) << items.join(" | ").toStdString();
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+        return items;
+    };
+
+    const qsizetype depth = store().undoDepth();
+    EXPECT_EQ(choose(0, "Seat 4"),
+              (QStringList{"Seat 2, swap with Ben", "Seat 3, swap with Carla", "Seat 4"}));
+    EXPECT_EQ(event().guests.at(0).seat, 4);
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(editor->guestRows(), (QStringList{"1. empty", "2. Ben", "3. Carla", "4. Anna"}));
+
+    // Onto a taken seat the two change places, in one step.
+    choose(0, "Seat 4, swap with Anna"); // Ben's, now the first guest row
+    EXPECT_EQ(event().guests.at(0).seat, 2);
+    EXPECT_EQ(event().guests.at(1).seat, 4);
+    EXPECT_EQ(store().undoDepth(), depth + 2);
+    store().undo();
+    EXPECT_EQ(event().guests.at(0).seat, 4);
+    EXPECT_EQ(event().guests.at(1).seat, 2);
+
+    // A locked guest is never moved; the banner says who.
+    const Event before = event();
+    choose(0, "Seat 3, swap with Carla");
+    EXPECT_EQ(event(), before);
+    EXPECT_EQ(plan()->note(), "Locked to their seat, so not moved: Carla.");
+}
+
+TEST_F(TableEditorTest, KeyboardMovesAGuestAndKeepsTheFocusOnThem)
+{
+    seatAt(0, {0, 1});
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    settle();
+    editor->activateWindow();
+    editor->moveButtons().at(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    QMenu* menu = editor->moveMenu();
+    ASSERT_TRUE(menu->isVisible());
+    // Seat 2 (Ben), seat 3: the second entry.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(event().guests.at(0).seat, 3);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Move Anna to another seat");
 }
 
 TEST_F(TableEditorTest, DeleteTableRemovesItInOneStep)

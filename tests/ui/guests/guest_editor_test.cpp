@@ -4,6 +4,7 @@
 #include "guest_fixture.h"
 
 #include "rules/edits.h"
+#include "rules/seating.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 
@@ -98,7 +99,7 @@ TEST_F(GuestEditorTest, FormRowsInOrderWithTheirAccessibleNames)
     EXPECT_EQ(rows,
               QStringList({"Name", "Group or household", "Meal choice", "Note", "Reply",
                            "Side (for example Bride, Groom, Company)", "Dietary needs or allergies",
-                           "Phone or e-mail", "Child", "Arrived (check-in)",
+                           "Phone or e-mail", "Table", "Seat", "Child", "Arrived (check-in)",
                            "Locked to this seat (Seat everyone leaves it)"}));
     QStringList replies;
     for (int i = 0; i < editor.replyPicker()->count(); ++i)
@@ -107,6 +108,52 @@ TEST_F(GuestEditorTest, FormRowsInOrderWithTheirAccessibleNames)
     EXPECT_EQ(editor.nameField()->text(), "Ann");
     EXPECT_EQ(editor.groupField()->text(), "Smith");
     EXPECT_TRUE(editor.lockSwitch()->isChecked());
+}
+
+TEST_F(GuestEditorTest, ShowsWhereTheGuestSitsAndMovesThemToAFreeSeat)
+{
+    // Table 1 has eight seats; Ann holds 1 and Bob 2.
+    GuestEditor& editor = open("Ann");
+    EXPECT_EQ(editor.placeLabel()->text(), "Table 1 \u00B7 seat 1");
+    ASSERT_NE(editor.seatPicker(), nullptr);
+    QStringList seats;
+    for (int i = 0; i < editor.seatPicker()->count(); ++i)
+        seats << editor.seatPicker()->itemText(i);
+    EXPECT_EQ(seats,
+              QStringList({"Seat 1", "Seat 3", "Seat 4", "Seat 5", "Seat 6", "Seat 7", "Seat 8"}));
+    EXPECT_EQ(editor.seatPicker()->currentText(), "Seat 1");
+
+    editor.seatPicker()->setCurrentIndex(editor.seatPicker()->findText("Seat 5"));
+    const qsizetype depth = store().undoDepth();
+    editor.save();
+    settle();
+    EXPECT_EQ(store().undoDepth(), depth + 1);
+    EXPECT_EQ(guestNamed("Ann").seat, 5);
+    EXPECT_EQ(guestNamed("Ann").tableID, tables_[0].id);
+    EXPECT_TRUE(guestNamed("Ann").locked);
+
+    // A seat someone took while the dialog was open stays theirs.
+    GuestEditor& again = open("Ann");
+    again.seatPicker()->setCurrentIndex(again.seatPicker()->findText("Seat 3"));
+    store().change([this](Event& e) { seat(e, idOf("Cleo"), tables_[0].id, 3); });
+    again.nameField()->setText("Anna");
+    again.save();
+    settle();
+    EXPECT_EQ(guestNamed("Anna").seat, 5);
+    EXPECT_EQ(guestNamed("Cleo").seat, 3);
+
+    // Saying no leaves the table, whatever seat was picked.
+    GuestEditor& last = open("Anna");
+    last.seatPicker()->setCurrentIndex(last.seatPicker()->findText("Seat 4"));
+    last.replyPicker()->setCurrentIndex(last.replyPicker()->findText("Not coming"));
+    last.save();
+    settle();
+    EXPECT_FALSE(guestNamed("Anna").tableID);
+    EXPECT_FALSE(guestNamed("Anna").seat);
+
+    GuestEditor& unseated = open("Eve");
+    EXPECT_EQ(unseated.placeLabel()->text(), "Not seated");
+    EXPECT_EQ(unseated.seatPicker(), nullptr);
 }
 
 TEST_F(GuestEditorTest, PairListsShowTheOtherPersonAndTheSameTableWarning)
@@ -303,6 +350,7 @@ TEST_F(GuestEditorTest, TabFollowsTheFormAndEveryStopHasAName)
                               "Side (for example Bride, Groom, Company)",
                               "Dietary needs or allergies",
                               "Phone or e-mail",
+                              "Seat",
                               "Child",
                               "Arrived (check-in)",
                               "Locked to this seat (Seat everyone leaves it)",

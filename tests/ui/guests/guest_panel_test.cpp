@@ -454,7 +454,7 @@ TEST_F(GuestPanelTest, ScreenReadersHearControlsHeadingsAndRows)
     for (int i = 0; i < listAccess->childCount(); ++i)
         names << listAccess->child(i)->text(QAccessible::Name);
     EXPECT_EQ(names, QStringList({"Not seated (0)", "Seated (1)",
-                                  "Ann, Smith \u00B7 Fish, Coming, Table 7"}));
+                                  "Ann, Smith \u00B7 Fish, Coming, Table 7 \u00B7 seat 1"}));
 }
 
 // What a screen reader hears of a row names what the icon can show only one
@@ -485,8 +485,8 @@ TEST_F(GuestPanelTest, RowTextSaysChildLockedAndArrivedInBothModes)
     } cases[] = {
         {"Kid", Section::notSeated, "Kid, Coming, child", "Kid, Coming, child, not arrived"},
         {"Here", Section::notSeated, "Here, No reply, arrived", "Here, No reply, arrived"},
-        {"All", Section::seated, "All, No reply, T, child, locked, arrived",
-         "All, No reply, T, child, arrived"},
+        {"All", Section::seated, "All, No reply, T \u00B7 seat 1, child, locked, arrived",
+         "All, No reply, T \u00B7 seat 1, child, arrived"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(heard(c.name, c.section), c.outside) << c.name;
