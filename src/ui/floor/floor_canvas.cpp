@@ -14,11 +14,11 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QFontMetricsF>
-#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -1054,8 +1054,7 @@ QDialog* FloorCanvas::seatChooser(const QUuid& tableId, qint64 seat, QWidget* pa
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("seatChooser"));
     dialog->setWindowTitle(tr("Seat here"));
-    const QString where =
-        t >= 0 ? tables_.at(t).chairAccessibleName(seat) : QString::number(seat);
+    const QString where = t >= 0 ? tables_.at(t).chairAccessibleName(seat) : QString::number(seat);
     dialog->setAccessibleName(tr("Seat here"));
     dialog->setAccessibleDescription(where);
     auto* search = new QLineEdit(dialog);
@@ -1113,7 +1112,8 @@ QDialog* FloorCanvas::seatChooser(const QUuid& tableId, qint64 seat, QWidget* pa
     connect(search, &QLineEdit::textChanged, list, [list, firstShown](const QString& text) {
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* row = list->item(i);
-            row->setHidden(!row->data(Qt::UserRole + 1).toString().contains(text, Qt::CaseInsensitive));
+            row->setHidden(
+                !row->data(Qt::UserRole + 1).toString().contains(text, Qt::CaseInsensitive));
         }
         list->setCurrentItem(firstShown());
     });

@@ -249,8 +249,13 @@ QList<ChairLabel> chairLabels(const ChairRing& ring, const QRectF& frame, double
     const qsizetype n = ring.chairs.size();
     QList<ChairLabel> out(n);
     const double r = ring.chairRadius;
-    // Chairs facing up (or down) in one row: their names share the band,
-    // so the nearest neighbour in the row decides how wide each may be.
+    const auto chairBox = [&](qsizetype i) {
+        const QPointF c = ring.chairs.at(i).centre;
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    };
+    // Chairs facing up (or down) in one row: their names share the band
+    // outside the row, so the nearest neighbour in the row decides how wide
+    // each may be.
     QList<qsizetype> rows[2];
     for (qsizetype i = 0; i < n; ++i) {
         const Chair& c = ring.chairs.at(i);
@@ -271,30 +276,55 @@ QList<ChairLabel> chairLabels(const ChairRing& ring, const QRectF& frame, double
                       Qt::AlignRight | Qt::AlignVCenter};
         }
     }
-    for (const QList<qsizetype>& row : rows) {
-        QList<qsizetype> byX = row;
+    for (int side = 0; side < 2; ++side) {
+        QList<qsizetype> byX = rows[side];
+        if (byX.isEmpty())
+            continue;
         std::sort(byX.begin(), byX.end(), [&](qsizetype a, qsizetype b) {
             return ring.chairs.at(a).centre.x() < ring.chairs.at(b).centre.x();
         });
         double nearest = frame.width();
-        for (qsizetype k = 1; k < byX.size(); ++k) {
-            nearest = std::min(nearest, ring.chairs.at(byX.at(k)).centre.x() -
-                                            ring.chairs.at(byX.at(k - 1)).centre.x());
+        double edge = side == 0 ? frame.bottom() : frame.top();
+        for (qsizetype k = 0; k < byX.size(); ++k) {
+            const QPointF c = ring.chairs.at(byX.at(k)).centre;
+            edge = side == 0 ? std::min(edge, c.y() - r) : std::max(edge, c.y() + r);
+            if (k > 0)
+                nearest = std::min(nearest, c.x() - ring.chairs.at(byX.at(k - 1)).centre.x());
         }
         // Names as wide as two chairs apart overlap their neighbours'
         // unless every other one stands a line further out.
         const bool staggered = nearest < frame.width() / 2;
         const double width = staggered ? 2 * nearest - kLabelGap : frame.width();
         for (qsizetype k = 0; k < byX.size(); ++k) {
-            const Chair& c = ring.chairs.at(byX.at(k));
-            const double out_ = (staggered && k % 2 == 1) ? lineHeight : 0;
+            const QPointF c = ring.chairs.at(byX.at(k)).centre;
+            const double further = (staggered && k % 2 == 1) ? lineHeight + 1 : 0;
             const double half =
-                std::max(0.0, std::min({width / 2, c.centre.x() - frame.left(),
-                                        frame.right() - c.centre.x()}));
-            const double top = c.outward.y() > 0 ? c.centre.y() + r + kLabelGap + out_
-                                                  : c.centre.y() - r - kLabelGap - out_ - lineHeight;
-            out[byX.at(k)] = {QRectF(c.centre.x() - half, top, 2 * half, lineHeight),
+                std::max(0.0, std::min({width / 2, c.x() - frame.left(), frame.right() - c.x()}));
+            const double top =
+                side == 1 ? edge + kLabelGap + further : edge - kLabelGap - further - lineHeight;
+            out[byX.at(k)] = {QRectF(c.x() - half, top, 2 * half, lineHeight),
                               Qt::AlignHCenter | Qt::AlignVCenter};
+        }
+    }
+    // A name's band gives way to any other chair it would cross: a side
+    // name starts past it, a centred one narrows about its chair.
+    for (qsizetype i = 0; i < n; ++i) {
+        ChairLabel& label = out[i];
+        const double cx = ring.chairs.at(i).centre.x();
+        for (qsizetype k = 0; k < n; ++k) {
+            const QRectF other = chairBox(k);
+            if (k == i || !label.room.intersects(other))
+                continue;
+            QRectF& room = label.room;
+            if (label.align & Qt::AlignLeft) {
+                room.setLeft(std::min(room.right(), other.right() + kLabelGap));
+            } else if (label.align & Qt::AlignRight) {
+                room.setRight(std::max(room.left(), other.left() - kLabelGap));
+            } else {
+                const double half =
+                    std::max(0.0, std::max(other.left() - cx, cx - other.right()) - kLabelGap);
+                room = QRectF(cx - half, room.top(), 2 * half, room.height());
+            }
         }
     }
     return out;

@@ -210,17 +210,18 @@ void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& t
 
 bool TableView::drawsLike(const TableView& other) const
 {
-    return seats_ == other.seats_ && chairGuests_ == other.chairGuests_ && clash_ == other.clash_ && guestCount_ == other.guestCount_ &&
-           table_.seats == other.table_.seats && table_.name == other.table_.name &&
-           table_.isReserved() == other.table_.isReserved() && shape_ == other.shape_ &&
-           names_ == other.names_;
+    return seats_ == other.seats_ && chairGuests_ == other.chairGuests_ && clash_ == other.clash_ &&
+           guestCount_ == other.guestCount_ && table_.seats == other.table_.seats &&
+           table_.name == other.table_.name && table_.isReserved() == other.table_.isReserved() &&
+           shape_ == other.shape_ && names_ == other.names_;
 }
 
 bool TableView::wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
                               const floorplan::SeatOrder& order, bool clash, bool seats) const
 {
-    if (seats != seats_ || clash != clash_ || order.size() != guestCount_ || table.seats != table_.seats ||
-        table.name != table_.name || table.isReserved() != table_.isReserved() ||
+    if (seats != seats_ || clash != clash_ || order.size() != guestCount_ ||
+        table.seats != table_.seats || table.name != table_.name ||
+        table.isReserved() != table_.isReserved() ||
         floorplan::shapeOf(table.effectiveShape()) != shape_)
         return false;
     if (seats_)
@@ -277,8 +278,9 @@ QStringList TableView::chairNames() const
 QList<QRectF> TableView::chairNameRects() const
 {
     QList<QRectF> out;
+    const double height = fonts().height[smallFont];
     for (const ChairText& t : layout().chairTexts)
-        out.append(QRectF(t.at, t.text.size()));
+        out.append(QRectF(t.at, QSizeF(t.text.size().width(), height)));
     return out;
 }
 
@@ -315,21 +317,24 @@ void TableView::layOutSeats(Layout& out) const
     const auto room = [&](double top, double bottom) {
         double width = figure.width();
         if (ring.tableRadius <= 0) {
-            // An ellipse: its width at the band's edge farther from the middle.
+            // An ellipse: its width near the band's edge farther from the
+            // middle, where the letters end (a line's height holds air
+            // above and below them).
             const double b = figure.height() / 2;
             const double dy = std::max(std::abs(top - figure.center().y()),
-                                       std::abs(bottom - figure.center().y()));
+                                       std::abs(bottom - figure.center().y())) -
+                              (bottom - top) / 4;
             width = dy >= b ? 0 : figure.width() * std::sqrt(1 - (dy / b) * (dy / b));
         }
-        return std::max(0.0, width - 2 * floorplan::kTextPadding);
+        return std::max(0.0, width - 2 * floorplan::kLabelGap);
     };
     if (clash_)
         out.glyphsWidth += kClashGlyph + kHeaderGap;
     if (table_.isReserved())
         out.glyphsWidth += kLockGlyph + kHeaderGap;
     const QFontMetricsF nameMetrics(f.font[nameFont]);
-    const double nameRoom = std::max(
-        0.0, room(out.headerTop, out.headerTop + out.headerHeight) - out.glyphsWidth);
+    const double nameRoom =
+        std::max(0.0, room(out.headerTop, out.headerTop + out.headerHeight) - out.glyphsWidth);
     const QString name = nameMetrics.elidedText(table_.name, Qt::ElideRight, nameRoom);
     const double nameWidth = std::min(nameMetrics.horizontalAdvance(name), nameRoom);
     out.name = prepared(name, nameFont);

@@ -2,11 +2,10 @@
 
 // The drawing of one table: its shape, name, how full it is and the names of
 // the guests at it, either listed inside the shape or written beside the
-// chairs around it (the View menu's "Show Seats"). A table view is built from values and paints itself. Its
-// texts are measured and cut the first time they are needed (usually the
-// first paint) and then kept, shared by every copy of the view: a change that
-// touches every table of a large room measures only the tables on screen,
-// and repainting draws prepared lines.
+// chairs around it (the View menu's "Show Seats"). A table view is built from values and paints
+// itself. Its texts are measured and cut the first time they are needed (usually the first paint)
+// and then kept, shared by every copy of the view: a change that touches every table of a large
+// room measures only the tables on screen, and repainting draws prepared lines.
 
 #include "model/records.h"
 #include "ui/floor/floor_layout.h"

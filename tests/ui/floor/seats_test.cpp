@@ -195,13 +195,13 @@ TEST_F(SeatsTest, KeyboardGoesRoundTheChairsAndScreenReadersHearEach)
     ASSERT_EQ(table->childCount(), 4);
 
     const QStringList heard[] = {
-        {"Right", "Table 1, seat 1, Anna"}, {"Right", "Table 1, seat 2, Ben"},
+        {"Right", "Table 1, seat 1, Anna"},  {"Right", "Table 1, seat 2, Ben"},
         {"Right", "Table 1, seat 3, empty"}, {"Right", "Table 1, seat 4, empty"},
-        {"Right", "Table 1, seat 1, Anna"}, {"Left", "Table 1, seat 4, empty"},
+        {"Right", "Table 1, seat 1, Anna"},  {"Left", "Table 1, seat 4, empty"},
     };
     for (const QStringList& step : heard) {
-        QTest::keyClick(canvas(), step.at(0) == QLatin1String("Right") ? Qt::Key_Right
-                                                                       : Qt::Key_Left);
+        QTest::keyClick(canvas(),
+                        step.at(0) == QLatin1String("Right") ? Qt::Key_Right : Qt::Key_Left);
         const qint64 seat = canvas()->focusedChair();
         QAccessibleInterface* focused =
             QAccessible::queryAccessibleInterface(canvas())->focusChild();
