@@ -1,7 +1,6 @@
-""
-    "Seats on the floor plan, by hand and by keyboard: a guest carried from
-    their chair across the floor onto a taken chair at another table swaps places with the guest
-        there; and, with no mouse at all, the keys go round a
+"""Seats on the floor plan, by hand and by keyboard: a guest carried from
+their chair across the floor onto a taken chair at another table swaps
+places with the guest there; and, with no mouse at all, the keys go round a
 table's chairs, read out one by one, and seat a guest on an empty chair
 through the "Seat here" chooser."""
 
@@ -39,8 +38,8 @@ class SeatsJourney(e2e.TestCase):
 
             start = app.find("push button", f"Table 2, seat 1, {mover['name']}")
             goal = app.find("push button", f"Table 3, seat 2, {other['name']}")
-#Off the chair, down onto the empty floor between the rows of
-#tables, along it and up onto the other chair.
+            # Off the chair, down onto the empty floor between the rows of
+            # tables, along it and up onto the other chair.
             (sx, sy), (gx, gy) = app.center(start), app.center(goal)
             below = max(sy, gy) + 120
             app.hand_drag(start, goal, via=[(sx, below), (gx, below)])
@@ -55,7 +54,7 @@ class SeatsJourney(e2e.TestCase):
             app.find("push button", f"Table 2, seat 1, {other['name']}")
             app.find("push button", f"Table 3, seat 2, {mover['name']}")
 
-#One step : a single undo puts both back.
+            # One step: a single undo puts both back.
             app.key("ctrl+z")
             plans = app.wait_plans(
                 lambda p: e2e.guest_named(wedding(p), mover["name"])["tableID"] == two["id"],
@@ -75,14 +74,14 @@ class SeatsJourney(e2e.TestCase):
                          if g.get("tableID") == table_named(event, "Table 2")["id"]
                          and not g.get("locked"))
 
-#Tab to the table, then Right round its chairs, each read out,
-#until the empty one.
+            # Tab to the table, then Right round its chairs, each read out,
+            # until the empty one.
             app.tab_to("push button", name_startswith="Table 10,")
             before = app.plans()
             app.press_until("Right", "push button", f"Table 10, seat {seat}, empty")
             self.assertEqual(app.plans(), before, "going round the chairs changes nothing")
 
-#Return opens the chooser on it; the name typed and Return.
+            # Return opens the chooser on it; the name typed and Return.
             app.key("Return")
             chooser = app.find("dialog", "Seat here")
             app.focused("text", "Search guests", root=chooser)
@@ -94,7 +93,7 @@ class SeatsJourney(e2e.TestCase):
             seated = e2e.guest_named(wedding(plans), guest["name"])
             self.assertEqual(seated["seat"], seat)
             app.gone("dialog", "Seat here")
-#The keyboard is back on the chair, which now says who sits there.
+            # The keyboard is back on the chair, which now says who sits there.
             app.focused("push button", f"Table 10, seat {seat}, {guest['name']}")
 
 
