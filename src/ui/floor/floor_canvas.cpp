@@ -979,8 +979,7 @@ void FloorCanvas::setSeatsShown(bool shown)
         return;
     seats_ = shown;
     focusChair_ = 0;
-    // Every table draws anew; nothing measured for the other look applies.
-    tables_.clear();
+    // No table draws like it did in the other look, so each is made anew.
     refresh();
     update();
 }
