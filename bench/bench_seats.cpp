@@ -3,19 +3,27 @@
 // step of a guest dragged over the tables costs (the table and chair under
 // the pointer found, the highlight repainted), what one guest dropped on a
 // chair costs (the seat rule, the store's change, the canvas rebuild and the
-// repaint of the table), and the canvas rebuilt from scratch, as at start-up.
+// repaint of the table), the canvas rebuilt from scratch, and the whole
+// window's start-up on 10,000 guests, from reading the plans file to the
+// first painted window.
 
+#include "bench_app.h"
 #include "bench_support.h"
+#include "bench_venue.h"
 #include "rules/edits.h"
+#include "rules/seat_everyone.h"
 #include "rules/seating.h"
 #include "store/settings_store.h"
 #include "store/store.h"
 #include "ui/common/show_seats.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
+#include "ui/shell/root_window.h"
+#include "ui/shell/tovelin_app.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace tovelin {
 namespace {
@@ -148,6 +157,50 @@ void BM_FirstShow(benchmark::State& state)
     state.counters["chairs"] = kTables * kSeats;
 }
 BENCHMARK(BM_FirstShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window opened on 10,000 guests at 1,250 tables, half of them seated:
+// chairs shown (1) against names inside the tables as before (0).
+void BM_StartUp(benchmark::State& state)
+{
+    constexpr int kGuests = 10000;
+    QTemporaryDir dir;
+    auto settings = std::make_shared<MemorySettingsStore>();
+    Event e = bench::venue(kGuests, kGuests / 8);
+    seatEveryone(e);
+    for (qsizetype i = 6; i < e.guests.size(); i += 2)
+        unseat(e, e.guests.at(i).id);
+    const QString file = bench::writePlans(dir, settings, e);
+    settings->setText(QStringLiteral("showSeats"),
+                      state.range(0) == 1 ? QStringLiteral("true") : QStringLiteral("false"));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto app =
+            std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), StartOptions());
+        app->window().show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        app->window().repaint();
+        const double took = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(took);
+        ms.push_back(took * 1000);
+        state.PauseTiming();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+}
+BENCHMARK(BM_StartUp)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace
 } // namespace tovelin
