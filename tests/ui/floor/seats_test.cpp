@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 namespace tovelin::testing {
 namespace {
@@ -55,6 +56,21 @@ TEST_F(SeatsTest, ChairsAreDrawnByDefaultAndFoundUnderThePointer)
     EXPECT_EQ(canvas()->chairAt({200, 200}).seat, 0);
     const TableView& view = canvas()->tableViews().at(0);
     EXPECT_EQ(view.chairNames(), (QStringList{"Anna", "Ben", "", ""}));
+
+    // The whole name in a chair's tooltip, however short the label.
+    store().change([](Event& e) { e.guests[0].name = QStringLiteral("Anna Featherstonehaugh"); });
+    const auto tip = [&](QPointF plan) {
+        QHelpEvent help(QEvent::ToolTip, at(plan).toPoint(),
+                        canvas()->mapToGlobal(at(plan).toPoint()));
+        QCoreApplication::sendEvent(canvas(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(canvas()->chairRect(0, 1).center()),
+              QStringLiteral("Table 1, seat 1, Anna Featherstonehaugh"));
+    EXPECT_EQ(tip(canvas()->chairRect(0, 3).center()), QStringLiteral("Table 1, seat 3, empty"));
+    // Off the chairs the tip goes (Qt lets it fade).
+    tip({650, 600});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(SeatsTest, DropOnAChairSeatsThereOrSwapsInOneStep)
