@@ -243,8 +243,13 @@ TEST_F(SeatsTest, KeyboardGoesRoundTheChairsAndScreenReadersHearEach)
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
     EXPECT_EQ(rows, (QStringList{"Dev", "Emil", "Fay", "Carla (Table 2, seat 4)"}));
+    // Down in the search field walks the list; the search narrows it.
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Dev"));
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Emil"));
     const qsizetype depth = store().undoDepth();
     QTest::keyClicks(search, QStringLiteral("em"));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Emil"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(tableOf(4), tableId(0));
     EXPECT_EQ(seatOf(4), 4);
