@@ -80,6 +80,14 @@
         <source>, reserved</source>
         <translation>, reserviert</translation>
     </message>
+    <message>
+        <source>%1, seat %2, empty</source>
+        <translation>%1, Platz %2, frei</translation>
+    </message>
+    <message>
+        <source>%1, seat %2, %3</source>
+        <translation>%1, Platz %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>GuestCSV</name>
@@ -861,6 +869,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Seat here</source>
+        <translation>Hier setzen</translation>
+    </message>
+    <message>
+        <source>Search guests</source>
+        <translation>Gäste suchen</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gäste</translation>
+    </message>
+    <message>
+        <source>%1 (%2, seat %3)</source>
+        <translation>%1 (%2, Platz %3)</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FloorPlan</name>
@@ -879,6 +903,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Fit Floor Plan</source>
         <translation>Raumplan einpassen</translation>
+    </message>
+    <message>
+        <source>Show Seats</source>
+        <translation>Plätze anzeigen</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,14 @@
         <source>, reserved</source>
         <translation>, reservada</translation>
     </message>
+    <message>
+        <source>%1, seat %2, empty</source>
+        <translation>%1, asiento %2, libre</translation>
+    </message>
+    <message>
+        <source>%1, seat %2, %3</source>
+        <translation>%1, asiento %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>GuestCSV</name>
@@ -861,6 +869,22 @@ Do you want to replace it?</source>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>Seat here</source>
+        <translation>Sentar aquí</translation>
+    </message>
+    <message>
+        <source>Search guests</source>
+        <translation>Buscar invitados</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Invitados</translation>
+    </message>
+    <message>
+        <source>%1 (%2, seat %3)</source>
+        <translation>%1 (%2, asiento %3)</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FloorPlan</name>
@@ -879,6 +903,10 @@ Do you want to replace it?</source>
     <message>
         <source>Fit Floor Plan</source>
         <translation>Ajustar el plano del salón</translation>
+    </message>
+    <message>
+        <source>Show Seats</source>
+        <translation>Mostrar asientos</translation>
     </message>
 </context>
 <context>

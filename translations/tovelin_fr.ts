@@ -80,6 +80,14 @@
         <source>, reserved</source>
         <translation>, réservée</translation>
     </message>
+    <message>
+        <source>%1, seat %2, empty</source>
+        <translation>%1, place %2, libre</translation>
+    </message>
+    <message>
+        <source>%1, seat %2, %3</source>
+        <translation>%1, place %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>GuestCSV</name>
@@ -447,22 +455,22 @@ Voulez-vous le remplacer ?</translation>
     <message numerus="yes">
         <source>No free seat for %n guest(s): %1.</source>
         <translation>
-            <numerusform>Aucune place libre pour %n invité : %1.</numerusform>
-            <numerusform>Aucune place libre pour %n invités : %1.</numerusform>
+            <numerusform>Aucune place libre pour %n invité&#x202f;: %1.</numerusform>
+            <numerusform>Aucune place libre pour %n invités&#x202f;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Locked to their seat, so not moved: %1.</source>
         <translation>
-            <numerusform>Verrouillé à sa place, donc pas déplacé : %1.</numerusform>
-            <numerusform>Verrouillés à leur place, donc pas déplacés : %1.</numerusform>
+            <numerusform>Verrouillé à sa place, donc pas déplacé&#x202f;: %1.</numerusform>
+            <numerusform>Verrouillés à leur place, donc pas déplacés&#x202f;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Kept apart from someone at that table: %1.</source>
         <translation>
-            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
-            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table&#x202f;: %1.</numerusform>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table&#x202f;: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -861,6 +869,22 @@ Voulez-vous le remplacer ?</translation>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
+    <message>
+        <source>Seat here</source>
+        <translation>Placer ici</translation>
+    </message>
+    <message>
+        <source>Search guests</source>
+        <translation>Rechercher des invités</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Invités</translation>
+    </message>
+    <message>
+        <source>%1 (%2, seat %3)</source>
+        <translation>%1 (%2, place %3)</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FloorPlan</name>
@@ -879,6 +903,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Fit Floor Plan</source>
         <translation>Ajuster le plan de salle</translation>
+    </message>
+    <message>
+        <source>Show Seats</source>
+        <translation>Afficher les places</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,9 @@ class KeyboardJourney(e2e.TestCase):
             app.focused("push button", name_startswith="Garden,")
 
             # The arrows move the focused table: 10 points a press, 1 with
-            # Shift, and the run of presses is one step.
-            app.key("Right", "Right", "Right", "Down", "Down", "shift+Right")
+            # Shift, and the run of presses is one step. With chairs shown,
+            # plain Left and Right go round the chairs, so Ctrl moves sideways.
+            app.key("ctrl+Right", "ctrl+Right", "ctrl+Right", "Down", "Down", "shift+Right")
             plans = app.wait_plans(
                 lambda p: (table_with_id(dinner(p), garden["id"])["x"],
                            table_with_id(dinner(p), garden["id"])["y"])

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace tovelin {
@@ -49,9 +50,12 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return canvas()->hasFocus() && canvas()->focusedElement() >= 0
-                   ? child(canvas()->focusedElement())
-                   : nullptr;
+        if (!canvas()->hasFocus() || canvas()->focusedElement() < 0)
+            return nullptr;
+        QAccessibleInterface* element = child(canvas()->focusedElement());
+        if (QAccessibleInterface* chair = element ? element->focusChild() : nullptr)
+            return chair;
+        return element;
     }
 
     /// Drops the children of elements that are gone.
@@ -61,12 +65,121 @@ private:
     mutable QHash<QUuid, QAccessible::Id> children_;
 };
 
+// One chair of a table: "Table 3, seat 5, Chloe Martin"; pressing it opens
+// the guest, or the chooser of who sits on an empty chair.
+class ChairAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    ChairAccessible(FloorCanvas* canvas, QAccessibleInterface* table, const QUuid& tableId,
+                    qint64 seat)
+        : canvas_(canvas), table_(table), tableId_(tableId), seat_(seat)
+    {
+    }
+
+    int tableIndex() const
+    {
+        if (!canvas_ || !canvas_->seatsShown())
+            return -1;
+        const qsizetype i = canvas_->tableIndex(tableId_);
+        if (i < 0 || seat_ > canvas_->tableViews().at(i).table().seats)
+            return -1;
+        return int(i);
+    }
+    bool isValid() const override { return tableIndex() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return isValid() ? table_ : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        const int i = tableIndex();
+        if (i < 0 || t != QAccessible::Name)
+            return {};
+        return canvas_->tableViews().at(i).chairAccessibleName(seat_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const int i = tableIndex();
+        if (i < 0)
+            return {};
+        const QRectF plan = canvas_->chairRect(i, seat_);
+        const QRect local =
+            QRectF(canvas_->toWidget(plan.topLeft()), plan.size() * canvas_->zoom()).toRect();
+        return QRect(canvas_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const int i = tableIndex();
+        if (i < 0) {
+            s.invalid = true;
+            return s;
+        }
+        s.focusable = true;
+        s.focused = canvas_->hasFocus() && canvas_->focusedElement() == i &&
+                    canvas_->focusedChair() == seat_;
+        s.invisible = !canvas_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override
+    {
+        const int i = tableIndex();
+        if (i < 0)
+            return;
+        canvas_->setFocus(Qt::OtherFocusReason);
+        canvas_->setFocusedElement(i);
+        canvas_->setFocusedChair(seat_);
+        if (name == pressAction())
+            canvas_->activateChair(i, seat_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<FloorCanvas> canvas_;
+    QAccessibleInterface* table_;
+    QUuid tableId_;
+    qint64 seat_;
+};
+
 class ElementAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     ElementAccessible(FloorCanvas* canvas, const QUuid& id, bool table)
         : canvas_(canvas), id_(id), table_(table)
     {
+    }
+    ~ElementAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(chairs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    /// The interface of chair `seat` (1 …), made on first need.
+    QAccessibleInterface* chair(qint64 seat) const
+    {
+        if (const auto found = chairs_.constFind(seat); found != chairs_.cend()) {
+            if (QAccessibleInterface* iface = QAccessible::accessibleInterface(*found))
+                return iface;
+        }
+        auto* iface = new ChairAccessible(canvas_, const_cast<ElementAccessible*>(this), id_, seat);
+        chairs_.insert(seat, QAccessible::registerAccessibleInterface(iface));
+        return iface;
     }
 
     int index() const
@@ -97,11 +210,42 @@ public:
     {
         return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? chair(index + 1) : nullptr;
+    }
+    int childCount() const override
+    {
+        const int i = index();
+        if (!table_ || i < 0 || !canvas_->seatsShown())
+            return 0;
+        return int(std::max<qint64>(0, canvas_->tableViews().at(i).table().seats));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = chairs_.cbegin(); it != chairs_.cend(); ++it) {
+            if (QAccessible::accessibleInterface(*it) == child)
+                return int(it.key() - 1);
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int i = index();
+        if (!table_ || i < 0)
+            return nullptr;
+        const QPointF plan = canvas_->toPlan(canvas_->mapFromGlobal(QPoint(x, y)));
+        const FloorCanvas::ChairHit hit = canvas_->chairAt(plan);
+        return hit.table == i && hit.seat > 0 ? chair(hit.seat) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int i = index();
+        if (i < 0 || !canvas_->hasFocus() || canvas_->focusedElement() != i ||
+            canvas_->focusedChair() <= 0)
+            return nullptr;
+        return chair(canvas_->focusedChair());
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -180,6 +324,7 @@ private:
     QPointer<FloorCanvas> canvas_;
     QUuid id_;
     bool table_;
+    mutable QHash<qint64, QAccessible::Id> chairs_;
 };
 
 CanvasAccessible::~CanvasAccessible()
@@ -270,14 +415,17 @@ void floorAccessibilityChanged(FloorCanvas* canvas)
     QAccessible::updateAccessibility(&event);
 }
 
-void floorAccessibleFocus(FloorCanvas* canvas, int element)
+void floorAccessibleFocus(FloorCanvas* canvas, int element, qint64 seat)
 {
     if (!QAccessible::isActive() || !canvas->hasFocus())
         return;
     QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(canvas);
     if (!parent)
         return;
-    if (QAccessibleInterface* child = parent->child(element)) {
+    QAccessibleInterface* child = parent->child(element);
+    if (child && seat > 0)
+        child = child->child(int(seat - 1));
+    if (child) {
         QAccessibleEvent event(child, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

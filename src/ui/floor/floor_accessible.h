@@ -2,7 +2,10 @@
 
 // The floor plan as accessibility tools see it: the canvas with one child
 // per table and per venue item, each with its name and on-screen rectangle,
-// so that screen readers and end-to-end tests can find and press them.
+// and, while seats are shown, a child per chair under each table, so that
+// screen readers and end-to-end tests can find and press them.
+
+#include <QtGlobal>
 
 class QAccessibleEvent;
 
@@ -22,7 +25,8 @@ void announce(QAccessibleEvent& event);
 void installFloorAccessibility();
 /// Tells the tools that the tables and items have changed.
 void floorAccessibilityChanged(FloorCanvas* canvas);
-/// Tells the tools that keyboard focus moved to the element.
-void floorAccessibleFocus(FloorCanvas* canvas, int element);
+/// Tells the tools that keyboard focus moved to the element, or to its
+/// chair `seat` when that is not 0.
+void floorAccessibleFocus(FloorCanvas* canvas, int element, qint64 seat = 0);
 
 } // namespace tovelin

@@ -2,23 +2,31 @@
 
 #include "rules/floor_edits.h"
 #include "rules/pairs.h"
+#include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/show_seats.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDrag>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -47,6 +55,29 @@ QFont itemFont()
 // Antialiased outlines and the focus ring reach a little past a shape.
 constexpr double kPaintSlack = 4;
 
+// Passes the keys that walk a list from a search field to the list.
+class ListKeys final : public QObject
+{
+public:
+    ListKeys(QListWidget* list, QObject* parent) : QObject(parent), list_(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
+            key != Qt::Key_PageDown)
+            return false;
+        QCoreApplication::sendEvent(list_, event);
+        return true;
+    }
+
+private:
+    QListWidget* list_;
+};
+
 } // namespace
 
 FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store_(store)
@@ -59,6 +90,7 @@ FloorCanvas::FloorCanvas(Store& store, QWidget* parent) : QWidget(parent), store
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(false);
+    seats_ = tovelin::seatsShown(store_);
     connect(&store_, &Store::changed, this, &FloorCanvas::refresh);
     // Any other change (an undo, an edit elsewhere) ends a run of key moves:
     // the next press is a step of its own.
@@ -191,7 +223,7 @@ FloorCanvas::TableChanges FloorCanvas::diffTables(const Event& e) const
                 changes.added.append(fp::tableFrame({t.x, t.y}));
             changes.sameOrder = false;
             changes.repaint.append(fp::tableFrame({t.x, t.y}));
-            changes.views.append(TableView(t, e.guests, guests, clash));
+            changes.views.append(TableView(t, e.guests, guests, clash, seats_));
             continue;
         }
         kept[size_t(*was)] = true;
@@ -199,7 +231,7 @@ FloorCanvas::TableChanges FloorCanvas::diffTables(const Event& e) const
             changes.sameOrder = false;
         const TableView& before = tables_.at(*was);
         const bool moved = before.table().x != t.x || before.table().y != t.y;
-        if (before.wouldDrawLike(t, e.guests, guests, clash)) {
+        if (before.wouldDrawLike(t, e.guests, guests, clash, seats_)) {
             // Unchanged picture: keep the measured texts.
             if (moved) {
                 changes.repaint.append(tableRect(*was));
@@ -210,7 +242,7 @@ FloorCanvas::TableChanges FloorCanvas::diffTables(const Event& e) const
         } else {
             changes.repaint.append(tableRect(*was));
             changes.repaint.append(fp::tableFrame({t.x, t.y}));
-            changes.views.append(TableView(t, e.guests, guests, clash));
+            changes.views.append(TableView(t, e.guests, guests, clash, seats_));
         }
     }
     for (qsizetype i = 0; i < tables_.size(); ++i) {
@@ -296,8 +328,12 @@ void FloorCanvas::refresh()
         if (found < 0)
             focusId_.reset();
     }
-    if (target_ && tableIndex(*target_) < 0)
+    if (target_ && tableIndex(*target_) < 0) {
         target_.reset();
+        targetChair_ = 0;
+    }
+    if (!seats_ || !elementIsTable(focus_) || focusChair_ > tables_.at(focus_).table().seats)
+        focusChair_ = 0;
 
     resizeToPlan();
     if (!sameOrder)
@@ -359,10 +395,21 @@ void FloorCanvas::paintEvent(QPaintEvent* event)
             p.setPen(QPen(TableView::green(), 4));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(r);
+            if (targetChair_ > 0) {
+                p.setPen(QPen(TableView::green(), 3));
+                p.drawEllipse(chairRect(i, targetChair_).adjusted(-3, -3, 3, 3));
+            }
         }
     }
 
-    if (hasFocus() && focus_ >= 0 && focus_ < elementCount()) {
+    if (hasFocus() && focus_ >= 0 && focus_ < elementCount() && focusChair_ > 0) {
+        const QRectF r = chairRect(focus_, focusChair_).adjusted(-4, -4, 4, 4);
+        QPen ring(palette().color(QPalette::Highlight), 2);
+        ring.setCosmetic(true);
+        p.setPen(ring);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r);
+    } else if (hasFocus() && focus_ >= 0 && focus_ < elementCount()) {
         const QRectF r = elementRect(focus_).adjusted(-2, -2, 2, 2);
         if (r.intersects(planClip)) {
             QPen ring(palette().color(QPalette::Highlight), 2);
@@ -390,6 +437,14 @@ void FloorCanvas::mousePressEvent(QMouseEvent* event)
         pressed_ = Pressed::table;
         pressedTable_ = tables_.at(t).table();
         setFocusedElement(int(t));
+        // A hand on a taken chair takes the guest, not the table.
+        if (const ChairHit chair = chairAt(at); chair.table == t && chair.seat > 0) {
+            const QUuid who = tables_.at(t).chairGuests().value(chair.seat - 1).id;
+            if (!who.isNull()) {
+                pressed_ = Pressed::guest;
+                pressedGuest_ = who;
+            }
+        }
     } else if (const qsizetype v = itemAt(at); v >= 0) {
         pressed_ = Pressed::item;
         pressedItem_ = items_.at(v);
@@ -407,6 +462,11 @@ void FloorCanvas::mouseMoveEvent(QMouseEvent* event)
 
 void FloorCanvas::dragTo(QPointF widgetPoint)
 {
+    if (pressed_ == Pressed::guest) {
+        if ((widgetPoint - pressPoint_).manhattanLength() >= QApplication::startDragDistance())
+            dragGuest();
+        return;
+    }
     // A press becomes a drag by the hand's travel on screen, whatever the
     // zoom (a pixel of wobble at a small scale is many plan points); the
     // move itself is in plan points.
@@ -449,7 +509,7 @@ void FloorCanvas::mouseReleaseEvent(QMouseEvent* event)
         // Escape abandons it.
         dragTo(event->position());
         finishDrag(true);
-    } else if (pressed_ == Pressed::table) {
+    } else if (pressed_ == Pressed::table || pressed_ == Pressed::guest) {
         pressed_ = Pressed::nothing;
         Q_EMIT tableClicked(pressedTable_.id);
     }
@@ -493,6 +553,18 @@ void FloorCanvas::finishDrag(bool storeIt)
     }
 }
 
+void FloorCanvas::dragGuest()
+{
+    pressed_ = Pressed::nothing;
+    // The guest's id as plain text, as a row of the guest list offers it,
+    // so the list and every table take it alike.
+    auto* data = new QMimeData;
+    data->setText(idText(pressedGuest_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
 void FloorCanvas::cancelDrag()
 {
     finishDrag(false);
@@ -507,11 +579,35 @@ void FloorCanvas::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (key == Qt::Key_Escape && focusChair_ > 0) {
+        setFocusedChair(0);
+        event->accept();
+        return;
+    }
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-    if (arrow && focus_ >= 0 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    // With chairs shown, Left and Right go round the focused table's chairs
+    // and Ctrl moves the table instead; Up and Down still move it.
+    const bool sideways = key == Qt::Key_Left || key == Qt::Key_Right;
+    if (sideways && seats_ && elementIsTable(focus_) && mods == Qt::NoModifier && !dragging()) {
+        const qint64 seats = tables_.at(focus_).table().seats;
+        if (seats > 0) {
+            const qint64 from = focusChair_;
+            qint64 to = key == Qt::Key_Right ? from + 1 : from - 1;
+            if (to < 1)
+                to = seats;
+            else if (to > seats)
+                to = 1;
+            keyMoves_.reset();
+            setFocusedChair(to);
+        }
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers moveMods = mods & ~Qt::ControlModifier;
+    if (arrow && focus_ >= 0 && (moveMods == Qt::NoModifier || moveMods == Qt::ShiftModifier)) {
         if (!dragging()) {
-            const double step = mods == Qt::ShiftModifier ? fp::kKeyFineStep : fp::kKeyStep;
+            const double step = moveMods == Qt::ShiftModifier ? fp::kKeyFineStep : fp::kKeyStep;
             const QPointF delta = key == Qt::Key_Left    ? QPointF(-step, 0)
                                   : key == Qt::Key_Right ? QPointF(step, 0)
                                   : key == Qt::Key_Up    ? QPointF(0, -step)
@@ -526,7 +622,10 @@ void FloorCanvas::keyPressEvent(QKeyEvent* event)
     if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
         keyMoves_.reset();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && focus_ >= 0) {
-        activateElement(focus_);
+        if (focusChair_ > 0)
+            activateChair(focus_, focusChair_);
+        else
+            activateElement(focus_);
         event->accept();
         return;
     }
@@ -716,11 +815,12 @@ void FloorCanvas::setFocusedElement(int element)
     if (element == focus_)
         return;
     updateElement(focus_);
+    focusChair_ = 0;
     focus_ = element;
     focusId_ = elementId(element);
     updateElement(focus_);
     if (focus_ >= 0)
-        floorAccessibleFocus(this, focus_);
+        floorAccessibleFocus(this, focus_, 0);
 }
 
 void FloorCanvas::focusByKeyboard(int element)
@@ -781,15 +881,16 @@ void FloorCanvas::activateElement(int element)
         showElementMenu(element);
 }
 
-void FloorCanvas::setTarget(const std::optional<QUuid>& tableId)
+void FloorCanvas::setTarget(const std::optional<QUuid>& tableId, qint64 chair)
 {
-    if (tableId == target_)
+    if (tableId == target_ && chair == targetChair_)
         return;
     if (target_) {
         if (const qsizetype i = tableIndex(*target_); i >= 0)
             updatePlanRect(tableRect(i));
     }
     target_ = tableId;
+    targetChair_ = tableId ? chair : 0;
     if (target_) {
         if (const qsizetype i = tableIndex(*target_); i >= 0)
             updatePlanRect(tableRect(i));
@@ -823,8 +924,11 @@ void FloorCanvas::dragMoveEvent(QDragMoveEvent* event)
 
 bool FloorCanvas::hoverDrop(QPointF widgetPoint)
 {
-    const qsizetype t = tableAt(toPlan(widgetPoint));
-    setTarget(t < 0 ? std::nullopt : std::optional<QUuid>(tables_.at(t).table().id));
+    const QPointF at = toPlan(widgetPoint);
+    const qsizetype t = tableAt(at);
+    const ChairHit chair = chairAt(at);
+    setTarget(t < 0 ? std::nullopt : std::optional<QUuid>(tables_.at(t).table().id),
+              chair.table == t ? chair.seat : 0);
     return t >= 0;
 }
 
@@ -837,21 +941,223 @@ void FloorCanvas::dragLeaveEvent(QDragLeaveEvent* event)
 void FloorCanvas::dropEvent(QDropEvent* event)
 {
     setTarget(std::nullopt);
-    const qsizetype t = tableAt(toPlan(event->position()));
     const QList<QUuid> ids = event->mimeData()->hasText()
                                  ? fp::droppedGuestIds(event->mimeData()->text())
                                  : QList<QUuid>{};
-    if (t < 0 || ids.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    const QUuid tableId = tables_.at(t).table().id;
-    bool accepted = false;
-    store_.change([&](Event& e) { accepted = dropGuests(e, ids, tableId); });
-    if (accepted)
+    if (dropGuestsAt(ids, toPlan(event->position())))
         event->acceptProposedAction();
     else
         event->ignore();
+}
+
+bool FloorCanvas::dropGuestsAt(const QList<QUuid>& ids, QPointF planPoint)
+{
+    const qsizetype t = tableAt(planPoint);
+    if (t < 0 || ids.isEmpty())
+        return false;
+    const QUuid tableId = tables_.at(t).table().id;
+    const ChairHit chair = chairAt(planPoint);
+    const qint64 seat = chair.table == t ? chair.seat : 0;
+    SeatMoves moves;
+    QString note;
+    store_.change([&](Event& e) {
+        // One guest on a chair takes that chair; a household, or a drop on
+        // the table itself, takes neighbouring free chairs.
+        if (ids.size() == 1 && seat > 0)
+            moves = dropOnChair(e, ids.first(), tableId, seat);
+        else
+            moves = dropOnTable(e, ids, tableId);
+        note = moves.message(e);
+    });
+    Q_EMIT dropNoted(note);
+    return moves.changed();
+}
+
+void FloorCanvas::setSeatsShown(bool shown)
+{
+    if (shown == seats_)
+        return;
+    seats_ = shown;
+    focusChair_ = 0;
+    // No table draws like it did in the other look, so each is made anew.
+    refresh();
+    update();
+}
+
+FloorCanvas::ChairHit FloorCanvas::chairAt(QPointF planPoint) const
+{
+    if (!seats_)
+        return {};
+    for (qsizetype i = tables_.size() - 1; i >= 0; --i) {
+        const QRectF r = tableRect(i);
+        if (!r.contains(planPoint))
+            continue;
+        const double scale = r.width() / fp::kTableFrame;
+        const QPointF local = (planPoint - r.topLeft()) / scale;
+        return {i, tables_.at(i).chairAt(local)};
+    }
+    return {};
+}
+
+QRectF FloorCanvas::chairRect(qsizetype table, qint64 seat) const
+{
+    if (table < 0 || table >= tables_.size())
+        return {};
+    const QRectF frame = tableRect(table);
+    const double scale = frame.width() / fp::kTableFrame;
+    const QRectF local = tables_.at(table).chairRect(seat);
+    return {frame.topLeft() + local.topLeft() * scale, local.size() * scale};
+}
+
+void FloorCanvas::updateChair(qsizetype table, qint64 seat)
+{
+    if (seat > 0)
+        updatePlanRect(chairRect(table, seat).adjusted(-6, -6, 6, 6));
+}
+
+void FloorCanvas::setFocusedChair(qint64 seat)
+{
+    if (!seats_ || !elementIsTable(focus_) || seat < 0 || seat > tables_.at(focus_).table().seats)
+        seat = 0;
+    if (seat == focusChair_)
+        return;
+    updateElement(focus_);
+    updateChair(focus_, focusChair_);
+    focusChair_ = seat;
+    updateElement(focus_);
+    updateChair(focus_, focusChair_);
+    floorAccessibleFocus(this, focus_, focusChair_);
+    if (focusChair_ > 0)
+        Q_EMIT elementFocused(widgetRect(chairRect(focus_, focusChair_)));
+}
+
+void FloorCanvas::activateChair(int element, qint64 seat)
+{
+    if (!elementIsTable(element) || seat < 1)
+        return;
+    const TableView& view = tables_.at(element);
+    const QUuid who = view.chairGuests().value(seat - 1).id;
+    if (!who.isNull()) {
+        Q_EMIT guestOpened(who);
+        return;
+    }
+    QDialog* chooser = seatChooser(view.table().id, seat, this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->open();
+}
+
+QDialog* FloorCanvas::seatChooser(const QUuid& tableId, qint64 seat, QWidget* parent)
+{
+    const std::optional<Event> e = store_.current();
+    const qsizetype t = tableIndex(tableId);
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("seatChooser"));
+    dialog->setWindowTitle(tr("Seat here"));
+    const QString where = t >= 0 ? tables_.at(t).chairAccessibleName(seat) : QString::number(seat);
+    dialog->setAccessibleName(tr("Seat here"));
+    dialog->setAccessibleDescription(where);
+    auto* search = new QLineEdit(dialog);
+    search->setObjectName(QStringLiteral("seatChooserSearch"));
+    search->setPlaceholderText(tr("Search guests"));
+    search->setAccessibleName(tr("Search guests"));
+    search->setClearButtonEnabled(true);
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(QStringLiteral("seatChooserList"));
+    list->setAccessibleName(tr("Guests"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(search);
+    layout->addWidget(list);
+    dialog->resize(320, 420);
+
+    // Guests without a table first, then the others with where they sit:
+    // choosing one of those moves them here, as a drop on the chair does.
+    if (e) {
+        QHash<QUuid, QString> tableNames;
+        for (const SeatTable& table : e->tables)
+            tableNames.insert(table.id, table.name);
+        QList<const Guest*> unseated;
+        QList<const Guest*> elsewhere;
+        for (const Guest& g : e->guests) {
+            if (g.tableID && *g.tableID == tableId)
+                continue;
+            (g.tableID ? elsewhere : unseated).append(&g);
+        }
+        const auto add = [&](const Guest* g) {
+            QString text = g->name;
+            if (g->tableID) {
+                text = tr("%1 (%2, seat %3)")
+                           .arg(g->name, tableNames.value(*g->tableID),
+                                QString::number(g->seat.value_or(0)));
+            }
+            auto* row = new QListWidgetItem(text, list);
+            row->setData(Qt::UserRole, g->id);
+            row->setData(Qt::UserRole + 1, g->name);
+            if (g->locked)
+                row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+        };
+        for (const Guest* g : unseated)
+            add(g);
+        for (const Guest* g : elsewhere)
+            add(g);
+    }
+    const auto firstShown = [list] {
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* row = list->item(i);
+            if (!row->isHidden() && (row->flags() & Qt::ItemIsEnabled))
+                return row;
+        }
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    connect(search, &QLineEdit::textChanged, list, [list, firstShown](const QString& text) {
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* row = list->item(i);
+            row->setHidden(
+                !row->data(Qt::UserRole + 1).toString().contains(text, Qt::CaseInsensitive));
+        }
+        list->setCurrentItem(firstShown());
+    });
+    list->setCurrentItem(firstShown());
+    Store* store = &store_;
+    const auto choose = [this, store, dialog, tableId, seat](QListWidgetItem* row) {
+        if (!row || !(row->flags() & Qt::ItemIsEnabled))
+            return;
+        const QUuid guestId = row->data(Qt::UserRole).toUuid();
+        SeatMoves moves;
+        QString note;
+        store->change([&](Event& ev) {
+            moves = dropOnChair(ev, guestId, tableId, seat);
+            note = moves.message(ev);
+        });
+        Q_EMIT dropNoted(note);
+        dialog->accept();
+    };
+    connect(search, &QLineEdit::returnPressed, dialog,
+            [list, choose] { choose(list->currentItem()); });
+    connect(list, &QListWidget::itemActivated, dialog, choose);
+    // Up and Down in the search field walk the list, so the keyboard never
+    // has to leave the field.
+    search->installEventFilter(new ListKeys(list, dialog));
+    connect(dialog, &QDialog::finished, this, [this] { setFocus(); });
+    search->setFocus();
+    return dialog;
+}
+
+bool FloorCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const ChairHit chair = chairAt(toPlan(help->pos()));
+        if (chair.seat > 0) {
+            QToolTip::showText(help->globalPos(),
+                               tables_.at(chair.table).chairAccessibleName(chair.seat), this,
+                               widgetRect(chairRect(chair.table, chair.seat)));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 } // namespace tovelin

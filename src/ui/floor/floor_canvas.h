@@ -2,9 +2,10 @@
 
 // The drawing surface of the floor plan: venue items, then tables, at the
 // view's zoom. It owns the transient state of the gestures on it (a table or
-// item being dragged, the table under a guest being dropped, the keyboard
-// focus among tables and items) and turns each finished gesture into one
-// change of the plan. Everything it shows is rebuilt from the store.
+// item being dragged, the table and chair under a guest being dropped, the
+// keyboard focus among tables, their chairs and items) and turns each
+// finished gesture into one change of the plan. Everything it shows is
+// rebuilt from the store.
 
 #include "model/records.h"
 #include "ui/floor/table_view.h"
@@ -20,6 +21,7 @@
 
 #include <optional>
 
+class QDialog;
 class QMenu;
 
 namespace tovelin {
@@ -62,6 +64,8 @@ public:
     std::optional<QUuid> movingItem() const { return movingItem_; }
     QPointF itemOffset() const { return itemOffset_; }
     std::optional<QUuid> target() const { return target_; }
+    /// The chair of the target table under a hovering drag; 0 when none.
+    qint64 targetChair() const { return targetChair_; }
     bool dragging() const { return moving_ || movingItem_; }
     /// Ends a drag without storing it.
     void cancelDrag();
@@ -88,6 +92,35 @@ public:
     /// Rebuilds from the store; repaints only what differs.
     void refresh();
 
+    /// Whether tables are drawn with their chairs (the View menu's switch).
+    bool seatsShown() const { return seats_; }
+    void setSeatsShown(bool shown);
+
+    /// The table and seat number of the chair under a plan point; seat 0
+    /// when no chair is there.
+    struct ChairHit
+    {
+        qsizetype table = -1;
+        qint64 seat = 0;
+    };
+    ChairHit chairAt(QPointF planPoint) const;
+    /// Where a chair is, in plan points.
+    QRectF chairRect(qsizetype table, qint64 seat) const;
+    /// The chair of the focused table the keyboard is on; 0 when the table
+    /// itself is focused.
+    qint64 focusedChair() const { return focusChair_; }
+    void setFocusedChair(qint64 seat);
+    /// Opens the guest on the focused chair, or the chooser of who sits
+    /// on it when it is empty.
+    void activateChair(int element, qint64 seat);
+    /// The chooser of who sits on an empty chair; choosing is one drop.
+    QDialog* seatChooser(const QUuid& tableId, qint64 seat, QWidget* parent);
+
+    /// Drops the guests of dropped text at a plan point: one guest on a
+    /// chair takes that chair, anything else goes to the table's free
+    /// chairs. One change of the plan; false when nothing was dropped.
+    bool dropGuestsAt(const QList<QUuid>& ids, QPointF planPoint);
+
     /// Where the keyboard is: the focused element, so that a scroll area
     /// that brings the focus into sight shows it and not the whole canvas.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -102,6 +135,10 @@ Q_SIGNALS:
     void elementAppeared(const QRect& widgetRect);
     /// Ctrl + wheel: zoom by `steps` wheel notches about `widgetPoint`.
     void zoomWheel(double steps, QPointF widgetPoint);
+    /// A guest's editor is asked for (Return on their chair).
+    void guestOpened(const QUuid& guestId);
+    /// What a drop could not do, for the banner; empty when all went.
+    void dropNoted(const QString& note);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +148,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -120,7 +158,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    enum class Pressed { nothing, table, item };
+    enum class Pressed { nothing, table, item, guest };
 
     /// The event's tables against the views shown.
     struct TableChanges
@@ -145,7 +183,10 @@ private:
     void updatePlanRect(const QRectF& planRect);
     void focusByKeyboard(int element);
     void updateElement(int element);
-    void setTarget(const std::optional<QUuid>& tableId);
+    void setTarget(const std::optional<QUuid>& tableId, qint64 chair = 0);
+    /// Carries the pressed guest off their chair as a guest row's drag.
+    void dragGuest();
+    void updateChair(qsizetype table, qint64 seat);
     /// Marks the table under a hovering drag; true when there is one.
     bool hoverDrop(QPointF widgetPoint);
     void dragTo(QPointF widgetPoint);
@@ -169,14 +210,18 @@ private:
     QPointF pressPoint_;
     SeatTable pressedTable_;
     VenueItem pressedItem_;
+    QUuid pressedGuest_;
 
     std::optional<QUuid> moving_;
     QPointF offset_;
     std::optional<QUuid> movingItem_;
     QPointF itemOffset_;
     std::optional<QUuid> target_;
+    qint64 targetChair_ = 0;
+    bool seats_ = true;
 
     int focus_ = -1;
+    qint64 focusChair_ = 0;
     std::optional<QUuid> focusId_;
 
     /// Arrow-key moves of one element in a row, stored as one step.

@@ -216,6 +216,151 @@ QString tableAccessibleName(const SeatTable& t, qsizetype guests, bool clash)
     return name;
 }
 
+QList<ChairGuest> chairGuests(const SeatTable& t, const QList<Guest>& all, const SeatOrder& order)
+{
+    const qsizetype seats = qsizetype(std::max<qint64>(t.seats, 0));
+    QList<ChairGuest> out(seats);
+    QList<qsizetype> homeless;
+    for (const qsizetype i : order) {
+        const Guest& g = all.at(i);
+        const qint64 seat = g.seat.value_or(0);
+        if (seat >= 1 && seat <= seats && out.at(seat - 1).id.isNull())
+            out[seat - 1] = {g.id, g.name, g.locked};
+        else
+            homeless.append(i);
+    }
+    qsizetype chair = 0;
+    for (const qsizetype i : homeless) {
+        while (chair < seats && !out.at(chair).id.isNull())
+            ++chair;
+        if (chair == seats)
+            break;
+        const Guest& g = all.at(i);
+        out[chair] = {g.id, g.name, g.locked};
+    }
+    return out;
+}
+
+QList<ChairLabel> chairLabels(const ChairRing& ring, const QRectF& frame, double lineHeight)
+{
+    // A chair counts as facing sideways once its outward direction leans
+    // more to the side than up or down.
+    constexpr double kSideways = 0.5;
+    const qsizetype n = ring.chairs.size();
+    QList<ChairLabel> out(n);
+    const double r = ring.chairRadius;
+    const auto chairBox = [&](qsizetype i) {
+        const QPointF c = ring.chairs.at(i).centre;
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    };
+    // Chairs facing up (or down) in one row: their names share the band
+    // outside the row, so the nearest neighbour in the row decides how wide
+    // each may be.
+    QList<qsizetype> rows[2];
+    for (qsizetype i = 0; i < n; ++i) {
+        const Chair& c = ring.chairs.at(i);
+        if (std::abs(c.outward.x()) > kSideways)
+            continue;
+        rows[c.outward.y() > 0 ? 1 : 0].append(i);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const Chair& c = ring.chairs.at(i);
+        const double top = c.centre.y() - lineHeight / 2;
+        if (c.outward.x() > kSideways) {
+            const double left = c.centre.x() + r + kLabelGap;
+            out[i] = {QRectF(left, top, std::max(0.0, frame.right() - left), lineHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter};
+        } else if (c.outward.x() < -kSideways) {
+            const double right = c.centre.x() - r - kLabelGap;
+            out[i] = {QRectF(frame.left(), top, std::max(0.0, right - frame.left()), lineHeight),
+                      Qt::AlignRight | Qt::AlignVCenter};
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        QList<qsizetype> byX = rows[side];
+        if (byX.isEmpty())
+            continue;
+        std::sort(byX.begin(), byX.end(), [&](qsizetype a, qsizetype b) {
+            return ring.chairs.at(a).centre.x() < ring.chairs.at(b).centre.x();
+        });
+        double nearest = frame.width();
+        double edge = side == 0 ? frame.bottom() : frame.top();
+        for (qsizetype k = 0; k < byX.size(); ++k) {
+            const QPointF c = ring.chairs.at(byX.at(k)).centre;
+            edge = side == 0 ? std::min(edge, c.y() - r) : std::max(edge, c.y() + r);
+            if (k > 0)
+                nearest = std::min(nearest, c.x() - ring.chairs.at(byX.at(k - 1)).centre.x());
+        }
+        // Names as wide as two chairs apart overlap their neighbours'
+        // unless every other one stands a line further out.
+        const bool staggered = nearest < frame.width() / 2;
+        const double width = staggered ? 2 * nearest - kLabelGap : frame.width();
+        for (qsizetype k = 0; k < byX.size(); ++k) {
+            const QPointF c = ring.chairs.at(byX.at(k)).centre;
+            const double further = (staggered && k % 2 == 1) ? lineHeight + 1 : 0;
+            const double half =
+                std::max(0.0, std::min({width / 2, c.x() - frame.left(), frame.right() - c.x()}));
+            const double top =
+                side == 1 ? edge + kLabelGap + further : edge - kLabelGap - further - lineHeight;
+            out[byX.at(k)] = {QRectF(c.x() - half, top, 2 * half, lineHeight),
+                              Qt::AlignHCenter | Qt::AlignVCenter};
+        }
+    }
+    // A name's band gives way to any other chair it would cross: a side
+    // name starts past it, a centred one narrows about its chair.
+    for (qsizetype i = 0; i < n; ++i) {
+        ChairLabel& label = out[i];
+        const double cx = ring.chairs.at(i).centre.x();
+        for (qsizetype k = 0; k < n; ++k) {
+            const QRectF other = chairBox(k);
+            if (k == i || !label.room.intersects(other))
+                continue;
+            QRectF& room = label.room;
+            if (label.align & Qt::AlignLeft) {
+                room.setLeft(std::min(room.right(), other.right() + kLabelGap));
+            } else if (label.align & Qt::AlignRight) {
+                room.setRight(std::max(room.left(), other.left() - kLabelGap));
+            } else {
+                const double half =
+                    std::max(0.0, std::max(other.left() - cx, cx - other.right()) - kLabelGap);
+                room = QRectF(cx - half, room.top(), 2 * half, room.height());
+            }
+        }
+    }
+    return out;
+}
+
+QString chairName(const QString& name, const QFontMetricsF& metrics, double room)
+{
+    const QString whole = name.simplified();
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    const QStringList words = whole.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString shortName = whole;
+    if (words.size() >= 2) {
+        // The initial is the last word's first letter with its marks.
+        const QString& last = words.last();
+        qsizetype letter = 1;
+        if (last.at(0).isHighSurrogate() && last.size() > 1)
+            letter = 2;
+        while (letter < last.size() && last.at(letter).isMark())
+            ++letter;
+        shortName = words.first() + QLatin1Char(' ') + last.left(letter) + QLatin1Char('.');
+        if (metrics.horizontalAdvance(shortName) <= room)
+            return shortName;
+    }
+    return metrics.elidedText(shortName, Qt::ElideRight, room);
+}
+
+QString chairAccessibleName(const SeatTable& t, qint64 seat, const QString& guest)
+{
+    if (guest.isEmpty())
+        return QCoreApplication::translate("Floor", "%1, seat %2, empty")
+            .arg(t.name, QString::number(seat));
+    return QCoreApplication::translate("Floor", "%1, seat %2, %3")
+        .arg(t.name, QString::number(seat), guest);
+}
+
 QString pickerShape(const SeatTable& t)
 {
     switch (shapeOf(t.effectiveShape())) {

@@ -132,6 +132,45 @@ void chooseShape(SeatTable& t, const QString& code);
 /// The reserve switch: on stores true, off removes the value.
 void chooseReserved(SeatTable& t, bool on);
 
+/// A seated guest as a chair shows them.
+struct ChairGuest
+{
+    QUuid id;
+    QString name;
+    bool locked = false;
+
+    friend bool operator==(const ChairGuest&, const ChairGuest&) = default;
+};
+/// Who sits on each chair of the table (index = seat number - 1; an empty
+/// id for an empty chair). A guest without a seat number, or with one the
+/// table does not have, is shown on the lowest chair nobody holds, so that
+/// every guest the table counts is seen while there are chairs.
+QList<ChairGuest> chairGuests(const SeatTable& t, const QList<Guest>& all, const SeatOrder& order);
+
+/// Room between a chair and the name beside it.
+inline constexpr double kLabelGap = 2;
+/// Where a chair's name is written: a band outside the chair, in the
+/// frame's coordinates, and how the text sits in it.
+struct ChairLabel
+{
+    QRectF room;
+    Qt::Alignment align;
+};
+/// The name bands of the ring's chairs, one per chair in ring order, each
+/// `lineHeight` high. Chairs facing right or left have theirs beside them
+/// out to the frame's edge; chairs facing up or down have theirs centred
+/// above or below, and where such chairs stand close in a row, every other
+/// name goes one line further out so that each has two chairs' width.
+QList<ChairLabel> chairLabels(const ChairRing& ring, const QRectF& frame, double lineHeight);
+
+/// A guest's name as it fits `room`: whole; else the first name and the
+/// initial of the last ("Chloe M."); else that cut with an ellipsis.
+QString chairName(const QString& name, const QFontMetricsF& metrics, double room);
+
+/// What the accessibility tools call a chair: "Table 3, seat 5, Chloe
+/// Martin" or "Table 3, seat 6, empty".
+QString chairAccessibleName(const SeatTable& t, qint64 seat, const QString& guest);
+
 /// View scale limits and steps; the plan itself is never scaled.
 inline constexpr double kZoomMinimum = 0.2;
 inline constexpr double kZoomMaximum = 3.0;

@@ -2,6 +2,7 @@
 
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/show_seats.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_layout.h"
 #include "ui/floor/message_banner.h"
@@ -58,6 +59,8 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
     canvas_ = new FloorCanvas(store_, this);
     setWidget(canvas_);
     connect(canvas_, &FloorCanvas::tableClicked, this, &FloorPlan::openEditor);
+    connect(canvas_, &FloorCanvas::guestOpened, this, &FloorPlan::guestOpened);
+    connect(canvas_, &FloorCanvas::dropNoted, this, &FloorPlan::setNote);
     const auto bringIntoSight = [this](const QRect& r) {
         ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
     };
@@ -99,6 +102,15 @@ FloorPlan::FloorPlan(Store& store, QWidget* parent) : QScrollArea(parent), store
                           &FloorPlan::zoomOut);
     zoomFit_ = makeAction(QStringLiteral("fitFloorPlan"), tr("Fit Floor Plan"),
                           {QKeySequence(Qt::CTRL | Qt::Key_0)}, &FloorPlan::zoomToFit);
+
+    showSeats_ = new QAction(tr("Show Seats"), this);
+    showSeats_->setObjectName(QStringLiteral("showSeats"));
+    showSeats_->setCheckable(true);
+    showSeats_->setChecked(seatsShown(store_));
+    connect(showSeats_, &QAction::toggled, this, [this](bool on) {
+        setSeatsShown(store_, on);
+        canvas_->setSeatsShown(on);
+    });
 }
 
 QString FloorPlan::note() const

@@ -2,7 +2,7 @@
 
 // The floor plan of the selected event: a scrolling, zoomable canvas of its
 // tables and venue items, the table editor opened by a click, and the banner
-// that shows what the editor reports.
+// that shows what the editor and refused drops report.
 
 #include "ui/floor/table_editor.h"
 
@@ -51,6 +51,12 @@ public:
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* zoomFitAction() const { return zoomFit_; }
+    /// View ▸ Show Seats: chairs round the tables, or names inside them.
+    QAction* showSeatsAction() const { return showSeats_; }
+
+Q_SIGNALS:
+    /// The guest's editor is asked for from the plan (Return on a chair).
+    void guestOpened(const QUuid& guestId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,6 +73,7 @@ private:
     QAction* zoomIn_;
     QAction* zoomOut_;
     QAction* zoomFit_;
+    QAction* showSeats_;
 };
 
 } // namespace tovelin

@@ -1,11 +1,11 @@
 #pragma once
 
 // The drawing of one table: its shape, name, how full it is and the names of
-// the guests at it. A table view is built from values and paints itself. Its
-// texts are measured and cut the first time they are needed (usually the
-// first paint) and then kept, shared by every copy of the view: a change that
-// touches every table of a large room measures only the tables on screen,
-// and repainting draws prepared lines.
+// the guests at it, either listed inside the shape or written beside the
+// chairs around it (the View menu's "Show Seats"). A table view is built from values and paints
+// itself. Its texts are measured and cut the first time they are needed (usually the first paint)
+// and then kept, shared by every copy of the view: a change that touches every table of a large
+// room measures only the tables on screen, and repainting draws prepared lines.
 
 #include "model/records.h"
 #include "ui/floor/floor_layout.h"
@@ -28,15 +28,31 @@ namespace tovelin {
 class TableView
 {
 public:
-    /// `guests` in seat order; `clash`: the table holds a keep-apart clash.
-    TableView(const SeatTable& table, const QList<Guest>& guests, bool clash);
+    /// `guests` in seat order; `clash`: the table holds a keep-apart clash;
+    /// `seats`: chairs drawn round the table with the names beside them.
+    TableView(const SeatTable& table, const QList<Guest>& guests, bool clash, bool seats = false);
     /// The same for the guests at `order` in `all`.
     TableView(const SeatTable& table, const QList<Guest>& all, const floorplan::SeatOrder& order,
-              bool clash);
+              bool clash, bool seats = false);
 
     const SeatTable& table() const { return table_; }
     qsizetype guestCount() const { return guestCount_; }
     bool clash() const { return clash_; }
+    bool seatsShown() const { return seats_; }
+
+    /// The chairs, in the 190 × 190 frame (none while seats are not shown).
+    const ChairRing& chairs() const;
+    /// Who sits on each chair, by seat number - 1.
+    const QList<floorplan::ChairGuest>& chairGuests() const { return chairGuests_; }
+    /// The chair under a point of the frame (0 when none).
+    qint64 chairAt(QPointF framePoint) const;
+    /// Where the chair of seat `seat` is, in the 190 × 190 frame.
+    QRectF chairRect(qint64 seat) const;
+    QString chairAccessibleName(qint64 seat) const;
+    /// The names beside the chairs as cut to their room, by seat number - 1.
+    QStringList chairNames() const;
+    /// Where each chair's name is drawn, by seat number - 1 (for tests).
+    QList<QRectF> chairNameRects() const;
 
     /// Draws the 190 × 190 frame centred on `centre`, `scale` times larger
     /// about it; `text` is the ordinary text colour.
@@ -48,7 +64,7 @@ public:
     /// Whether a view of these inputs would draw the same picture, found
     /// without measuring any text.
     bool wouldDrawLike(const SeatTable& table, const QList<Guest>& all,
-                       const floorplan::SeatOrder& order, bool clash) const;
+                       const floorplan::SeatOrder& order, bool clash, bool seats = false) const;
     /// The same drawing for the table at its new position.
     void setTable(const SeatTable& table) { table_ = table; }
 
@@ -65,6 +81,11 @@ public:
     static QColor green();
 
 private:
+    struct ChairText
+    {
+        QStaticText text;
+        QPointF at; // top left in the frame
+    };
     struct Line
     {
         QStaticText text;
@@ -84,12 +105,21 @@ private:
         double headerHeight = 0;
         double glyphsWidth = 0;
         QList<Line> lines;
+        // With seats shown: the chairs (placed on first need, which may be a
+        // hover before any paint) and the names beside them.
+        bool ringReady = false;
+        ChairRing ring;
+        QList<ChairText> chairTexts;
     };
+    void layOutSeats(Layout& out) const;
+    void paintSeats(QPainter& p, const Layout& l, const QColor& text) const;
     const Layout& layout() const;
 
     SeatTable table_;
     qsizetype guestCount_ = 0;
     bool clash_ = false;
+    bool seats_ = false;
+    QList<floorplan::ChairGuest> chairGuests_;
     QStringList names_;
     bool full_ = false;
     floorplan::TableShape shape_;

@@ -41,8 +41,11 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const StartOptions& options
     : QObject(parent), store_(std::move(store)), window_(std::make_unique<RootWindow>(*store_)),
       options_(options)
 {
-    window_->setGuestPanel(new GuestPanel(*store_));
-    window_->setFloorPlan(new FloorPlan(*store_));
+    auto* guests = new GuestPanel(*store_);
+    auto* floor = new FloorPlan(*store_);
+    connect(floor, &FloorPlan::guestOpened, guests, &GuestPanel::openEditor);
+    window_->setGuestPanel(guests);
+    window_->setFloorPlan(floor);
     planActions_ = new PlanActions(*store_, *window_, *window_->planToolBar(),
                                    window_->settingsAction(), window_.get());
     addMenuCommands();
@@ -103,6 +106,7 @@ void TovelinApp::addMenuCommands()
     if (auto* floor = qobject_cast<FloorPlan*>(window_->floorPlan())) {
         view->addSeparator();
         view->addActions({floor->zoomInAction(), floor->zoomOutAction(), floor->zoomFitAction()});
+        view->addAction(floor->showSeatsAction());
     }
 
     QMenu* help = bar->addMenu(tr("&Help"));

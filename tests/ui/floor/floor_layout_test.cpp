@@ -282,5 +282,43 @@ TEST(AccessibleName, StartsWithTheNameThenHowFull)
     }
 }
 
+TEST(ChairName, WholeThenFirstNameAndInitialThenCut)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(10);
+    const QFontMetricsF m(font);
+    const auto room = [&](const char* text) {
+        return m.horizontalAdvance(QString::fromUtf8(text));
+    };
+    const struct
+    {
+        const char* name;
+        double room;
+        const char* shown;
+    } cases[] = {
+        {"Chloe Martin", room("Chloe Martin"), "Chloe Martin"},
+        {"Chloe Martin", room("Chloe Martin") - 1, "Chloe M."},
+        {"Anna Maria  van der Berg", room("Anna B."), "Anna B."},
+        {"Émile Ögren", room("Émile Ö."), "Émile Ö."},
+        {"Cher", room("Che") - 1, "…"},
+        {"Chloe Martin", room("Chloe M.") - 1, "…"},
+        {"Chloe Martin", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = chairName(QString::fromUtf8(c.name), m, c.room);
+        const QString expected = QString::fromUtf8(c.shown);
+        // A cut name ends in the ellipsis after as much as fits.
+        if (expected == QStringLiteral("…") && c.room > 0) {
+            EXPECT_TRUE(shown.endsWith(expected));
+            EXPECT_TRUE(QString::fromUtf8(c.name).startsWith(shown.chopped(1)));
+            EXPECT_GT(shown.size(), 1);
+        } else {
+            EXPECT_EQ(shown, expected);
+        }
+        EXPECT_LE(m.horizontalAdvance(shown), c.room + 0.01);
+    }
+}
+
 } // namespace
 } // namespace tovelin::floorplan

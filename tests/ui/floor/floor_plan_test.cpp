@@ -79,7 +79,6 @@ TEST_F(FloorTest, DropsThatSeatNobodyChangeAndShowNothing)
     } cases[] = {
         {"not a UUID", QStringLiteral("Emil"), {200, 200}},
         {"nobody's UUID", idText(QUuid::createUuid()), {200, 200}},
-        {"a full table", idText(guestId(4)), {500, 200}},
         {"no table under it", idText(guestId(4)), {650, 600}},
     };
     for (const auto& c : cases) {
@@ -495,7 +494,8 @@ TEST_F(FloorTest, ZoomCommandsSitInTheViewMenuAndTheirKeysWorkOutsideTextFields)
         if (!a->isSeparator() && a != app_->window().sidebarAction())
             shown << a->text() + QLatin1Char(' ') + a->shortcut().toString();
     }
-    EXPECT_EQ(shown, (QStringList{"Zoom In Ctrl++", "Zoom Out Ctrl+-", "Fit Floor Plan Ctrl+0"}));
+    EXPECT_EQ(shown, (QStringList{"Zoom In Ctrl++", "Zoom Out Ctrl+-", "Fit Floor Plan Ctrl+0",
+                                  "Show Seats "}));
 
     QApplication::setActiveWindow(&app_->window());
     auto* guests = qobject_cast<GuestPanel*>(app_->window().guestPanel());
@@ -786,6 +786,8 @@ TEST_F(FloorTest, MenuKeyAndShiftF10OpenTheFocusedItemsMenuOnce)
 // per press, for a table and for a venue item alike.
 TEST_F(FloorTest, EachArrowPressChangesThePlansOnce)
 {
+    // With the names inside the tables, Left and Right move tables too.
+    plan()->showSeatsAction()->setChecked(false);
     QApplication::setActiveWindow(&app_->window());
     canvas()->setFocus();
     for (const int element : {0, 3}) {
@@ -803,6 +805,7 @@ TEST_F(FloorTest, EachArrowPressChangesThePlansOnce)
 
 TEST_F(FloorTest, ArrowKeysMoveTheFocusedElementOneStepPerRun)
 {
+    plan()->showSeatsAction()->setChecked(false);
     QApplication::setActiveWindow(&app_->window());
     canvas()->setFocus();
     canvas()->setFocusedElement(0);

@@ -192,5 +192,84 @@ TEST(TableView, DrawsLikeIgnoresOnlyThePosition)
     EXPECT_FALSE(a.drawsLike(TableView(moved, guests(3), false)));
 }
 
+// With chairs: every name beside its chair, inside the frame (the room a
+// table has between its neighbours), clear of every chair and of every
+// other name; the table's name and count inside the figure.
+TEST(TableView, ChairNamesStayInTheFrameAndClearOfEachOther)
+{
+    for (const char* shape : {"round", "square", "oval", "long"}) {
+        for (int seats : {1, 4, 6, 8, 10, 12, 16}) {
+            SCOPED_TRACE(::testing::Message() << shape << ", " << seats << " seats");
+            SeatTable t = table(seats, QString::fromLatin1(shape));
+            t.name = QStringLiteral("The long table by the garden doors");
+            QList<Guest> list = guests(seats);
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                list[i].name = QStringLiteral("Maximilian%1 Featherstonehaugh").arg(i);
+                list[i].seat = i + 1;
+            }
+            const TableView view(t, list, false, true);
+            const QRectF frame(0, 0, 190, 190);
+            const ChairRing& ring = view.chairs();
+            ASSERT_EQ(ring.chairs.size(), seats);
+            const QList<QRectF> names = view.chairNameRects();
+            ASSERT_EQ(names.size(), seats);
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const QRectF r = names.at(i);
+                if (r.width() == 0)
+                    continue;
+                EXPECT_TRUE(frame.contains(r)) << i;
+                for (qsizetype k = 0; k < names.size(); ++k) {
+                    if (k != i) {
+                        EXPECT_FALSE(r.intersects(names.at(k))) << i << " and " << k;
+                    }
+                }
+                for (qint64 c = 1; c <= seats; ++c)
+                    EXPECT_FALSE(r.intersects(view.chairRect(c))) << i << " on chair " << c;
+                EXPECT_FALSE(r.intersects(ring.table)) << i;
+            }
+            for (const QRectF& r : view.textRects())
+                EXPECT_TRUE(ring.table.contains(r));
+        }
+    }
+}
+
+TEST(TableView, ChairsShowWhoSitsWhereAndEmptyChairsStayEmpty)
+{
+    QList<Guest> list = guests(3);
+    list[0].seat = 3;
+    list[1].seat = 1;
+    list[2].seat = std::nullopt; // no number: the lowest chair nobody holds
+    list[2].locked = true;
+    const TableView view(table(4, QStringLiteral("round")), list, false, true);
+    QStringList who;
+    for (const floorplan::ChairGuest& g : view.chairGuests())
+        who << g.name;
+    EXPECT_EQ(who, (QStringList{"Guest 2", "Guest 3", "Guest 1", ""}));
+    EXPECT_EQ(view.chairNames().at(3), QString()) << "an empty chair has no name";
+    EXPECT_TRUE(view.chairGuests().at(1).locked);
+    EXPECT_EQ(view.chairAccessibleName(3), QStringLiteral("Table 7, seat 3, Guest 1"));
+    EXPECT_EQ(view.chairAccessibleName(4), QStringLiteral("Table 7, seat 4, empty"));
+    EXPECT_EQ(view.shownLines(), QStringList{"3 of 4"});
+
+    // A taken chair is filled, an empty one only outlined.
+    const QImage image = render(view);
+    const auto filled = [&](qint64 seat) {
+        const QPointF c = view.chairRect(seat).center() + QPointF(5, 5);
+        return image.pixelColor(c.toPoint()).alpha() > 200;
+    };
+    EXPECT_TRUE(filled(1));
+    EXPECT_TRUE(filled(3));
+    EXPECT_FALSE(filled(4));
+
+    // Another guest on a chair is another picture; the list view of the
+    // same guests is another too.
+    QList<Guest> swapped = list;
+    std::swap(swapped[0].seat, swapped[1].seat);
+    const floorplan::SeatOrder order = floorplan::wholeList(3);
+    EXPECT_FALSE(view.wouldDrawLike(view.table(), swapped, order, false, true));
+    EXPECT_TRUE(view.wouldDrawLike(view.table(), list, order, false, true));
+    EXPECT_FALSE(view.wouldDrawLike(view.table(), list, order, false, false));
+}
+
 } // namespace
 } // namespace tovelin
