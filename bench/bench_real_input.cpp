@@ -206,8 +206,10 @@ void onWindow(const std::function<void()>& f)
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 
 /// Waits until input that reached the window after `start` (when
-/// `needInput`) has been followed by `kQuiet` without a paint; the time
-/// from `start` to the end of the last paint, in ms, or -1 on a timeout.
+/// `needInput`) has been followed by `kQuiet` without a paint, and the
+/// window's thread is back in its event loop with nothing more to paint (a
+/// long edit keeps it from painting, which is no quiet); the time from
+/// `start` to the end of the last paint, in ms, or -1 on a timeout.
 double settle(qint64 start, bool needInput)
 {
     const qint64 quietNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kQuiet).count();
@@ -222,6 +224,13 @@ double settle(qint64 start, bool needInput)
             continue;
         const qint64 paint = lastPaintEnd.load();
         if (now - std::max({paint, input, start}) < quietNs)
+            continue;
+        // Returns once the window's thread takes its posted events again;
+        // what it posted itself meanwhile (an update) runs right after.
+        onWindow([] {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        onWindow([] {});
+        if (lastPaintEnd.load() != paint || lastInput.load() != input)
             continue;
         return paint > start ? double(paint - start) / 1e6 : 0.0;
     }
