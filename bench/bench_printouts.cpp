@@ -5,6 +5,7 @@
 
 #include "bench_app.h"
 #include "bench_support.h"
+#include "bench_venue.h"
 #include "printouts/charts.h"
 #include "rules/seat_everyone.h"
 #include "store/demo.h"
@@ -206,6 +207,23 @@ void buildAll(benchmark::State& state, const Event& e)
     }
 }
 
+// What the print dialog waits for before it can show the place cards of a
+// very large plan: the layout of every card, without the PDF.
+void placeCardsLayout(benchmark::State& state)
+{
+    Event e = bench::venue(int(state.range(0)), int(state.range(0)) / 8);
+    seatEveryone(e);
+    qsizetype marks = 0;
+    for (auto _ : state) {
+        const Charts::Document doc = Charts::placeCardsDocument(e, Charts::a4());
+        marks = 0;
+        for (const Charts::Sheet& sheet : doc.pages)
+            marks += sheet.size();
+        benchmark::DoNotOptimize(doc.pages.constData());
+    }
+    state.counters["marks"] = double(marks);
+}
+
 void registerAll()
 {
     static const Event sample = sampleWedding();
@@ -230,6 +248,9 @@ void registerAll()
     benchmark::RegisterBenchmark("allSeven/gala1000", buildAll, large)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
+    benchmark::RegisterBenchmark("placeCardsLayout", placeCardsLayout)
+        ->Arg(50000)
+        ->Unit(benchmark::kMillisecond);
     // The time reported is the longest the window stood still.
     benchmark::RegisterBenchmark("windowBlocked/placeCards/10000", exportWindowBlocked)
         ->Unit(benchmark::kMillisecond)

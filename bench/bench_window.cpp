@@ -1,10 +1,12 @@
 // The main window as the user meets it on a large plan: each edit sent as
-// real input (a click, a key, a drop) and timed until the window is painted
-// again. That covers the change, the save of the plans file as the store
-// does it, every view brought up to date, and the paint. The save alone is
-// timed beside them, so the window's share of each edit can be told from
-// the disk's. Start-up is timed from reading the plans file to the first
-// painted window; bench_bare_window times a plain Qt window of as many rows.
+// input (a click, a key, a drop) and timed until the window is painted
+// again. That covers the change, every view brought up to date, and the
+// paint; as in the app, the plans file is written on the store's writer
+// thread, and each write is waited for untimed after the step. The save
+// alone is timed beside them. Start-up is timed from reading the plans file
+// to the first painted window; bench_bare_window times a plain Qt window of
+// as many rows. bench_real_input times the same edits with real input on
+// an X server.
 //
 // Each benchmark reports the mean of its iterations as its time, and the
 // median in the counter "median_ms".
@@ -81,7 +83,10 @@ struct Window
     explicit Window(int guests)
     {
         file = bench::writePlans(dir, settings, venue(guests));
-        app = std::make_unique<TovelinApp>(std::make_unique<Store>(file, settings), StartOptions());
+        auto store = std::make_unique<Store>(file, settings);
+        // As the app saves: on the writer's thread.
+        store->saveInBackground();
+        app = std::make_unique<TovelinApp>(std::move(store), StartOptions());
         app->window().show();
         settleAndPaint(app->window());
         panel = static_cast<GuestPanel*>(app->window().guestPanel());
@@ -143,8 +148,10 @@ void timeSteps(benchmark::State& state, Window& w, int steps, const std::functio
             state.SkipWithError("the input did not make its change");
             break;
         }
+        w.store().finishWrites();
         after();
         settleAndPaint(w.window());
+        w.store().finishWrites();
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty())
@@ -313,7 +320,12 @@ void saveOnly(benchmark::State& state)
 {
     Window& w = Window::of(int(state.range(0)));
     timeSteps(
-        state, w, 0, noop, [&] { w.store().save(); }, noop);
+        state, w, 0, noop,
+        [&] {
+            w.store().save();
+            w.store().finishWrites();
+        },
+        noop);
 }
 
 // A repaint of the whole window with nothing changed: what every timing

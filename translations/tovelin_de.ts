@@ -1387,6 +1387,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Diese Kopie kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Reading the copy...</source>
+        <translation>Die Kopie wird gelesen …</translation>
+    </message>
+    <message>
         <source>No events</source>
         <translation>Keine Veranstaltungen</translation>
     </message>

@@ -1387,6 +1387,10 @@ Do you want to replace it?</source>
         <translation>Esta copia no se puede leer.</translation>
     </message>
     <message>
+        <source>Reading the copy...</source>
+        <translation>Leyendo la copia…</translation>
+    </message>
+    <message>
         <source>No events</source>
         <translation>Ningún evento</translation>
     </message>

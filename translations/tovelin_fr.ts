@@ -1387,6 +1387,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Cette copie ne peut pas être lue.</translation>
     </message>
     <message>
+        <source>Reading the copy...</source>
+        <translation>Lecture de la copie…</translation>
+    </message>
+    <message>
         <source>No events</source>
         <translation>Aucun événement</translation>
     </message>

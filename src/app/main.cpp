@@ -167,6 +167,8 @@ int main(int argc, char** argv)
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());
     if (lock)
         store->setLock(lock, true);
+    // The window never waits for the disk; quitting waits for the writes.
+    store->saveInBackground();
     tovelin = std::make_unique<TovelinApp>(std::move(store), commandLine.start);
     QTimer holdLock;
     if (lock) {

@@ -116,9 +116,22 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
         fixedText(QCoreApplication::translate("Printouts", "Fold each card along the middle line"),
                   Face::regular, 8);
 
+    // Each card names its table: looked up once for all cards, the first
+    // table of an id as everywhere else.
+    QHash<QUuid, QString> tableNames;
+    tableNames.reserve(e.tables.size());
+    for (const SeatTable& t : e.tables) {
+        if (!tableNames.contains(t.id))
+            tableNames.insert(t.id, t.name);
+    }
+
     Document doc{e.name, paper, {}};
+    doc.pages.reserve(pageCount);
     for (qsizetype n = 0; n < pageCount; ++n) {
         Sheet sheet;
+        // Cut, fold, name, table and notes of each card, and the footer: the
+        // list never grows, so no mark is copied on the way.
+        sheet.reserve(kCardsPerPage * 5 + 1);
         for (int k = 0; k < kCardsPerPage; ++k) {
             const qsizetype index = n * kCardsPerPage + k;
             if (index >= guests.size())
@@ -131,17 +144,16 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
 
             ShapeMark cut = cutLine(ShapeMark::Kind::rect);
             cut.rect = card;
-            sheet.append(Mark{{}, cut});
+            sheet.append(Mark{{}, std::move(cut)});
             ShapeMark fold = cutLine(ShapeMark::Kind::line);
             fold.line = QLineF(card.left(), middle, card.right(), middle);
-            sheet.append(Mark{{}, fold});
+            sheet.append(Mark{{}, std::move(fold)});
 
-            const auto t = table(e, g.tableID);
+            const QString tableName = g.tableID ? tableNames.value(*g.tableID) : QString();
             sheet.append(textCentred(fitText(g.name, Face::bold, textWidth, 24, 10), Face::bold,
                                      card.center().x(), middle + 0.14 * h, black()));
-            sheet.append(
-                textCentred(fitText(t ? t->name : QString(), Face::regular, textWidth, 13, 5),
-                            Face::regular, card.center().x(), middle + 0.3 * h, accent()));
+            sheet.append(textCentred(fitText(tableName, Face::regular, textWidth, 13, 5),
+                                     Face::regular, card.center().x(), middle + 0.3 * h, accent()));
             const QString notes = cardNotes(g);
             if (!notes.isEmpty()) {
                 sheet.append(textCentred(fitText(notes, Face::regular, textWidth, 9, 5),
@@ -151,7 +163,7 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
         }
         sheet.append(
             textCentred(footer, Face::regular, paper.center().x(), paper.height() - 22, black()));
-        doc.pages.append(sheet);
+        doc.pages.append(std::move(sheet));
     }
     return doc;
 }

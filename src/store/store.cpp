@@ -9,6 +9,7 @@
 #include "store/plan_copies.h"
 #include "store/plans_lock.h"
 #include "store/private_folder.h"
+#include "store/save_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <mutex>
 #include <utility>
 
 #include <cerrno>
@@ -100,6 +102,23 @@ private:
     const std::optional<QString> loadProblem_;
 };
 
+// What saving in the background needs beside the writer's thread. Edits
+// that come faster than the disk do not queue up whole snapshots: the
+// writer takes the newest plans when it starts a write, and every write
+// puts the whole plans in place, so nothing an edit did is skipped.
+struct Store::Background
+{
+    std::mutex mutex;
+    /// The newest plans handed over, not yet taken by the writer, and the
+    /// time of their edit (for the copy of the day).
+    std::optional<std::pair<QList<Event>, QDateTime>> waiting;
+    /// What became of the writes done and not yet taken in, oldest first.
+    QList<WriteOutcome> done;
+    /// Last member: its destructor runs the writes still handed in while
+    /// everything above is alive.
+    SaveWriter writer;
+};
+
 Store::Store(std::optional<QString> file, std::shared_ptr<SettingsStore> defaults,
              std::shared_ptr<PlanFiles> files, QObject* parent)
     : QObject(parent), file_(std::move(file)), defaults_(std::move(defaults)),
@@ -118,6 +137,15 @@ Store::Store(std::optional<QString> file, std::shared_ptr<SettingsStore> default
         selected = events_.first().id;
     currentID_ = selected;
     saveSelection();
+}
+
+Store::~Store()
+{
+    // The writer's jobs use this store's members; every save handed over
+    // reaches the disk before they go.
+    if (background_)
+        background_->writer.finish();
+    background_.reset();
 }
 
 QString Store::defaultFolder()
@@ -439,23 +467,85 @@ bool Store::save()
             return false;
         }
     }
-    keepDailyCopy();
-    const auto bytes = PlanFile::encode(events_);
+    if (!background_) {
+        WriteOutcome outcome = writeFile(events_, clock_());
+        setSaveFailure(outcome.ok() ? std::nullopt : std::optional(std::move(outcome)));
+        return !saveFailure_;
+    }
+    bool post = false;
+    {
+        const std::lock_guard lock(background_->mutex);
+        post = !background_->waiting;
+        background_->waiting.emplace(events_, clock_());
+    }
+    if (post) {
+        background_->writer.post([this] {
+            std::pair<QList<Event>, QDateTime> plans;
+            {
+                const std::lock_guard lock(background_->mutex);
+                plans = std::move(*background_->waiting);
+                background_->waiting.reset();
+            }
+            WriteOutcome outcome = writeFile(plans.first, plans.second);
+            {
+                const std::lock_guard lock(background_->mutex);
+                background_->done.append(std::move(outcome));
+            }
+            // The old plans are let go here rather than on the window's
+            // thread, where the last reference may otherwise drop.
+            plans = {};
+            QMetaObject::invokeMethod(this, &Store::takeInWrites, Qt::QueuedConnection);
+        });
+    }
+    return true;
+}
+
+WriteOutcome Store::writeFile(const QList<Event>& events, const QDateTime& now)
+{
+    keepDailyCopy(now);
+    const auto bytes = PlanFile::encode(events);
     WriteOutcome outcome = bytes ? files_->writeAtomically(*file_, *bytes)
                                  : WriteOutcome{WriteOutcome::Problem::notEncodable,
                                                 QFileInfo(*file_).absolutePath(), 0};
-    if (outcome.ok()) {
+    if (outcome.ok())
         stamp_ = FileStamp::of(*file_);
-        setSaveFailure(std::nullopt);
-    } else {
-        setSaveFailure(std::move(outcome));
-    }
-    return !saveFailure_;
+    return outcome;
 }
 
-void Store::keepDailyCopy()
+void Store::saveInBackground()
 {
-    const QDateTime now = clock_();
+    if (!background_)
+        background_ = std::make_unique<Background>();
+}
+
+void Store::finishWrites()
+{
+    if (!background_)
+        return;
+    background_->writer.finish();
+    takeInWrites();
+}
+
+bool Store::writing() const
+{
+    return background_ && background_->writer.busy();
+}
+
+void Store::takeInWrites()
+{
+    if (!background_)
+        return;
+    QList<WriteOutcome> done;
+    {
+        const std::lock_guard lock(background_->mutex);
+        done.swap(background_->done);
+    }
+    for (WriteOutcome& outcome : done)
+        setSaveFailure(outcome.ok() ? std::nullopt : std::optional(std::move(outcome)));
+}
+
+void Store::keepDailyCopy(const QDateTime& now)
+{
     const QDate today = now.toLocalTime().date();
     if (copiedOn_ == today)
         return;
@@ -481,8 +571,15 @@ void Store::restoreCopy(QList<Event> events)
         return;
     // The plans being replaced may not be in any copy yet (today's edits).
     if (file_ && !savingBlocked_ && !stopped_ && !events_.isEmpty()) {
-        if (const auto bytes = PlanFile::encode(events_))
-            PlanCopies::keepBeforeRestore(*file_, clock_(), *bytes, *files_);
+        const auto keep = [this, plans = events_, now = clock_()] {
+            if (const auto bytes = PlanFile::encode(plans))
+                PlanCopies::keepBeforeRestore(*file_, now, *bytes, *files_);
+        };
+        // Handed to the writer ahead of the save of the restored plans.
+        if (background_)
+            background_->writer.post(keep);
+        else
+            keep();
     }
     record(std::move(events));
     keepSelectionValid();
@@ -522,7 +619,9 @@ std::optional<WriteOutcome> Store::claimFile()
         return std::nullopt;
     case PlansLock::State::retaken: {
         // Someone may have written while the lock was not ours. A file that
-        // is gone lost nothing; one that changed is theirs.
+        // is gone lost nothing; one that changed is theirs. Our own writes
+        // handed over before must not count as theirs.
+        finishWrites();
         const FileStamp now = FileStamp::of(*file_);
         if (!now.exists || now == stamp_)
             return std::nullopt;
@@ -552,6 +651,7 @@ void Store::holdLock()
     const PlansLock::State state = takeLock();
     if (state != PlansLock::State::retaken)
         return;
+    finishWrites();
     const FileStamp now = FileStamp::of(*file_);
     if (!now.exists || now == stamp_) {
         // The lock is back: what could not be saved is tried again now.

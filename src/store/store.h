@@ -47,6 +47,8 @@ public:
     Store(std::optional<QString> file, std::shared_ptr<SettingsStore> defaults,
           std::shared_ptr<PlanFiles> files = std::make_shared<PlanFiles>(),
           QObject* parent = nullptr);
+    /// Finishes every save handed to the writer first.
+    ~Store() override;
 
     /// ~/.local/share/Tovelin/Tovelin.json, folder created; nullopt when the
     /// platform has no such folder.
@@ -115,9 +117,22 @@ public:
     QDateTime now() const { return clock_(); }
 
     /// Writes every event to the file, atomically. True when the file now
-    /// holds them; false when nothing was written (no file, saving off) or
-    /// the write failed, which `saveFailure` then tells.
+    /// holds them (in the background: when the write was handed to the
+    /// writer); false when nothing was written (no file, saving off) or the
+    /// write failed, which `saveFailure` then tells.
     bool save();
+    /// From now on the plans are encoded and written on a thread of its own,
+    /// from the plans as they were at the edit, in the order of the edits,
+    /// so that an edit of a large plan does not wait for the disk. What
+    /// became of a write reaches `saveFailure` (and `saveFailureChanged`)
+    /// through the event loop once it is done, or at `finishWrites`.
+    void saveInBackground();
+    /// Returns once every save handed to the writer is done, and takes in
+    /// what became of them: then `saveFailure` tells about the latest edit.
+    /// Saving in the foreground, there is never anything to wait for.
+    void finishWrites();
+    /// Whether a save was handed to the writer and is not done yet.
+    bool writing() const;
     /// Why the latest save failed; absent once a save succeeds again. A
     /// store whose saving is off never tries, so it never fails.
     const std::optional<WriteOutcome>& saveFailure() const { return saveFailure_; }
@@ -172,7 +187,12 @@ private:
     WriteOutcome stopSaving();
     void takeInFile();
     void setSaveFailure(std::optional<WriteOutcome> failure);
-    void keepDailyCopy();
+    /// The daily copy, encoding and writing of one save, on whichever thread
+    /// saves. Touches only `stamp_` and `copiedOn_` of the store's state.
+    WriteOutcome writeFile(const QList<Event>& events, const QDateTime& now);
+    void keepDailyCopy(const QDateTime& now);
+    /// Applies what the writer reports, oldest first.
+    void takeInWrites();
 
     QList<Event> events_;
     std::optional<QUuid> currentID_;
@@ -187,7 +207,9 @@ private:
     std::shared_ptr<PlansLock> lock_;
     bool remakeFolder_ = false;
     bool stopped_ = false;
-    /// The plans file as this store last read or wrote it.
+    /// The plans file as this store last read or wrote it. While the writer
+    /// is busy it alone touches this and `copiedOn_`; the window's thread
+    /// reads them only after `finishWrites`.
     FileStamp stamp_;
     Clock clock_ = [] { return QDateTime::currentDateTime(); };
     /// The day whose copy is known to be there, so that only the first save
@@ -195,6 +217,9 @@ private:
     QDate copiedOn_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
+    struct Background;
+    /// Set while saving in the background.
+    std::unique_ptr<Background> background_;
 };
 
 } // namespace tovelin

@@ -50,8 +50,13 @@ class CopiesJourney(e2e.TestCase):
             app.click(app.find("menu item", "File"))
             app.key("r")
             dialog = app.find("dialog", "Restore a Copy")
-            app.click(app.find("list item", name_startswith=f"{yesterday:%Y-%m-%d} (yesterday)",
-                               root=dialog))
+            copy = app.find("list item", name_startswith=f"{yesterday:%Y-%m-%d} (yesterday)",
+                            root=dialog)
+            # The copies are read after the dialog shows; a row can be picked
+            # once its copy is read.
+            e2e._poll("the copy to be read", lambda: "Reading" not in copy.name,
+                      e2e.DEFAULT_TIMEOUT)
+            app.click(copy)
             app.click(app.find("push button", "Restore", root=dialog))
             # The question before anything changes.
             question = app.find("alert", name_startswith="Restore a Copy")

@@ -29,11 +29,14 @@ Guest growingGuest(qint64 n)
 }
 
 // Runs in the child: adds guests to the selected event, one saved step each,
-// until killed. Never returns.
-[[noreturn]] void saveForever(const QString& path)
+// until killed, saving in the foreground or on the writer's thread. Never
+// returns.
+[[noreturn]] void saveForever(const QString& path, bool inBackground)
 {
     const pid_t parent = ::getppid();
     Store store(path, std::make_shared<MemorySettingsStore>());
+    if (inBackground)
+        store.saveInBackground();
     if (store.loadProblem() || store.events().isEmpty())
         ::_exit(3);
     for (qint64 n = 0;; ++n) {
@@ -44,7 +47,11 @@ Guest growingGuest(qint64 n)
     }
 }
 
-TEST_F(StoreTest, AKilledSaveAlwaysLeavesAReadableFile)
+class KilledSave : public StoreTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(KilledSave, AlwaysLeavesAReadableFile)
 {
     // A file of about 200 kB, so that a good share of the kills land
     // while it is being written.
@@ -62,7 +69,7 @@ TEST_F(StoreTest, AKilledSaveAlwaysLeavesAReadableFile)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            saveForever(path);
+            saveForever(path, GetParam());
 
         // Once the child has loaded and saved, kill it at a random moment of
         // the saves that follow; the wait keeps a slow machine from killing
@@ -106,6 +113,10 @@ TEST_F(StoreTest, AKilledSaveAlwaysLeavesAReadableFile)
         EXPECT_TRUE(PlanFile::decode(copy.readAll()).ok()) << name.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Saving, KilledSave, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "OnTheWritersThread" : "InTheForeground";
+});
 
 } // namespace
 } // namespace tovelin::testing

@@ -11,11 +11,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +72,17 @@ protected:
         return dialog;
     }
 
+    /// Lets the event loop run until the dialog has read what it reads.
+    static bool waitUntilDone(RestoreCopyDialog* dialog)
+    {
+        const QPointer<RestoreCopyDialog> watched(dialog);
+        QElapsedTimer waited;
+        waited.start();
+        while (watched && watched->busy() && waited.elapsed() < 10000)
+            QTest::qWait(5);
+        return !watched || !watched->busy();
+    }
+
     static void pick(RestoreCopyDialog& dialog, int row)
     {
         QListWidget* list = dialog.copiesList();
@@ -93,6 +106,15 @@ TEST_F(RestoreCopyTest, ListsTheCopiesNewestFirstWithTheirEventsAndGuests)
 {
     RestoreCopyDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
+    // Listed at once; the copies are read off the window's thread, and none
+    // can be picked before it is read.
+    EXPECT_EQ(rows(*dialog), (QStringList{
+                                 QStringLiteral("2026-12-16 (yesterday)\nReading the copy..."),
+                                 QStringLiteral("2026-12-14\nReading the copy..."),
+                                 QStringLiteral("2026-12-12\nReading the copy..."),
+                             }));
+    EXPECT_FALSE(dialog->copiesList()->item(0)->flags() & Qt::ItemIsEnabled);
+    ASSERT_TRUE(waitUntilDone(dialog));
     EXPECT_EQ(rows(*dialog),
               (QStringList{
                   QStringLiteral("2026-12-16 (yesterday)\n2 events, 4 guests: Wedding (3 guests), "
@@ -120,6 +142,7 @@ TEST_F(RestoreCopyTest, RestoringAfterConfirmationIsOneStepThatUndoTakesBack)
     const QList<Event> before = app_->store().events();
     RestoreCopyDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
+    ASSERT_TRUE(waitUntilDone(dialog));
     pick(*dialog, 0);
 
     // Cancel first: nothing changes, the dialog stays.
@@ -137,6 +160,8 @@ TEST_F(RestoreCopyTest, RestoringAfterConfirmationIsOneStepThatUndoTakesBack)
     auto* yes = dialog->confirmation()->findChild<QPushButton*>(QStringLiteral("confirmRestore"));
     ASSERT_TRUE(yes);
     QTest::mouseClick(yes, Qt::LeftButton);
+    // The copy is decoded off the window's thread, then restored.
+    ASSERT_TRUE(waitUntilDone(dialog));
     settle();
 
     EXPECT_TRUE(sameEvents(app_->store().events(), {wedding, dinner}));

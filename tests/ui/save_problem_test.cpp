@@ -190,6 +190,25 @@ TEST_F(SaveProblemTest, TryAgainThatFailsAsksAgainUntilTheUserDecides)
     EXPECT_EQ(readFile(plansFile()), saved);
 }
 
+// Saving on the writer's thread, as the app does: quitting right after an
+// edit waits for its write, so a failure that is not known yet is still
+// asked about, and "Try again" saves before the window goes.
+TEST_F(SaveProblemTest, QuittingWaitsForTheWriteOfTheLastEdit)
+{
+    TovelinApp& app = startOnDisk();
+    app.store().saveInBackground();
+    disk->full = true;
+    app.store().change([](Event& e) { e.venue = QStringLiteral("Orangery"); });
+
+    answer("tryAgain", [this] { disk->full = false; });
+    EXPECT_TRUE(app.window().close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(questions.value(0),
+              QStringLiteral("Your latest changes could not be saved: no space left on the disk."));
+    EXPECT_FALSE(app.store().hasUnsavedChanges());
+    EXPECT_TRUE(readFile(plansFile()).contains("Orangery"));
+}
+
 // Another program wrote while the window did not hold the lock: the banner
 // says that nothing more is saved, rather than that it tries again.
 TEST_F(SaveProblemTest, ThePlansChangedByAnotherProgramStopSavingAndTheBannerSaysSo)

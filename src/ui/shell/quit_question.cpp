@@ -25,6 +25,8 @@ bool QuitQuestion::eventFilter(QObject* watched, QEvent* event)
 
 bool QuitQuestion::mayClose()
 {
+    // Writes still on their way decide whether anything is unsaved.
+    store_.finishWrites();
     // Asked again after each failed try, with the reason of that try.
     while (store_.hasUnsavedChanges()) {
         if (box_)
@@ -53,6 +55,7 @@ bool QuitQuestion::mayClose()
         if (box.clickedButton() != retry)
             return false;
         store_.save();
+        store_.finishWrites();
     }
     return true;
 }
