@@ -52,22 +52,21 @@ const QList<ExportDocument>& exportDocuments()
     using Id = ExportDocument::Id;
     static const QList<ExportDocument> catalogue{
         {Id::seatingChart, QCoreApplication::translate("PlanActions", "Seating chart"),
-         FileType::pdf, Charts::seatingChart, Charts::seatingChartDocument, false},
+         FileType::pdf, Charts::seatingChart, Charts::seatingChartDocument},
         {Id::listByTable, QCoreApplication::translate("PlanActions", "List by table"),
-         FileType::pdf, Charts::listByTable, Charts::listByTableDocument, true},
+         FileType::pdf, Charts::listByTable, Charts::listByTableDocument},
         {Id::guestsAToZ, QCoreApplication::translate("PlanActions", "Guests A to Z"), FileType::pdf,
-         Charts::alphabetical, Charts::alphabeticalDocument, true},
+         Charts::alphabetical, Charts::alphabeticalDocument},
         {Id::placeCards, QCoreApplication::translate("PlanActions", "Place cards"), FileType::pdf,
-         Charts::placeCards, Charts::placeCardsDocument, true},
+         Charts::placeCards, Charts::placeCardsDocument},
         {Id::tableCards, QCoreApplication::translate("PlanActions", "Table cards"), FileType::pdf,
-         withoutOptions<Charts::tableCards>, laidOutWithoutOptions<Charts::tableCardsDocument>,
-         false},
+         withoutOptions<Charts::tableCards>, laidOutWithoutOptions<Charts::tableCardsDocument>},
         {Id::catering, QCoreApplication::translate("PlanActions", "Catering"), FileType::pdf,
-         withoutOptions<Charts::catering>, laidOutWithoutOptions<Charts::cateringDocument>, false},
+         withoutOptions<Charts::catering>, laidOutWithoutOptions<Charts::cateringDocument>},
         {Id::replies, QCoreApplication::translate("PlanActions", "Replies"), FileType::pdf,
-         withoutOptions<Charts::replies>, laidOutWithoutOptions<Charts::repliesDocument>, false},
+         withoutOptions<Charts::replies>, laidOutWithoutOptions<Charts::repliesDocument>},
         {Id::spreadsheet, QCoreApplication::translate("PlanActions", "Seating plan"), FileType::csv,
-         spreadsheet, nullptr, false},
+         spreadsheet, nullptr},
     };
     return catalogue;
 }

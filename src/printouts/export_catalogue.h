@@ -47,8 +47,6 @@ struct ExportDocument
     /// PDF and what a printer is given. None for the spreadsheet.
     Charts::Document (*layout)(const Event& e, const QRectF& paper,
                                const Charts::PrintOptions& options) = nullptr;
-    /// Whether "Show seat numbers" changes the document.
-    bool showsSeatNumbers = false;
 
     /// Whether it can go to a printer: the printouts can, the spreadsheet
     /// cannot.
