@@ -418,6 +418,14 @@
         <source>%1 of %2 guests seated</source>
         <translation>%1 von %2 Gästen haben einen Platz</translation>
     </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · Platz %2</translation>
+    </message>
+    <message>
+        <source>Seat %1: </source>
+        <translation>Platz %1: </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1331,6 +1339,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Printing “%1”…</source>
         <translation>„%1“ wird gedruckt …</translation>
+    </message>
+    <message>
+        <source>Show seat numbers</source>
+        <translation>Platznummern zeigen</translation>
+    </message>
+    <message>
+        <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
+        <translation>Tischkarten, die Liste nach Tischen und die Gäste von A bis Z nennen den Platz jedes Gastes</translation>
     </message>
 </context>
 <context>

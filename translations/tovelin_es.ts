@@ -418,6 +418,14 @@
         <source>%1 of %2 guests seated</source>
         <translation>%1 de %2 invitados sentados</translation>
     </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · asiento %2</translation>
+    </message>
+    <message>
+        <source>Seat %1: </source>
+        <translation>Asiento %1: </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1331,6 +1339,14 @@ Do you want to replace it?</source>
     <message>
         <source>Printing “%1”…</source>
         <translation>Imprimiendo «%1»…</translation>
+    </message>
+    <message>
+        <source>Show seat numbers</source>
+        <translation>Mostrar los números de asiento</translation>
+    </message>
+    <message>
+        <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
+        <translation>Las tarjetas de sitio, la lista por mesa y los invitados de la A a la Z indican el asiento de cada invitado</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,14 @@
         <source>%1 of %2 guests seated</source>
         <translation>%1 invités placés sur %2</translation>
     </message>
+    <message>
+        <source>%1 · seat %2</source>
+        <translation>%1 · place %2</translation>
+    </message>
+    <message>
+        <source>Seat %1: </source>
+        <translation>Place %1 : </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1331,6 +1339,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Printing “%1”…</source>
         <translation>Impression de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Show seat numbers</source>
+        <translation>Afficher les numéros de place</translation>
+    </message>
+    <message>
+        <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
+        <translation>Les marque-places, la liste par table et les invités de A à Z indiquent la place de chaque invité</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,11 @@ const Kind kKinds[] = {
     {"event", std::nullopt},
 };
 
-QByteArray build(const Kind& kind, const Event& e, const QRectF& paper)
+QByteArray build(const Kind& kind, const Event& e, const QRectF& paper,
+                 const Charts::PrintOptions& options)
 {
     if (kind.document)
-        return tovelin::exportDocument(*kind.document).build(e, paper);
+        return tovelin::exportDocument(*kind.document).build(e, paper, options);
     return EventFile::encode(e).value_or(QByteArray());
 }
 
@@ -136,9 +137,21 @@ int exportDocument(Context& ctx)
 {
     QStringList positional;
     std::optional<QString> paperName;
+    // As the window's choices: chairs on the chart, seat numbers on the
+    // cards and lists. Both off unless asked, so a script gets the
+    // documents it always got; documents that show neither ignore them.
+    Charts::PrintOptions options;
     for (qsizetype i = 0; i < ctx.args.size(); ++i) {
         const QString& arg = ctx.args.at(i);
-        if (arg == QLatin1String("--paper")) {
+        if (arg == QLatin1String("--seats")) {
+            options.chairs = true;
+        } else if (arg == QLatin1String("--no-seats")) {
+            options.chairs = false;
+        } else if (arg == QLatin1String("--seat-numbers")) {
+            options.seatNumbers = true;
+        } else if (arg == QLatin1String("--no-seat-numbers")) {
+            options.seatNumbers = false;
+        } else if (arg == QLatin1String("--paper")) {
             if (i + 1 >= ctx.args.size()) {
                 ctx.err << "--paper needs a4 or letter.\n";
                 return 2;
@@ -151,8 +164,9 @@ int exportDocument(Context& ctx)
         }
     }
     if (positional.size() != 3) {
-        ctx.err << "Usage: export EVENT KIND OUT [--paper a4|letter]\nKinds: " << kindNames()
-                << "\n";
+        ctx.err << "Usage: export EVENT KIND OUT [--paper a4|letter] [--seats] [--seat-numbers]"
+                   "\nKinds: "
+                << kindNames() << "\n";
         return 2;
     }
     const QString& eventName = positional.at(0);
@@ -191,7 +205,7 @@ int exportDocument(Context& ctx)
             return 1;
     }
     // readPlans repaired the events as the app does when it loads them.
-    const QByteArray bytes = build(*kind, *event, paper);
+    const QByteArray bytes = build(*kind, *event, paper, options);
     if (bytes.isEmpty()) {
         ctx.err << "The " << kindName << " document could not be created.\n";
         return 1;
@@ -207,13 +221,16 @@ int exportDocument(Context& ctx)
 
 const CommandRegistration
     exportCommand("export",
-                  "export EVENT KIND OUT [--paper a4|letter]\n"
+                  "export EVENT KIND OUT [--paper a4|letter] [--seats] [--seat-numbers]\n"
                   "                       write a printout or the spreadsheet of an event to OUT\n"
                   "                       (a folder: under the name the app proposes;\n"
                   "                       - for standard output); KIND is one of csv,\n"
                   "                       seating-chart, list-by-table, guests-a-z, place-cards,\n"
                   "                       table-cards, catering, replies, event (the event\n"
-                  "                       alone as a .tovelin file for import-event)",
+                  "                       alone as a .tovelin file for import-event);\n"
+                  "                       --seats draws the chairs round each table of the\n"
+                  "                       seating chart, --seat-numbers adds each guest's seat\n"
+                  "                       to place-cards, list-by-table and guests-a-z",
                   exportDocument, true);
 
 } // namespace

@@ -107,7 +107,7 @@ QString cardNotes(const Guest& g)
     return notes.join(QStringLiteral(" \u00B7 "));
 }
 
-Document placeCardsDocument(const Event& e, const QRectF& paper)
+Document placeCardsDocument(const Event& e, const QRectF& paper, const PrintOptions& options)
 {
     const QList<Guest> guests = placeCardGuests(e);
     const qsizetype pageCount =
@@ -149,11 +149,14 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
             fold.line = QLineF(card.left(), middle, card.right(), middle);
             sheet.append(Mark{{}, std::move(fold)});
 
-            const QString tableName = g.tableID ? tableNames.value(*g.tableID) : QString();
+            const bool atTable = g.tableID && tableNames.contains(*g.tableID);
+            const QString tableName = atTable ? tableNames.value(*g.tableID) : QString();
+            const QString place =
+                atTable && options.seatNumbers ? tableAndSeat(tableName, g.seat) : tableName;
             sheet.append(textCentred(fitText(g.name, Face::bold, textWidth, 24, 10), Face::bold,
                                      card.center().x(), middle + 0.14 * h, black()));
-            sheet.append(textCentred(fitText(tableName, Face::regular, textWidth, 13, 5),
-                                     Face::regular, card.center().x(), middle + 0.3 * h, accent()));
+            sheet.append(textCentred(fitText(place, Face::regular, textWidth, 13, 5), Face::regular,
+                                     card.center().x(), middle + 0.3 * h, accent()));
             const QString notes = cardNotes(g);
             if (!notes.isEmpty()) {
                 sheet.append(textCentred(fitText(notes, Face::regular, textWidth, 9, 5),
@@ -170,9 +173,14 @@ Document placeCardsDocument(const Event& e, const QRectF& paper)
 
 QByteArray placeCards(const Event& e, const QRectF& paper)
 {
+    return placeCards(e, paper, PrintOptions());
+}
+
+QByteArray placeCards(const Event& e, const QRectF& paper, const PrintOptions& options)
+{
     if (!canRender(paper))
         return {};
-    return render(placeCardsDocument(e, paper));
+    return render(placeCardsDocument(e, paper, options));
 }
 
 Document tableCardsDocument(const Event& e, const QRectF& paper)

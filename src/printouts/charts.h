@@ -10,6 +10,7 @@
 // a PDF. They measure text, so they need a QGuiApplication.
 
 #include "model/records.h"
+#include "rules/chairs.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -162,6 +163,24 @@ QByteArray render(const Document& document, const PageProgress& progress = {});
 /// must exist to give fonts, and the paper must be one a reader accepts.
 bool canRender(const QRectF& paper);
 
+/// What the user chose to show on the printouts that can show seats. The
+/// defaults print every document as it always was.
+struct PrintOptions
+{
+    /// The seating chart draws every table with its chairs around it and
+    /// each guest's name beside their chair.
+    bool chairs = false;
+    /// Place cards, the list by table and guests A to Z say each guest's
+    /// seat number.
+    bool seatNumbers = false;
+
+    friend bool operator==(const PrintOptions&, const PrintOptions&) = default;
+};
+
+/// "Table 3 · seat 5": where a guest sits, as the cards and lists write it
+/// when seat numbers are asked for; the table name alone without a seat.
+QString tableAndSeat(const QString& tableName, std::optional<qint64> seat);
+
 // ---- List documents -------------------------------------------------------
 
 struct ListRow
@@ -189,19 +208,22 @@ QByteArray listPDF(const QString& title, const QList<ListRow>& rows, const QRect
 /// digits compared as characters: the order of every list printout.
 QList<Guest> inListOrder(QList<Guest> guests);
 
-QList<ListRow> listByTableRows(const Event& e);
-QList<ListRow> alphabeticalRows(const Event& e);
+QList<ListRow> listByTableRows(const Event& e, const PrintOptions& options = {});
+QList<ListRow> alphabeticalRows(const Event& e, const PrintOptions& options = {});
 QList<ListRow> cateringRows(const Event& e);
 QList<ListRow> repliesRows(const Event& e);
 
 /// The four list documents laid out; the builders below render them.
-Document listByTableDocument(const Event& e, const QRectF& paper);
-Document alphabeticalDocument(const Event& e, const QRectF& paper);
+Document listByTableDocument(const Event& e, const QRectF& paper, const PrintOptions& options = {});
+Document alphabeticalDocument(const Event& e, const QRectF& paper,
+                              const PrintOptions& options = {});
 Document cateringDocument(const Event& e, const QRectF& paper);
 Document repliesDocument(const Event& e, const QRectF& paper);
 
 QByteArray listByTable(const Event& e, const QRectF& paper);
+QByteArray listByTable(const Event& e, const QRectF& paper, const PrintOptions& options);
 QByteArray alphabetical(const Event& e, const QRectF& paper);
+QByteArray alphabetical(const Event& e, const QRectF& paper, const PrintOptions& options);
 QByteArray catering(const Event& e, const QRectF& paper);
 QByteArray replies(const Event& e, const QRectF& paper);
 
@@ -241,11 +263,54 @@ struct ChartLayout
 
 /// One centred page when every guest name prints at 6 points or more;
 /// otherwise the scale that makes the smallest names 6 points, with the plan
-/// cut into pages along the gaps between tables.
-ChartLayout chartLayout(const Event& e, const QRectF& paper);
+/// cut into pages along the gaps between tables. With chairs, the names are
+/// those beside the chairs.
+ChartLayout chartLayout(const Event& e, const QRectF& paper, const PrintOptions& options = {});
 
-Document seatingChartDocument(const Event& e, const QRectF& paper);
+/// The first name and the initial of the last ("Chloe M."): what a chair
+/// shows when the whole name does not fit. A name of one word (or written
+/// without spaces, as many are in Chinese or Japanese) stays whole.
+QString shortName(const QString& name);
+
+/// One chair of a table drawn with its chairs, in floor-plan units from the
+/// table's centre.
+struct ChairSpot
+{
+    qint64 number = 0;
+    QPointF centre;
+    /// Index of the guest on this chair among the table's guests, or -1.
+    qsizetype guest = -1;
+    /// Maps the name's own line to the table: the line starts at x = 0 and
+    /// runs along x for at most `nameRoom`, centred on y = 0, away from the
+    /// chair (for a line that would read upside down it is turned round, so
+    /// it ends at x = 0 and starts at -`nameRoom`).
+    QTransform nameLine;
+    bool endsAtChair = false;
+    double nameRoom = 0;
+};
+
+/// A table with its chairs and who sits on each.
+struct ChairPlan
+{
+    /// The table's figure and chairs, numbered as on the floor plan.
+    ChairRing ring;
+    QList<ChairSpot> chairs;
+    /// The size of every name beside a chair, in floor-plan units: as large
+    /// as neighbouring names allow without touching.
+    double nameSize = 0;
+};
+
+/// The chairs of `t` with `guests` (the table's guests in seat order) on
+/// them: each on the chair of their seat number; a guest without a valid or
+/// free number on the lowest free chair, and chairs added where there are
+/// more guests than seats, so that every guest is drawn.
+ChairPlan chairPlan(const SeatTable& t, const QList<Guest>& guests);
+
+Document seatingChartDocument(const Event& e, const QRectF& paper,
+                              const PrintOptions& options = {});
+/// Without chairs or seat numbers, as it always was.
 QByteArray seatingChart(const Event& e, const QRectF& paper);
+QByteArray seatingChart(const Event& e, const QRectF& paper, const PrintOptions& options);
 
 // ---- Cards ----------------------------------------------------------------
 
@@ -260,8 +325,10 @@ QList<Guest> placeCardGuests(const Event& e);
 /// The meal and dietary notes of a card, or empty text for none.
 QString cardNotes(const Guest& g);
 
-Document placeCardsDocument(const Event& e, const QRectF& paper);
+Document placeCardsDocument(const Event& e, const QRectF& paper, const PrintOptions& options = {});
+/// Without chairs or seat numbers, as it always was.
 QByteArray placeCards(const Event& e, const QRectF& paper);
+QByteArray placeCards(const Event& e, const QRectF& paper, const PrintOptions& options);
 
 Document tableCardsDocument(const Event& e, const QRectF& paper);
 QByteArray tableCards(const Event& e, const QRectF& paper);

@@ -9,9 +9,23 @@ namespace tovelin {
 
 namespace {
 
-QByteArray spreadsheet(const Event& e, const QRectF&)
+QByteArray spreadsheet(const Event& e, const QRectF&, const Charts::PrintOptions&)
 {
     return GuestCSV::exportText(e).toUtf8();
+}
+
+// The printouts that show no seats, as the catalogue calls every builder.
+template <QByteArray (*build)(const Event&, const QRectF&)>
+QByteArray withoutOptions(const Event& e, const QRectF& paper, const Charts::PrintOptions&)
+{
+    return build(e, paper);
+}
+
+template <Charts::Document (*layout)(const Event&, const QRectF&)>
+Charts::Document laidOutWithoutOptions(const Event& e, const QRectF& paper,
+                                       const Charts::PrintOptions&)
+{
+    return layout(e, paper);
 }
 
 // The event name joined with the document name; a spreadsheet is the
@@ -46,11 +60,11 @@ const QList<ExportDocument>& exportDocuments()
         {Id::placeCards, QCoreApplication::translate("PlanActions", "Place cards"), FileType::pdf,
          Charts::placeCards, Charts::placeCardsDocument},
         {Id::tableCards, QCoreApplication::translate("PlanActions", "Table cards"), FileType::pdf,
-         Charts::tableCards, Charts::tableCardsDocument},
+         withoutOptions<Charts::tableCards>, laidOutWithoutOptions<Charts::tableCardsDocument>},
         {Id::catering, QCoreApplication::translate("PlanActions", "Catering"), FileType::pdf,
-         Charts::catering, Charts::cateringDocument},
+         withoutOptions<Charts::catering>, laidOutWithoutOptions<Charts::cateringDocument>},
         {Id::replies, QCoreApplication::translate("PlanActions", "Replies"), FileType::pdf,
-         Charts::replies, Charts::repliesDocument},
+         withoutOptions<Charts::replies>, laidOutWithoutOptions<Charts::repliesDocument>},
         {Id::spreadsheet, QCoreApplication::translate("PlanActions", "Seating plan"), FileType::csv,
          spreadsheet, nullptr},
     };
@@ -78,9 +92,10 @@ QString proposedFileName(const ExportDocument& kind, const QString& eventName)
                                 fileExtension(kind.type));
 }
 
-QByteArray buildExport(const ExportDocument& kind, const Event& e)
+QByteArray buildExport(const ExportDocument& kind, const Event& e,
+                       const Charts::PrintOptions& options)
 {
-    return kind.build(e, Charts::page());
+    return kind.build(e, Charts::page(), options);
 }
 
 } // namespace tovelin

@@ -39,11 +39,14 @@ struct ExportDocument
     /// proposed file name.
     QString document;
     FileType type = FileType::pdf;
-    /// The bytes of the document for an event on a paper.
-    QByteArray (*build)(const Event& e, const QRectF& paper) = nullptr;
+    /// The bytes of the document for an event on a paper. Documents that
+    /// cannot show seats ignore the options.
+    QByteArray (*build)(const Event& e, const QRectF& paper,
+                        const Charts::PrintOptions& options) = nullptr;
     /// A printout's pages, laid out for a paper: what `build` renders as a
     /// PDF and what a printer is given. None for the spreadsheet.
-    Charts::Document (*layout)(const Event& e, const QRectF& paper) = nullptr;
+    Charts::Document (*layout)(const Event& e, const QRectF& paper,
+                               const Charts::PrintOptions& options) = nullptr;
 
     /// Whether it can go to a printer: the printouts can, the spreadsheet
     /// cannot.
@@ -66,6 +69,7 @@ QString exportBaseName(const ExportDocument& kind, const QString& eventName);
 QString proposedFileName(const ExportDocument& kind, const QString& eventName);
 
 /// The document's bytes for the event on the user's paper.
-QByteArray buildExport(const ExportDocument& kind, const Event& e);
+QByteArray buildExport(const ExportDocument& kind, const Event& e,
+                       const Charts::PrintOptions& options = {});
 
 } // namespace tovelin

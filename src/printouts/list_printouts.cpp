@@ -121,7 +121,16 @@ QList<Guest> inListOrder(QList<Guest> guests)
     return guests;
 }
 
-QList<ListRow> listByTableRows(const Event& e)
+QString tableAndSeat(const QString& tableName, std::optional<qint64> seat)
+{
+    if (!seat)
+        return isolated(tableName);
+    // Filled in one pass: a placeholder in the table's name stays as typed.
+    return QCoreApplication::translate("Printouts", "%1 · seat %2")
+        .arg(isolated(tableName), QString::number(*seat));
+}
+
+QList<ListRow> listByTableRows(const Event& e, const PrintOptions& options)
 {
     QList<ListRow> rows;
     for (const SeatTable& t : e.tables) {
@@ -133,7 +142,9 @@ QList<ListRow> listByTableRows(const Event& e)
                             QString::number(t.seats) + QStringLiteral(")")));
         for (const Guest& g : seated) {
             QString text = kIndent;
-            if (g.seat)
+            if (g.seat && options.seatNumbers)
+                text += QCoreApplication::translate("Printouts", "Seat %1: ").arg(*g.seat);
+            else if (g.seat)
                 text += QStringLiteral("%1. ").arg(*g.seat);
             text += isolated(g.name);
             if (!g.meal.isEmpty())
@@ -151,14 +162,15 @@ QList<ListRow> listByTableRows(const Event& e)
     return rows;
 }
 
-QList<ListRow> alphabeticalRows(const Event& e)
+QList<ListRow> alphabeticalRows(const Event& e, const PrintOptions& options)
 {
     QList<ListRow> rows;
     for (const Guest& g : inListOrder(e.guests)) {
         const auto t = table(e, g.tableID);
-        rows.append(
-            row(isolated(g.name) + QStringLiteral("   ...   ") +
-                (t ? isolated(t->name) : QCoreApplication::translate("Printouts", "Not seated"))));
+        const QString place = !t ? QCoreApplication::translate("Printouts", "Not seated")
+                              : options.seatNumbers ? tableAndSeat(t->name, g.seat)
+                                                    : isolated(t->name);
+        rows.append(row(isolated(g.name) + QStringLiteral("   ...   ") + place));
     }
     return rows;
 }
@@ -246,17 +258,17 @@ QList<ListRow> repliesRows(const Event& e)
     return rows;
 }
 
-Document listByTableDocument(const Event& e, const QRectF& paper)
+Document listByTableDocument(const Event& e, const QRectF& paper, const PrintOptions& options)
 {
     return listDocument(isolated(e.name) + QCoreApplication::translate("Printouts", ": tables"),
-                        listByTableRows(e), paper);
+                        listByTableRows(e, options), paper);
 }
 
-Document alphabeticalDocument(const Event& e, const QRectF& paper)
+Document alphabeticalDocument(const Event& e, const QRectF& paper, const PrintOptions& options)
 {
     return listDocument(isolated(e.name) +
                             QCoreApplication::translate("Printouts", ": find your table"),
-                        alphabeticalRows(e), paper);
+                        alphabeticalRows(e, options), paper);
 }
 
 Document cateringDocument(const Event& e, const QRectF& paper)
@@ -273,12 +285,22 @@ Document repliesDocument(const Event& e, const QRectF& paper)
 
 QByteArray listByTable(const Event& e, const QRectF& paper)
 {
-    return canRender(paper) ? render(listByTableDocument(e, paper)) : QByteArray();
+    return listByTable(e, paper, PrintOptions());
+}
+
+QByteArray listByTable(const Event& e, const QRectF& paper, const PrintOptions& options)
+{
+    return canRender(paper) ? render(listByTableDocument(e, paper, options)) : QByteArray();
 }
 
 QByteArray alphabetical(const Event& e, const QRectF& paper)
 {
-    return canRender(paper) ? render(alphabeticalDocument(e, paper)) : QByteArray();
+    return alphabetical(e, paper, PrintOptions());
+}
+
+QByteArray alphabetical(const Event& e, const QRectF& paper, const PrintOptions& options)
+{
+    return canRender(paper) ? render(alphabeticalDocument(e, paper, options)) : QByteArray();
 }
 
 QByteArray catering(const Event& e, const QRectF& paper)

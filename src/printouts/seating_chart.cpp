@@ -73,6 +73,96 @@ qsizetype bandOf(const QList<double>& starts, double v)
     return std::max<qsizetype>(it - starts.cbegin() - 1, 0);
 }
 
+// With chairs: the table's name inside its figure, at most this large, and
+// kept this far inside the figure's sides.
+constexpr double kLargestTableNameInside = 11;
+constexpr double kTableNameInset = 4;
+constexpr double kChairLine = 0.8;
+
+// The size of the smallest guest name at a table, in floor-plan units.
+double smallestNameAt(const Event& e, const PrintOptions& options)
+{
+    if (!options.chairs) {
+        QHash<QUuid, qint64> seatedAt;
+        for (const Guest& g : e.guests) {
+            if (g.tableID)
+                ++seatedAt[*g.tableID];
+        }
+        double smallest = nameSizeFor(0);
+        for (const SeatTable& t : e.tables)
+            smallest = std::min(smallest, nameSizeFor(seatedAt.value(t.id)));
+        return smallest;
+    }
+    // A table without guests shows no names, so its chairs ask for no scale.
+    const QHash<QUuid, QList<Guest>> byTable = guestsByTable(e);
+    double smallest = nameSizeFor(0);
+    for (const SeatTable& t : e.tables) {
+        const QList<Guest> guests = byTable.value(t.id);
+        if (!guests.isEmpty())
+            smallest = std::min(smallest, chairPlan(t, guests).nameSize);
+    }
+    return smallest;
+}
+
+// The name beside a chair: whole when it fits, else first name and
+// initial, shrunk down to the smallest legible size and then cut.
+FittedText chairName(const QString& name, double room, double size, double smallest)
+{
+    const FittedText whole = fitText(name, Face::regular, room, size, size);
+    if (whole.text == name || name.isEmpty())
+        return whole;
+    return fitText(shortName(name), Face::regular, room, size, std::min(smallest, size));
+}
+
+void drawWithChairs(Sheet& sheet, const SeatTable& t, const QList<Guest>& guests,
+                    const QTransform& toPage, double minText)
+{
+    const ChairPlan plan = chairPlan(t, guests);
+    const QTransform atTable = QTransform::fromTranslate(t.x, t.y) * toPage;
+
+    ShapeMark figure;
+    const TableShape shape = shapeOf(t.effectiveShape());
+    figure.kind = shape == TableShape::round || shape == TableShape::oval
+                      ? ShapeMark::Kind::ellipse
+                      : ShapeMark::Kind::roundedRect;
+    figure.rect = plan.ring.table;
+    figure.radius = plan.ring.tableRadius;
+    figure.fill = tableFill();
+    figure.stroke = accent();
+    figure.lineWidth = 1.5;
+    sheet.append(Mark{atTable, figure});
+
+    // The name across the figure's middle; a round figure is narrower off
+    // its middle, so the line is kept on it.
+    const double nameRoom = plan.ring.table.width() - 2 * kTableNameInset;
+    const double largest = std::min(kLargestTableNameInside, plan.ring.table.height() * 0.6);
+    const FittedText name =
+        fitText(t.name, Face::bold, nameRoom, largest, std::min(minText, largest));
+    sheet.append(textCentred(name, Face::bold, 0, -name.size / 2, accent(), atTable));
+
+    const double r = plan.ring.chairRadius;
+    for (const ChairSpot& spot : plan.chairs) {
+        ShapeMark chair;
+        chair.kind = ShapeMark::Kind::ellipse;
+        chair.rect = QRectF(spot.centre.x() - r, spot.centre.y() - r, 2 * r, 2 * r);
+        chair.stroke = accent();
+        chair.lineWidth = kChairLine;
+        // A taken chair is filled; an empty one is only its outline.
+        if (spot.guest >= 0)
+            chair.fill = accent();
+        sheet.append(Mark{atTable, chair});
+    }
+    for (const ChairSpot& spot : plan.chairs) {
+        if (spot.guest < 0)
+            continue;
+        const FittedText line =
+            chairName(guests.at(spot.guest).name, spot.nameRoom, plan.nameSize, minText);
+        const double x = spot.endsAtChair ? -line.width : 0;
+        sheet.append(
+            textLeft(line, Face::regular, x, -line.size / 2, black(), spot.nameLine * atTable));
+    }
+}
+
 Mark outline(const SeatTable& t, const QTransform& toPage)
 {
     ShapeMark shape;
@@ -140,7 +230,7 @@ QRectF nameBox(qint64 index, qint64 count, bool round)
     return QRectF(left, top, width, layout.lineH);
 }
 
-ChartLayout chartLayout(const Event& e, const QRectF& paper)
+ChartLayout chartLayout(const Event& e, const QRectF& paper, const PrintOptions& options)
 {
     if (e.tables.isEmpty())
         return ChartLayout{1, false, {ChartPage{QPointF(0, 0), {}}}};
@@ -160,15 +250,7 @@ ChartLayout chartLayout(const Event& e, const QRectF& paper)
     const double fitScale = std::min({kLargestFitScale, availW / (maxX - minX + kTableSquare),
                                       availH / (maxY - minY + kTableSquare)});
 
-    QHash<QUuid, qint64> seatedAt;
-    for (const Guest& g : e.guests) {
-        if (g.tableID)
-            ++seatedAt[*g.tableID];
-    }
-    double minFont = nameSizeFor(0);
-    for (const SeatTable& t : e.tables)
-        minFont = std::min(minFont, nameSizeFor(seatedAt.value(t.id)));
-
+    const double minFont = smallestNameAt(e, options);
     const double legibleScale = kSmallestPrintedName / minFont;
     if (fitScale >= legibleScale) {
         return ChartLayout{
@@ -200,9 +282,9 @@ ChartLayout chartLayout(const Event& e, const QRectF& paper)
     return layout;
 }
 
-Document seatingChartDocument(const Event& e, const QRectF& paper)
+Document seatingChartDocument(const Event& e, const QRectF& paper, const PrintOptions& options)
 {
-    const ChartLayout layout = chartLayout(e, paper);
+    const ChartLayout layout = chartLayout(e, paper, options);
     const qsizetype count = std::max<qsizetype>(layout.pages.size(), 1);
     const double minText = kSmallestPrintedName / std::max(layout.scale, 0.01);
     const double availW = paper.width() - kAreaSideSpace;
@@ -214,6 +296,8 @@ Document seatingChartDocument(const Event& e, const QRectF& paper)
                     .arg(QString::number(seatedCount(e)), QString::number(e.guests.size())),
                 Face::regular, paper.width() - 80, 11, 5);
 
+    const QHash<QUuid, QList<Guest>> byTable =
+        options.chairs ? guestsByTable(e) : QHash<QUuid, QList<Guest>>();
     Document doc{e.name, paper, {}};
     for (qsizetype n = 0; n < layout.pages.size(); ++n) {
         const ChartPage& chartPage = layout.pages.at(n);
@@ -240,6 +324,10 @@ Document seatingChartDocument(const Event& e, const QRectF& paper)
                                     kAreaTop - s * chartPage.origin.y());
 
             for (const SeatTable& t : chartPage.tables) {
+                if (options.chairs) {
+                    drawWithChairs(sheet, t, byTable.value(t.id), toPage, minText);
+                    continue;
+                }
                 sheet.append(outline(t, toPage));
                 const FittedText name =
                     fitText(t.name, Face::bold, 123.5, 13, std::min(minText, 13.0));
@@ -264,9 +352,14 @@ Document seatingChartDocument(const Event& e, const QRectF& paper)
 
 QByteArray seatingChart(const Event& e, const QRectF& paper)
 {
+    return seatingChart(e, paper, PrintOptions());
+}
+
+QByteArray seatingChart(const Event& e, const QRectF& paper, const PrintOptions& options)
+{
     if (!canRender(paper))
         return {};
-    return render(seatingChartDocument(e, paper));
+    return render(seatingChartDocument(e, paper, options));
 }
 
 } // namespace tovelin::Charts

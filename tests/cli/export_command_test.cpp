@@ -202,6 +202,36 @@ TEST_F(ExportCommand, EmptyEvent)
     }
 }
 
+// Chairs and seat numbers are asked for, as the window's choices; without
+// them every document is as it always was.
+TEST_F(ExportCommand, SeatsAndSeatNumbersWhenAsked)
+{
+    const auto exported = [&](const char* kind, const QStringList& options) {
+        const QString file = out("doc.pdf");
+        const CliRun r =
+            exportAs(QStringList{QStringLiteral("Sample wedding"), QString::fromLatin1(kind), file,
+                                 QStringLiteral("--paper=a4")} +
+                     options);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return PdfFile(bytes(file)).allText();
+    };
+    const QString plainChart = exported("seating-chart", {});
+    const QString chairs = exported("seating-chart", {"--seats"});
+    EXPECT_NE(chairs, plainChart);
+    EXPECT_TRUE(chairs.contains(QStringLiteral("Top table")));
+    EXPECT_EQ(exported("seating-chart", {"--seats", "--no-seats"}), plainChart);
+    // Seat numbers are no part of the chart.
+    EXPECT_EQ(exported("seating-chart", {"--seat-numbers"}), plainChart);
+
+    EXPECT_FALSE(exported("list-by-table", {}).contains(QStringLiteral("Seat 1:")));
+    EXPECT_TRUE(exported("list-by-table", {"--seat-numbers"}).contains(QStringLiteral("Seat 1:")));
+    EXPECT_FALSE(exported("guests-a-z", {}).contains(QStringLiteral("· seat")));
+    EXPECT_TRUE(exported("guests-a-z", {"--seat-numbers"}).contains(QStringLiteral("· seat")));
+    EXPECT_TRUE(exported("place-cards", {"--seat-numbers"}).contains(QStringLiteral("· seat")));
+    EXPECT_FALSE(exported("place-cards", {"--seat-numbers", "--no-seat-numbers"})
+                     .contains(QStringLiteral("· seat")));
+}
+
 TEST_F(ExportCommand, PaperFollowsTheOptionOrTheUsersRegion)
 {
     struct Case

@@ -1,6 +1,7 @@
 """The plan toolbar: Seat everyone with its message, a venue item added and
-undone, a printout saved through the save dialog by typing a path, a
-cancelled dialog, and a save into a folder that went away."""
+undone, a printout saved through the save dialog by typing a path, with and
+without seat numbers, a cancelled dialog, and a save into a folder that went
+away."""
 
 import os
 import shutil
@@ -73,7 +74,25 @@ class ActionsJourney(e2e.TestCase):
             guest = sorted(seated(wedding), key=lambda g: g["name"])[0]
             line = next((l for l in text.splitlines() if guest["name"] in l), "")
             self.assertIn(tables[guest["tableID"]], line)
+            self.assertNotIn("seat", line)
             self.assertEqual(app.find_all("alert"), [])
+
+            # Asked for in the menu, the seat numbers come out too.
+            app.click(app.find("push button", "Export"))
+            app.click(app.find(None, "Show seat numbers"))
+            app.click(app.find("push button", "Export"))
+            app.click(app.find("menu item", "Guests A to Z with table (PDF)"))
+            dialog = app.find("dialog", "Export")
+            app.focus_text(app.find("text", "File name:", root=dialog))
+            app.type(target + "-seats")
+            app.key("Return")
+            app.gone("dialog", "Export")
+            pdf = target + "-seats.pdf"
+            e2e._poll("the exported PDF", lambda: os.path.exists(pdf), e2e.DEFAULT_TIMEOUT)
+            text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                  text=True, check=True).stdout
+            line = next((l for l in text.splitlines() if guest["name"] in l), "")
+            self.assertIn(f'{tables[guest["tableID"]]} · seat {guest["seat"]}', line)
 
             # Cancelling the dialog says nothing and saves nothing.
             app.click(app.find("push button", "Export"))
@@ -82,7 +101,7 @@ class ActionsJourney(e2e.TestCase):
             app.key("Escape")
             app.gone("dialog", "Export")
             self.assertEqual(app.find_all("alert"), [])
-            self.assertEqual(sorted(os.listdir(exports)), ["guests.pdf"])
+            self.assertEqual(sorted(os.listdir(exports)), ["guests-seats.pdf", "guests.pdf"])
 
             # The folder the dialog opened in goes away before Save: the
             # user is told, and OK takes the message away.

@@ -102,10 +102,11 @@ class KeyboardJourney(e2e.TestCase):
             plans = app.wait_plans(lambda p: dinner(p) == moved, what="the move to be redone")
 
             # The plan as a spreadsheet: the toolbar's Export, opened with
-            # Return; its last entry; a path typed into the save dialog.
+            # Return; its last document, just above the choice of seat
+            # numbers that ends the menu; a path typed into the save dialog.
             app.tab_to("push button", "Export")
             app.key("Return")
-            app.key("Up", "Return")
+            app.key("Up", "Up", "Return")
             app.find("dialog", "Export")
             field = app.focused("text", "File name:", timeout=5)
             self.assertEqual(app.text_of(field), EVENT + " plan.csv")

@@ -228,6 +228,21 @@ TEST(PlaceCardsPDF, ReadBackWithPoppler)
               QStringLiteral("David Lindqvist Top table Chicken \u00B7 Nut allergy"));
 }
 
+TEST(PlaceCardsPDF, SeatNumbersOnTheTableLineWhenAsked)
+{
+    const Event e = testing::weddingEvent();
+    PdfFile plain(placeCards(e, a4(), {true, false}));
+    EXPECT_EQ(plain.regionText(1, cardRect(0, a4())).simplified(),
+              QStringLiteral("Ida Moreau Table 2 Vegetarian"));
+    PdfFile seats(placeCards(e, a4(), {false, true}));
+    EXPECT_EQ(seats.qpdfProblems(), QString());
+    EXPECT_EQ(seats.pageCount(), 9);
+    EXPECT_EQ(seats.regionText(1, cardRect(0, a4())).simplified(),
+              QStringLiteral("Ida Moreau Table 2 · seat 1 Vegetarian"));
+    EXPECT_EQ(seats.regionText(9, cardRect(3, a4())).simplified(),
+              QStringLiteral("David Lindqvist Top table · seat 4 Chicken \u00B7 Nut allergy"));
+}
+
 // The dashes are given in points; Qt counts them in line widths, so check
 // what the file itself says.
 TEST(PlaceCardsPDF, CutLinesAreDashedFourOnThreeOff)

@@ -319,6 +319,32 @@ TEST_F(ListFixture, ListByTable)
                            "# Not seated (2)", "    Bo", "    Émile Roux"}));
 }
 
+TEST_F(ListFixture, SeatNumbersWhenAsked)
+{
+    const PrintOptions seats{false, true};
+    // A guest without a number keeps the plain row; the unseated have none.
+    EXPECT_EQ(rowTexts(listByTableRows(e, seats)),
+              QStringList({"# Table 1 (2 of 6)", "    Adam Smith", "    Seat 2: zoë Brandt - Fish",
+                           "# Table 2 (4 of 6)", "    Seat 1: Guest 10 - Beef",
+                           "    Seat 2: guest 2", "    Seat 3: Cy - Zander", "    Seat 4: Bo",
+                           "# Empty (0 of 6)", "# Not seated (2)", "    Bo", "    Émile Roux"}));
+    EXPECT_EQ(
+        rowTexts(alphabeticalRows(e, seats)),
+        QStringList({"Adam Smith   ...   Table 1", "Bo   ...   Not seated",
+                     "Bo   ...   Table 2 · seat 4", "Cy   ...   Table 2 · seat 3",
+                     "Émile Roux   ...   Not seated", "Guest 10   ...   Table 2 · seat 1",
+                     "guest 2   ...   Table 2 · seat 2", "zoë Brandt   ...   Table 1 · seat 2"}));
+    // Chairs belong to the chart alone: the lists ignore them.
+    EXPECT_EQ(listByTableRows(e, {true, false}), listByTableRows(e));
+    EXPECT_EQ(alphabeticalRows(e, {true, false}), alphabeticalRows(e));
+}
+
+TEST(TableAndSeat, APlaceholderInATableNameStaysAsTyped)
+{
+    EXPECT_EQ(tableAndSeat(QStringLiteral("Table %1"), 5), QStringLiteral("Table %1 · seat 5"));
+    EXPECT_EQ(tableAndSeat(QStringLiteral("Rose"), std::nullopt), QStringLiteral("Rose"));
+}
+
 TEST_F(ListFixture, AlphabeticalComparesDigitsAsCharactersAndIgnoresCase)
 {
     EXPECT_EQ(rowTexts(alphabeticalRows(e)),

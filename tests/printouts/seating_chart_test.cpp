@@ -4,6 +4,8 @@
 #include "printouts/sheet_marks.h"
 
 #include <QMap>
+#include <QPainterPath>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -425,6 +427,275 @@ TEST(SeatingChartPDF, EventWithoutTables)
     EXPECT_EQ(pdf.qpdfProblems(), QString());
     EXPECT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.allText().simplified(), QStringLiteral("Bare 0 of 1 guests seated"));
+}
+
+// ---- Chairs round the tables ----------------------------------------------
+
+TEST(ShortName, FirstNameAndTheInitialOfTheLast)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Chloe Martin", "Chloe M."},
+        {"  Jean  de la Fontaine ", "Jean F."},
+        {"Anna-Lena Müller-Schmidt", "Anna-Lena M."},
+        // An initial is what the reader sees as one letter.
+        {QStringLiteral("\u00C9mile O\u0308lund"), QStringLiteral("\u00C9mile O\u0308.")},
+        {"Zoë", "Zoë"},
+        {QStringLiteral("王小明"), QStringLiteral("王小明")},
+        {"", ""},
+    };
+    for (const auto& [name, shortened] : cases)
+        EXPECT_EQ(shortName(name), shortened) << name.toStdString();
+}
+
+TEST(ChairPlan, GuestsSitOnTheirNumberAndNobodyIsLeftOut)
+{
+    SeatTable t = tableAt("Four", 0, 0);
+    t.seats = 4;
+    const auto guest = [](const char* name, std::optional<qint64> seat) {
+        Guest g;
+        g.name = QString::fromUtf8(name);
+        g.seat = seat;
+        return g;
+    };
+    // A number taken twice, one beyond the table and none: the later
+    // claimants take the lowest chairs left.
+    const QList<Guest> guests{guest("On three", 3), guest("None", std::nullopt), guest("Beyond", 9),
+                              guest("Also three", 3)};
+    const ChairPlan plan = chairPlan(t, guests);
+    ASSERT_EQ(plan.chairs.size(), 4);
+    QList<qsizetype> onChair;
+    for (const ChairSpot& c : plan.chairs)
+        onChair.append(c.guest);
+    EXPECT_EQ(onChair, (QList<qsizetype>{1, 2, 0, 3}));
+
+    // More guests than seats: chairs are added so that each is drawn.
+    QList<Guest> crowd = guests;
+    crowd.append(guest("Fifth", std::nullopt));
+    crowd.append(guest("Sixth", 2));
+    const ChairPlan crowded = chairPlan(t, crowd);
+    ASSERT_EQ(crowded.chairs.size(), 6);
+    QSet<qsizetype> seen;
+    for (const ChairSpot& c : crowded.chairs)
+        seen.insert(c.guest);
+    EXPECT_EQ(seen, (QSet<qsizetype>{0, 1, 2, 3, 4, 5}));
+}
+
+class ChairNames : public ::testing::TestWithParam<const char*>
+{
+};
+
+QPainterPath circle(QPointF centre, double r)
+{
+    QPainterPath path;
+    path.addEllipse(centre, r, r);
+    return path;
+}
+
+QPainterPath nameArea(const ChairSpot& spot, double size)
+{
+    const QRectF line(spot.endsAtChair ? -spot.nameRoom : 0, -size / 2, spot.nameRoom, size);
+    QPainterPath path;
+    path.addPolygon(spot.nameLine.map(QPolygonF(line)));
+    path.closeSubpath();
+    return path;
+}
+
+// Whatever the shape and the number of seats, the room each name may fill
+// stays in the table's square and touches no other name, no chair and not
+// the table; and it holds at least an initial and its full stop.
+TEST_P(ChairNames, RoomForEveryNameTouchesNothingElse)
+{
+    SeatTable t = tableAt("T", 0, 0);
+    t.shape = QString::fromLatin1(GetParam());
+    const QRectF square(-95, -95, 190, 190);
+    for (qint64 seats = 1; seats <= 40; ++seats) {
+        t.seats = seats;
+        const ChairPlan plan = chairPlan(t, {});
+        ASSERT_EQ(plan.chairs.size(), seats);
+        const double size = plan.nameSize;
+        EXPECT_GT(size, 4) << seats;
+        QPainterPath table;
+        if (t.shape == QLatin1String("round") || t.shape == QLatin1String("oval"))
+            table.addEllipse(plan.ring.table);
+        else
+            table.addRoundedRect(plan.ring.table, plan.ring.tableRadius, plan.ring.tableRadius);
+        for (const ChairSpot& a : plan.chairs) {
+            const QPainterPath area = nameArea(a, size);
+            SCOPED_TRACE(::testing::Message()
+                         << GetParam() << ", " << seats << " seats, chair " << a.number);
+            EXPECT_GE(a.nameRoom, 2 * size);
+            EXPECT_TRUE(square.contains(area.boundingRect()));
+            EXPECT_FALSE(area.intersects(table));
+            for (const ChairSpot& b : plan.chairs) {
+                EXPECT_FALSE(area.intersects(circle(b.centre, plan.ring.chairRadius)))
+                    << "chair " << b.number;
+                if (b.number != a.number) {
+                    EXPECT_FALSE(area.intersects(nameArea(b, size))) << "name " << b.number;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChairNames, ::testing::Values("round", "oval", "square", "long"));
+
+// The boxes the texts of a sheet cover on the page.
+QList<std::pair<QString, QPolygonF>> textBoxes(const Sheet& sheet)
+{
+    QList<std::pair<QString, QPolygonF>> boxes;
+    for (const Mark& m : sheet) {
+        if (const auto* t = std::get_if<TextMark>(&m.item)) {
+            const QRectF box(t->origin.x(), t->origin.y() - 0.8 * t->size,
+                             textWidth(t->text, t->face, t->size), t->size);
+            boxes.append({t->text, m.transform.map(QPolygonF(box))});
+        }
+    }
+    return boxes;
+}
+
+Event crowdedHall()
+{
+    Event e;
+    e.name = QStringLiteral("Hall");
+    const char* shapes[] = {"round", "oval", "square", "long"};
+    const QString names[] = {
+        QStringLiteral("Maximiliane Wolkenstein-Trostburg von Rodenegg"),
+        QStringLiteral("欧阳娜娜"),
+        QStringLiteral("Chloe Martin"),
+        QStringLiteral("Bartholomew Featherstonehaugh"),
+    };
+    for (int i = 0; i < 8; ++i) {
+        SeatTable t = tableAt(qPrintable(QStringLiteral("Table %1").arg(i + 1)),
+                              130 + 220 * (i % 4), 130 + 230 * (i / 4));
+        t.shape = QString::fromLatin1(shapes[i % 4]);
+        t.seats = i < 4 ? 40 : 8;
+        e.tables.append(t);
+        for (qint64 s = 1; s <= t.seats; ++s) {
+            if (i >= 4 && s % 3 == 0)
+                continue; // some empty chairs
+            Guest g;
+            g.name = names[s % 4];
+            g.tableID = t.id;
+            g.seat = s;
+            e.guests.append(g);
+        }
+    }
+    return e;
+}
+
+TEST(SeatingChartWithChairs, NamesStayOnThePageLegibleAndApart)
+{
+    const Event e = crowdedHall();
+    for (const QRectF& paper : {a4(), letter()}) {
+        const ChartLayout layout = chartLayout(e, paper, {true, false});
+        const Document doc = seatingChartDocument(e, paper, {true, false});
+        ASSERT_EQ(doc.pages.size(), layout.pages.size());
+        int names = 0;
+        for (const Sheet& sheet : doc.pages) {
+            const auto boxes = textBoxes(sheet);
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                const QRectF bounds = boxes[i].second.boundingRect();
+                EXPECT_TRUE(paper.adjusted(20, 20, -20, -20).contains(bounds))
+                    << boxes[i].first.toStdString();
+                for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+                    EXPECT_TRUE(boxes[i].second.intersected(boxes[j].second).isEmpty())
+                        << boxes[i].first.toStdString() << " / " << boxes[j].first.toStdString();
+                }
+            }
+            for (const TextMark& t : textsOf(sheet)) {
+                if (t.face == Face::regular && t.color == black() &&
+                    !t.text.contains(QStringLiteral("guests seated")) &&
+                    !t.text.startsWith(QStringLiteral("Page "))) {
+                    ++names;
+                    // The mapping scales evenly, so the printed size is the
+                    // size times the scale.
+                    EXPECT_GE(t.size * layout.scale, 6 - 1e-9) << t.text.toStdString();
+                }
+            }
+        }
+        // Every seated guest has a name on the chart.
+        EXPECT_EQ(names, e.guests.size());
+    }
+}
+
+TEST(SeatingChartWithChairs, ChairsShowWhoSitsAndWhereNobodyDoes)
+{
+    Event e;
+    e.tables = {tableAt("Rose", 400, 300)};
+    e.tables[0].seats = 6;
+    e.tables[0].shape = QStringLiteral("square");
+    Guest chloe;
+    chloe.name = QStringLiteral("Ida Li");
+    chloe.tableID = e.tables[0].id;
+    chloe.seat = 2;
+    Guest long_;
+    long_.name = QStringLiteral("Chloe Featherstonehaugh-Wolkenstein");
+    long_.tableID = e.tables[0].id;
+    long_.seat = 5;
+    e.guests = {chloe, long_};
+
+    const Document doc = seatingChartDocument(e, a4(), {true, false});
+    ASSERT_EQ(doc.pages.size(), 1);
+    const Sheet& sheet = doc.pages.first();
+    const ChairPlan plan = chairPlan(e.tables[0], {chloe, long_});
+
+    // The table's figure and six chairs: two taken (filled), four empty.
+    QList<ShapeMark> chairs;
+    for (const Mark& m : shapesOf(sheet))
+        chairs.append(std::get<ShapeMark>(m.item));
+    ASSERT_EQ(chairs.size(), 7);
+    EXPECT_EQ(chairs[0].rect, plan.ring.table);
+    int filled = 0;
+    for (qsizetype i = 1; i < chairs.size(); ++i) {
+        EXPECT_EQ(chairs[i].kind, ShapeMark::Kind::ellipse);
+        EXPECT_EQ(chairs[i].rect.center(), plan.chairs[i - 1].centre);
+        EXPECT_EQ(chairs[i].fill.has_value(), i == 2 || i == 5) << i;
+        filled += chairs[i].fill.has_value();
+    }
+    EXPECT_EQ(filled, 2);
+
+    // The table's name inside its figure; each guest beside their chair,
+    // the long name cut to the first name and initial.
+    const QList<Mark> rose = marksWithText(sheet, QStringLiteral("Rose"));
+    ASSERT_EQ(rose.size(), 1);
+    const QPointF roseAt = rose.first().transform.map(std::get<TextMark>(rose.first().item).origin);
+    EXPECT_TRUE(rose.first().transform.mapRect(plan.ring.table).contains(roseAt));
+    ASSERT_EQ(marksWithText(sheet, QStringLiteral("Ida Li")).size(), 1);
+    ASSERT_EQ(marksWithText(sheet, QStringLiteral("Chloe F.")).size(), 1);
+    const Mark chloeMark = marksWithText(sheet, QStringLiteral("Ida Li")).first();
+    const QTransform atTable = rose.first().transform;
+    const QPointF start = chloeMark.transform.map(QPointF(0, 0));
+    const QPointF chair = atTable.map(plan.chairs[1].centre);
+    // The line starts just outside its chair: nearer it than any other.
+    for (const ChairSpot& other : plan.chairs) {
+        if (other.number != 2) {
+            EXPECT_LT(QLineF(start, chair).length(),
+                      QLineF(start, atTable.map(other.centre)).length());
+        }
+    }
+}
+
+TEST(SeatingChartWithChairs, WithoutChairsTheChartIsAsItWas)
+{
+    const Event e = testing::weddingEvent();
+    const Document plain = seatingChartDocument(e, a4());
+    const Document asked = seatingChartDocument(e, a4(), {false, true});
+    ASSERT_EQ(plain.pages.size(), asked.pages.size());
+    EXPECT_EQ(textsOf(plain.pages.first()).size(), textsOf(asked.pages.first()).size());
+    for (qsizetype i = 0; i < textsOf(plain.pages.first()).size(); ++i)
+        EXPECT_EQ(textsOf(plain.pages.first())[i].text, textsOf(asked.pages.first())[i].text);
+}
+
+TEST(SeatingChartWithChairsPDF, ReadBackWithPoppler)
+{
+    Event e = testing::weddingEvent();
+    e.guests[20].name = QStringLiteral("欧阳娜娜");
+    PdfFile pdf(seatingChart(e, a4(), {true, false}));
+    EXPECT_EQ(pdf.qpdfProblems(), QString());
+    const QString text = pdf.allText();
+    for (const char* expected : {"Sample wedding", "72 of 74 guests seated", "Top table",
+                                 "Table 10", "Katrin K.", "欧阳娜娜"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
 } // namespace

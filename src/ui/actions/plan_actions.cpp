@@ -8,6 +8,7 @@
 #include "ui/actions/background_job.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
+#include "ui/common/show_seats.h"
 #include "ui/icons/symbols.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ PlanActions::PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QActi
         QAction* entry = exportMenu_->addAction(kind.entry);
         connect(entry, &QAction::triggered, this, [this, kind] { exportDocument(kind); });
     }
+    addSeatNumberToggle(exportMenu_);
     export_->setMenu(exportMenu_);
 
     print_ = makeAction(tr("Print"), Symbol::printer, "printAction");
@@ -109,6 +111,36 @@ void PlanActions::addPrintEntries(QMenu* menu)
         QAction* entry = menu->addAction(kind.printEntry);
         connect(entry, &QAction::triggered, this, [this, kind] { printDocument(kind); });
     }
+    addSeatNumberToggle(menu);
+}
+
+void PlanActions::addSeatNumberToggle(QMenu* menu)
+{
+    menu->addSeparator();
+    // An entry of each menu's own, as the print entries: one action in two
+    // menus is one element for assistive technologies.
+    QAction* toggle = menu->addAction(tr("Show seat numbers"));
+    toggle->setObjectName(QStringLiteral("showSeatNumbers"));
+    toggle->setCheckable(true);
+    toggle->setChecked(seatNumbers_);
+    toggle->setToolTip(tr("Place cards, the list by table and guests A to Z say each "
+                          "guest's seat"));
+    connect(toggle, &QAction::toggled, this, &PlanActions::setSeatNumbersShown);
+    seatNumberToggles_.append(toggle);
+}
+
+void PlanActions::setSeatNumbersShown(bool shown)
+{
+    seatNumbers_ = shown;
+    for (QAction* toggle : seatNumberToggles_) {
+        if (toggle->isChecked() != shown)
+            toggle->setChecked(shown);
+    }
+}
+
+Charts::PrintOptions PlanActions::printOptions() const
+{
+    return Charts::PrintOptions{seatsShown(store_), seatNumbers_};
 }
 
 QList<QAction*> PlanActions::toolbarActions() const
@@ -223,6 +255,7 @@ void PlanActions::exportDocument(const ExportKind& kind)
     if (!e)
         return;
     const QString baseName = exportBaseName(kind, e->name);
+    const Charts::PrintOptions options = printOptions();
     const auto offer = [this, kind, baseName](const QByteArray& bytes) {
         state_->setFile(DataFile{bytes});
         state_->setType(kind.type);
@@ -231,7 +264,7 @@ void PlanActions::exportDocument(const ExportKind& kind)
     };
     const QRectF paper = Charts::page();
     if (!kind.layout || !Charts::canRender(paper)) {
-        offer(buildExport(kind, *e));
+        offer(buildExport(kind, *e, options));
         return;
     }
     // The pages are laid out and painted on a copy of the event, off the
@@ -240,8 +273,8 @@ void PlanActions::exportDocument(const ExportKind& kind)
     auto bytes = std::make_shared<QByteArray>();
     runJob(
         tr("Preparing “%1”…").arg(kind.document),
-        [event = *e, paper, layout = kind.layout, bytes](JobProgress& progress) {
-            const Charts::Document document = layout(event, paper);
+        [event = *e, paper, layout = kind.layout, options, bytes](JobProgress& progress) {
+            const Charts::Document document = layout(event, paper, options);
             if (progress.cancelled())
                 return;
             *bytes = Charts::render(document, [&progress](qsizetype n, qsizetype total) {
@@ -294,6 +327,7 @@ void PlanActions::printDocument(const ExportKind& kind)
     if (!e)
         return;
     const Event event = *e;
+    const Charts::PrintOptions options = printOptions();
     const QRectF proposed = Charts::page();
     if (!Charts::canRender(proposed)) {
         state_->setMessage(printFailedMessage());
@@ -312,25 +346,25 @@ void PlanActions::printDocument(const ExportKind& kind)
     auto laidOut = std::make_shared<Charts::Document>();
     runJob(
         tr("Preparing “%1”…").arg(kind.document),
-        [event, proposed, layout = kind.layout, laidOut](JobProgress&) {
-            *laidOut = layout(event, proposed);
+        [event, proposed, layout = kind.layout, options, laidOut](JobProgress&) {
+            *laidOut = layout(event, proposed, options);
         },
-        [this, kind, event, printer, laidOut](bool cancelled) {
+        [this, kind, event, options, printer, laidOut](bool cancelled) {
             if (cancelled)
                 return;
             QPointer<PlanActions> self(this);
             const QString title = tr("Print “%1”").arg(kind.document);
-            sheets_->presenter().askPrinter(&window_, *printer, title,
-                                            int(std::max<qsizetype>(laidOut->pages.size(), 1)),
-                                            [self, kind, event, printer, laidOut](bool accepted) {
-                                                if (self && accepted)
-                                                    self->printOn(kind, event, printer, laidOut);
-                                            });
+            sheets_->presenter().askPrinter(
+                &window_, *printer, title, int(std::max<qsizetype>(laidOut->pages.size(), 1)),
+                [self, kind, event, options, printer, laidOut](bool accepted) {
+                    if (self && accepted)
+                        self->printOn(kind, event, options, printer, laidOut);
+                });
         });
 }
 
 void PlanActions::printOn(const ExportKind& kind, const Event& event,
-                          std::shared_ptr<QPrinter> printer,
+                          const Charts::PrintOptions& options, std::shared_ptr<QPrinter> printer,
                           std::shared_ptr<Charts::Document> laidOut)
 {
     if (job_)
@@ -350,13 +384,14 @@ void PlanActions::printOn(const ExportKind& kind, const Event& event,
     auto printed = std::make_shared<bool>(false);
     runJob(
         tr("Printing “%1”…").arg(kind.document),
-        [event, paper, layout = kind.layout, printer, laidOut, printed](JobProgress& progress) {
+        [event, paper, layout = kind.layout, options, printer, laidOut,
+         printed](JobProgress& progress) {
             // The paper the export uses, as the print system names it, is
             // that paper: its sizes in points are rounded differently.
             // Another paper, or a turned one, gets its own layout.
             const bool samePaper = std::abs(laidOut->paper.width() - paper.width()) < 1 &&
                                    std::abs(laidOut->paper.height() - paper.height()) < 1;
-            const Charts::Document document = samePaper ? *laidOut : layout(event, paper);
+            const Charts::Document document = samePaper ? *laidOut : layout(event, paper, options);
             const QList<qsizetype> pages = chosenPages(*printer, document);
             if (pages.isEmpty()) {
                 *printed = true;

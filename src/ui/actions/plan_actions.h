@@ -65,6 +65,16 @@ public:
     QAction* printAction() const { return print_; }
     /// The toolbar items in order.
     QList<QAction*> toolbarActions() const;
+    /// "Show seat numbers" in the export menu and the print menus: one
+    /// entry in each, all showing the one choice. Off at start, so every
+    /// printout is as it always was unless asked.
+    QList<QAction*> seatNumberToggles() const { return seatNumberToggles_; }
+    bool seatNumbersShown() const { return seatNumbers_; }
+    void setSeatNumbersShown(bool shown);
+    /// What the printouts show: chairs on the seating chart when the View
+    /// menu shows seats, and the seat numbers as chosen here.
+    Charts::PrintOptions printOptions() const;
+
     QMenu* venueMenu() const { return venueMenu_; }
     QMenu* exportMenu() const { return exportMenu_; }
     QMenu* printMenu() const { return printMenu_; }
@@ -91,8 +101,10 @@ Q_SIGNALS:
 private:
     void runJob(const QString& label, std::function<void(JobProgress&)> work,
                 std::function<void(bool cancelled)> finished);
-    void printOn(const ExportKind& kind, const Event& event, std::shared_ptr<QPrinter> printer,
-                 std::shared_ptr<Charts::Document> laidOut);
+    void printOn(const ExportKind& kind, const Event& event, const Charts::PrintOptions& options,
+                 std::shared_ptr<QPrinter> printer, std::shared_ptr<Charts::Document> laidOut);
+    /// A "Show seat numbers" entry at the end of `menu`.
+    void addSeatNumberToggle(QMenu* menu);
     QAction* makeAction(const QString& label, Symbol symbol, const char* objectName);
     void place(QAction* action, bool menuButton);
     /// One entry per printable document.
@@ -119,6 +131,8 @@ private:
     QMenu* filePrintMenu_ = nullptr;
     QAction* printShortcut_ = nullptr;
     BackgroundJob* job_ = nullptr;
+    QList<QAction*> seatNumberToggles_;
+    bool seatNumbers_ = false;
 };
 
 } // namespace tovelin

@@ -6,6 +6,8 @@
 
 #include "exchange/guest_csv_export.h"
 #include "printouts/charts.h"
+#include "rules/seat_everyone.h"
+#include "ui/common/show_seats.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -162,7 +164,8 @@ TEST_P(EveryExport, WritesItsDocumentUnderTheChosenName)
     EXPECT_FALSE(actions().state().exporting());
     EXPECT_TRUE(sheets_->messages.isEmpty());
     const QByteArray written = readFile(path("export." + fileExtension(k.type)));
-    EXPECT_EQ(withoutCreationTime(written), withoutCreationTime(k.build(e, Charts::page())));
+    EXPECT_EQ(withoutCreationTime(written),
+              withoutCreationTime(k.build(e, Charts::page(), {seatsShown(store()), false})));
     if (k.type == FileType::pdf) {
         EXPECT_TRUE(written.startsWith("%PDF-"));
     } else {
@@ -175,6 +178,52 @@ TEST_P(EveryExport, WritesItsDocumentUnderTheChosenName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EveryExport, ::testing::Range(0, 8));
+
+// "Show seat numbers" is one choice shown in the export menu and both print
+// menus, off at start; the seating chart draws chairs as the View menu's
+// "Show Seats" says.
+TEST_F(ExportFlow, SeatNumbersAndChairsFollowTheChoices)
+{
+    startScripted();
+    store().loadDemo();
+    store().change([](Event& e) { seatEveryone(e); });
+    const Event e = *store().current();
+    const QList<QAction*> toggles = actions().seatNumberToggles();
+    ASSERT_EQ(toggles.size(), 3);
+    for (QMenu* menu : {actions().exportMenu(), actions().printMenu(), actions().filePrintMenu()})
+        EXPECT_EQ(entry(menu, "Show seat numbers")->isChecked(), false);
+
+    const auto exported = [&](const char* name) {
+        answerWith("out.pdf");
+        run(entry(actions().exportMenu(), name));
+        return withoutCreationTime(readFile(path("out.pdf")));
+    };
+    const auto built = [&](const char* name, Charts::PrintOptions options) {
+        return withoutCreationTime(kind(name).build(e, Charts::page(), options));
+    };
+
+    EXPECT_EQ(exported("Place cards to fold (PDF)"), built("Place cards to fold (PDF)", {}));
+    EXPECT_EQ(exported("Seating chart (PDF)"), built("Seating chart (PDF)", {true, false}));
+
+    entry(actions().printMenu(), "Show seat numbers")->trigger();
+    for (QAction* toggle : toggles)
+        EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(actions().seatNumbersShown());
+    for (const char* name :
+         {"Place cards to fold (PDF)", "List by table (PDF)", "Guests A to Z with table (PDF)"}) {
+        const QByteArray withSeats = exported(name);
+        EXPECT_EQ(withSeats, built(name, {true, true})) << name;
+        EXPECT_NE(withSeats, built(name, {})) << name;
+    }
+
+    setSeatsShown(store(), false);
+    EXPECT_EQ(exported("Seating chart (PDF)"), built("Seating chart (PDF)", {}));
+    EXPECT_NE(built("Seating chart (PDF)", {}), built("Seating chart (PDF)", {true, false}));
+
+    toggles.first()->trigger();
+    for (QAction* toggle : toggles)
+        EXPECT_FALSE(toggle->isChecked());
+}
 
 TEST_F(ExportFlow, CancellingShowsNothingAndWritesNothing)
 {

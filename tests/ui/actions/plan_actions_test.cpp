@@ -145,9 +145,13 @@ TEST_F(PlanToolbar, MenusListTheCataloguesInOrderWithAccessibleNames)
         "Seating chart",           "List by table",      "Guests A to Z with table",
         "Place cards to fold",     "Table number cards", "Catering: meals and dietary needs",
         "Replies and who to chase"};
+    // The export and print menus end with the choice to print seat numbers.
+    const QStringList withSeatNumbers{QString(), QStringLiteral("Show seat numbers")};
     for (const auto& [menu, labels] :
-         {std::pair{actions().venueMenu(), venues}, std::pair{actions().exportMenu(), exports},
-          std::pair{actions().printMenu(), prints}, std::pair{actions().filePrintMenu(), prints}}) {
+         {std::pair{actions().venueMenu(), venues},
+          std::pair{actions().exportMenu(), exports + withSeatNumbers},
+          std::pair{actions().printMenu(), prints + withSeatNumbers},
+          std::pair{actions().filePrintMenu(), prints + withSeatNumbers}}) {
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();

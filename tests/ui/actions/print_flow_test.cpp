@@ -11,6 +11,7 @@
 #include "rules/seat_everyone.h"
 #include "store/plans_lock.h"
 #include "ui/actions/export_notice.h"
+#include "ui/common/show_seats.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TEST_P(EveryPrintout, PrintsThePagesOfItsExport)
 
     ASSERT_EQ(sheets_->printTitles, QStringList({"Print “" + kind.document + "”"}));
     EXPECT_TRUE(sheets_->messages.isEmpty());
-    const PdfFile exported(kind.build(e, Charts::page()));
+    const PdfFile exported(kind.build(e, Charts::page(), {seatsShown(store()), false}));
     const PdfFile printed(readFile(path("printed.pdf")));
     EXPECT_EQ(sheets_->printPageCounts, std::vector<int>{exported.pageCount()});
     expectSamePages(printed, exported, pagesFrom(1, exported.pageCount()));
@@ -160,7 +161,7 @@ TEST_P(PrintedPaper, FollowsTheDialog)
 
     run(printEntry(cards));
 
-    const PdfFile exported(cards.build(e, c.paper));
+    const PdfFile exported(cards.build(e, c.paper, {}));
     const PdfFile printed(readFile(path("printed.pdf")));
     ASSERT_GT(exported.pageCount(), 3);
     expectSamePages(printed, exported, pagesFrom(c.first, c.last ? c.last : exported.pageCount()));
@@ -256,12 +257,13 @@ std::atomic<bool> layoutMayFinish{false};
 std::atomic<int> layoutsStarted{0};
 
 // Place cards that wait until the test lets them finish.
-Charts::Document heldPlaceCards(const Event& e, const QRectF& paper)
+Charts::Document heldPlaceCards(const Event& e, const QRectF& paper,
+                                const Charts::PrintOptions& options)
 {
     ++layoutsStarted;
     while (!layoutMayFinish.load())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return Charts::placeCardsDocument(e, paper);
+    return Charts::placeCardsDocument(e, paper, options);
 }
 
 class ExportWork : public PrintFlow
