@@ -126,6 +126,9 @@ public:
     bool hasUnsavedChanges() const { return saveFailure_.has_value(); }
     /// Writes the selection to the settings key "currentEvent".
     void saveSelection();
+    /// The copies folder, while a save found it unusable for copies (a link
+    /// or a file in its place); absent once a copy is kept again.
+    const std::optional<QString>& unusableCopiesFolder() const { return unusableCopies_; }
 
     /// Writes only while holding `lock`: before each save the lock must
     /// still be ours, or be taken again. After a time without it, a plans
@@ -147,6 +150,8 @@ Q_SIGNALS:
     /// A save failed where the one before had not, failed for another
     /// reason, or succeeded after failing: `saveFailure` changed.
     void saveFailureChanged();
+    /// `unusableCopiesFolder` changed.
+    void copiesFolderChanged();
 
 private:
     class Notify;
@@ -191,6 +196,7 @@ private:
     /// The day whose copy is known to be there, so that only the first save
     /// of a day looks for it.
     QDate copiedOn_;
+    std::optional<QString> unusableCopies_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
 };
