@@ -14,9 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +38,32 @@ struct ShapeChoice
     const char* label;
     const char* code;
 };
+// A guest's line: the whole text is its text (what assistive technologies
+// read and the tooltip shows), but it is drawn cut with "…" to the room the
+// row leaves beside its buttons. A plain label asks for its whole width and
+// pushes the buttons out of view.
+class ElidedLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("1. W…")),
+                QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
 constexpr ShapeChoice kShapes[] = {{QT_TRANSLATE_NOOP("tovelin::TableEditor", "Round"), "round"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Long"), "long"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Square"), "square"},
@@ -195,10 +223,11 @@ void TableEditor::refreshGuests()
         row->setObjectName(QStringLiteral("tableGuestRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(
+        auto* label = new ElidedLabel(
             QStringLiteral("%1. %2").arg(QString::number(g.seat.value_or(0)), g.name), row);
         label->setObjectName(QStringLiteral("tableGuestText"));
         label->setTextFormat(Qt::PlainText);
+        label->setToolTip(g.name);
         line->addWidget(label, 1);
         auto* lock = new QPushButton(g.locked ? tr("Unlock") : tr("Lock"), row);
         lock->setObjectName(QStringLiteral("lockGuest"));

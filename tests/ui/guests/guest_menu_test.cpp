@@ -426,6 +426,47 @@ TEST_F(GuestImportTest, AddsTheGuestsInOneChangeAndSaysHowMany)
     EXPECT_EQ(model().sectionCount(Section::notSeated), 3);
 }
 
+// Chosen from the keyboard, the Import button has the focus; it is
+// disabled while the file is read, and the focus must come back to it, or
+// Tab reaches nothing at all.
+TEST_F(GuestImportTest, TheFocusComesBackToImportOnceTheFileIsRead)
+{
+    startWith({guest("Ann")});
+    QWidget& window = *panel().window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel().importButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(panel().importButton()->hasFocus());
+    const QString file = writeFile("guests.csv", "name\nBo\n");
+    panel().setFileChooser([&](QWidget*) { return std::optional<QString>(file); });
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    QTest::keyClick(panel().importButton(), Qt::Key_Space);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(event().guests.size(), 2);
+    EXPECT_EQ(window.focusWidget(), panel().importButton());
+    EXPECT_TRUE(panel().importButton()->hasFocus());
+}
+
+// The note tells of one import: it stays through that import's own change
+// and goes with the next change, or when another event comes on screen.
+TEST_F(GuestImportTest, TheNoteGoesWithTheNextChangeOrEvent)
+{
+    startWith({guest("Ann")});
+    const QString file = writeFile("guests.csv", "name\nBo\n");
+    importThroughTheButton(file);
+    EXPECT_EQ(panel().note(), "Added 1 guest.");
+    store().change([](Event& e) { e.guests[0].meal = QStringLiteral("Fish"); });
+    EXPECT_EQ(panel().note(), "");
+    EXPECT_FALSE(panel().noteLine()->isVisible());
+
+    importThroughTheButton(writeFile("more.csv", "name\nCy\n"));
+    EXPECT_EQ(panel().note(), "Added 1 guest.");
+    const QUuid party = event().id;
+    store().addEvent(QStringLiteral("Dinner"));
+    EXPECT_NE(event().id, party);
+    EXPECT_EQ(panel().note(), "");
+}
+
 TEST_F(GuestImportTest, UnreadableFilesGiveTheNoteAndChangeNothing)
 {
     startWith({guest("Ann")});
