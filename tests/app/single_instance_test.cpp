@@ -5,6 +5,7 @@
 #include "app/startup_notice.h"
 
 #include <QCoreApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
@@ -164,6 +165,27 @@ TEST_F(SingleInstance, AnOverLongRequestIsRefusedAsSuch)
         EXPECT_EQ(reply, QByteArray("refused too-long\n"));
         EXPECT_FALSE(raised);
     }
+}
+
+// A running app that refuses the request is alive: the second start hears
+// "refused", never "nobody answered", so it never offers to open the plans
+// anyway and stop the first window saving.
+TEST_F(SingleInstance, ARefusalIsToldApartFromNoAnswer)
+{
+    QLocalServer refusing;
+    refusing.setSocketOptions(QLocalServer::UserAccessOption);
+    ASSERT_TRUE(refusing.listen(instanceSocketPath(plans())));
+    QObject::connect(&refusing, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = refusing.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("refused too-long\n");
+            socket->flush();
+        });
+    });
+    EXPECT_EQ(askToRaise({}, {dir.filePath(QStringLiteral("a.tovelin"))}), RaiseAnswer::refused);
+    refusing.close();
+    EXPECT_EQ(raiseRunningInstance(plans(), 0), RaiseAnswer::none);
 }
 
 TEST(StartupNotice, TheRemoveMessageQuotesTheId)
