@@ -590,6 +590,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>A tovelin-cli command is working on your plans; open Tovelin again when it has finished.</source>
         <translation>Ein tovelin-cli-Befehl arbeitet gerade mit Ihren Plänen; öffnen Sie Tovelin erneut, wenn er fertig ist.</translation>
     </message>
+    <message>
+        <source>Tovelin is open already and refused what this start asked for as too long. Open the files from its File menu instead.</source>
+        <translation>Tovelin ist bereits geöffnet und hat die Anfrage dieses Starts als zu lang abgelehnt. Öffnen Sie die Dateien stattdessen über sein Menü „Datei“.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::AboutDialog</name>
@@ -678,6 +682,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::CopiesFolderBanner</name>
+    <message>
+        <source>No daily copies of your plans can be kept: %1 is not a folder of yours. Your plans are still saved; once it is moved away, the next change keeps a copy.</source>
+        <translation>Es können keine täglichen Kopien Ihrer Pläne aufbewahrt werden: %1 ist kein Ordner von Ihnen. Ihre Pläne werden weiterhin gespeichert; sobald es dort entfernt ist, bewahrt die nächste Änderung eine Kopie auf.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::DialogPresenter</name>
     <message>
         <source>Export</source>
@@ -686,6 +697,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The print system does not answer. Try again in a moment, or print to a PDF file.</source>
+        <translation>Das Drucksystem antwortet nicht. Versuchen Sie es gleich noch einmal, oder drucken Sie in eine PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +748,46 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The file could not be saved.</source>
         <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Add the event of this file to your plans?</source>
+        <translation>Die Veranstaltung dieser Datei zu Ihren Plänen hinzufügen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add the events of these %n files to your plans?</source>
+        <translation>
+            <numerusform>Die Veranstaltungen dieser %n Datei zu Ihren Plänen hinzufügen?</numerusform>
+            <numerusform>Die Veranstaltungen dieser %n Dateien zu Ihren Plänen hinzufügen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” from %2</source>
+        <translation>„%1“ aus %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>One of %n events from %1</source>
+        <translation>
+            <numerusform>Eine von %n Veranstaltungen aus %1</numerusform>
+            <numerusform>Eine von %n Veranstaltungen aus %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file could not be handed over: open it from the File menu.</source>
+        <translation>1 weitere Datei konnte nicht übergeben werden: Öffnen Sie sie über das Menü „Datei“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files could not be handed over: open them from the File menu.</source>
+        <translation>
+            <numerusform>%n weitere Datei konnte nicht übergeben werden: Öffnen Sie sie über das Menü „Datei“.</numerusform>
+            <numerusform>%n weitere Dateien konnten nicht übergeben werden: Öffnen Sie sie über das Menü „Datei“.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1403,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
         <translation>Tischkarten, die Liste nach Tischen und die Gäste von A bis Z nennen den Platz jedes Gastes</translation>
     </message>
+    <message>
+        <source>The print system does not answer, so nothing was printed. Your plans are as they were; you can export the document as a PDF file instead.</source>
+        <translation>Das Drucksystem antwortet nicht, daher wurde nichts gedruckt. Ihre Pläne sind unverändert; Sie können das Dokument stattdessen als PDF-Datei exportieren.</translation>
+    </message>
+    <message>
+        <source>The print system did not take the document: it does not answer. It may still print it once it answers again. Your plans are as they were.</source>
+        <translation>Das Drucksystem hat das Dokument nicht angenommen: Es antwortet nicht. Vielleicht druckt es das Dokument noch, sobald es wieder antwortet. Ihre Pläne sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::QuitQuestion</name>
@@ -1451,7 +1514,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Pläne vom %1 wiederherstellen?</translation>
     </message>
     <message>
-        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and “Undo plan change” takes the restore back.</source>
         <translation>Die Pläne im Fenster werden durch diese Kopie ersetzt (%1). Die Pläne, wie sie jetzt sind, werden zuerst als Kopie aufbewahrt, und „Planänderung rückgängig machen“ nimmt die Wiederherstellung zurück.</translation>
     </message>
 </context>

@@ -590,6 +590,10 @@ Do you want to replace it?</source>
         <source>A tovelin-cli command is working on your plans; open Tovelin again when it has finished.</source>
         <translation>Un comando de tovelin-cli está trabajando con sus planes; vuelva a abrir Tovelin cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>Tovelin is open already and refused what this start asked for as too long. Open the files from its File menu instead.</source>
+        <translation>Tovelin ya está abierto y ha rechazado la petición de este inicio por demasiado larga. Abra los archivos desde su menú Archivo.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::AboutDialog</name>
@@ -678,6 +682,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tovelin::CopiesFolderBanner</name>
+    <message>
+        <source>No daily copies of your plans can be kept: %1 is not a folder of yours. Your plans are still saved; once it is moved away, the next change keeps a copy.</source>
+        <translation>No se pueden guardar copias diarias de sus planes: %1 no es una carpeta suya. Sus planes se siguen guardando; en cuanto lo quite de ahí, el próximo cambio guardará una copia.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::DialogPresenter</name>
     <message>
         <source>Export</source>
@@ -686,6 +697,10 @@ Do you want to replace it?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The print system does not answer. Try again in a moment, or print to a PDF file.</source>
+        <translation>El sistema de impresión no responde. Inténtelo de nuevo en un momento o imprima en un archivo PDF.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +748,46 @@ Do you want to replace it?</source>
     <message>
         <source>The file could not be saved.</source>
         <translation>No se ha podido guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Add the event of this file to your plans?</source>
+        <translation>¿Añadir a sus planes el evento de este archivo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add the events of these %n files to your plans?</source>
+        <translation>
+            <numerusform>¿Añadir a sus planes los eventos de este archivo?</numerusform>
+            <numerusform>¿Añadir a sus planes los eventos de estos %n archivos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” from %2</source>
+        <translation>«%1» de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>One of %n events from %1</source>
+        <translation>
+            <numerusform>Uno de los %n eventos de %1</numerusform>
+            <numerusform>Uno de los %n eventos de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file could not be handed over: open it from the File menu.</source>
+        <translation>No se pudo entregar 1 archivo más: ábralo desde el menú Archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files could not be handed over: open them from the File menu.</source>
+        <translation>
+            <numerusform>No se pudo entregar %n archivo más: ábralo desde el menú Archivo.</numerusform>
+            <numerusform>No se pudieron entregar %n archivos más: ábralos desde el menú Archivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1403,14 @@ Do you want to replace it?</source>
         <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
         <translation>Las tarjetas de sitio, la lista por mesa y los invitados de la A a la Z indican el asiento de cada invitado</translation>
     </message>
+    <message>
+        <source>The print system does not answer, so nothing was printed. Your plans are as they were; you can export the document as a PDF file instead.</source>
+        <translation>El sistema de impresión no responde, así que no se imprimió nada. Sus planes siguen como estaban; puede exportar el documento como archivo PDF en su lugar.</translation>
+    </message>
+    <message>
+        <source>The print system did not take the document: it does not answer. It may still print it once it answers again. Your plans are as they were.</source>
+        <translation>El sistema de impresión no ha aceptado el documento: no responde. Puede que aún lo imprima cuando vuelva a responder. Sus planes siguen como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::QuitQuestion</name>
@@ -1451,7 +1514,7 @@ Do you want to replace it?</source>
         <translation>¿Restaurar los planes del %1?</translation>
     </message>
     <message>
-        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and “Undo plan change” takes the restore back.</source>
         <translation>Los planes de la ventana se sustituyen por esta copia (%1). Los planes tal como están ahora se guardan antes como copia, y «Deshacer el cambio del plan» deshace la restauración.</translation>
     </message>
 </context>

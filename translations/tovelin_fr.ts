@@ -463,22 +463,22 @@ Voulez-vous le remplacer ?</translation>
     <message numerus="yes">
         <source>No free seat for %n guest(s): %1.</source>
         <translation>
-            <numerusform>Aucune place libre pour %n invité&#x202f;: %1.</numerusform>
-            <numerusform>Aucune place libre pour %n invités&#x202f;: %1.</numerusform>
+            <numerusform>Aucune place libre pour %n invité : %1.</numerusform>
+            <numerusform>Aucune place libre pour %n invités : %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Locked to their seat, so not moved: %1.</source>
         <translation>
-            <numerusform>Verrouillé à sa place, donc pas déplacé&#x202f;: %1.</numerusform>
-            <numerusform>Verrouillés à leur place, donc pas déplacés&#x202f;: %1.</numerusform>
+            <numerusform>Verrouillé à sa place, donc pas déplacé : %1.</numerusform>
+            <numerusform>Verrouillés à leur place, donc pas déplacés : %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Kept apart from someone at that table: %1.</source>
         <translation>
-            <numerusform>À tenir à l’écart de quelqu’un à cette table&#x202f;: %1.</numerusform>
-            <numerusform>À tenir à l’écart de quelqu’un à cette table&#x202f;: %1.</numerusform>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
+            <numerusform>À tenir à l’écart de quelqu’un à cette table : %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -590,6 +590,10 @@ Voulez-vous le remplacer ?</translation>
         <source>A tovelin-cli command is working on your plans; open Tovelin again when it has finished.</source>
         <translation>Une commande tovelin-cli travaille sur vos plans ; rouvrez Tovelin quand elle aura terminé.</translation>
     </message>
+    <message>
+        <source>Tovelin is open already and refused what this start asked for as too long. Open the files from its File menu instead.</source>
+        <translation>Tovelin est déjà ouvert et a refusé la demande de ce lancement, trop longue. Ouvrez plutôt les fichiers depuis son menu Fichier.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::AboutDialog</name>
@@ -678,6 +682,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::CopiesFolderBanner</name>
+    <message>
+        <source>No daily copies of your plans can be kept: %1 is not a folder of yours. Your plans are still saved; once it is moved away, the next change keeps a copy.</source>
+        <translation>Aucune copie quotidienne de vos plans ne peut être conservée : %1 n’est pas l’un de vos dossiers. Vos plans sont toujours enregistrés ; une fois cet élément déplacé, la prochaine modification conservera une copie.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::DialogPresenter</name>
     <message>
         <source>Export</source>
@@ -686,6 +697,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The print system does not answer. Try again in a moment, or print to a PDF file.</source>
+        <translation>Le système d’impression ne répond pas. Réessayez dans un instant, ou imprimez dans un fichier PDF.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +748,46 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The file could not be saved.</source>
         <translation>Le fichier n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Add the event of this file to your plans?</source>
+        <translation>Ajouter à vos plans l’événement de ce fichier ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add the events of these %n files to your plans?</source>
+        <translation>
+            <numerusform>Ajouter à vos plans les événements de ce fichier ?</numerusform>
+            <numerusform>Ajouter à vos plans les événements de ces %n fichiers ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” from %2</source>
+        <translation>« %1 » de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>One of %n events from %1</source>
+        <translation>
+            <numerusform>L’un des %n événements de %1</numerusform>
+            <numerusform>L’un des %n événements de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file could not be handed over: open it from the File menu.</source>
+        <translation>1 autre fichier n’a pas pu être transmis : ouvrez-le depuis le menu Fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files could not be handed over: open them from the File menu.</source>
+        <translation>
+            <numerusform>%n autre fichier n’a pas pu être transmis : ouvrez-le depuis le menu Fichier.</numerusform>
+            <numerusform>%n autres fichiers n’ont pas pu être transmis : ouvrez-les depuis le menu Fichier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1403,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Place cards, the list by table and guests A to Z say each guest&apos;s seat</source>
         <translation>Les marque-places, la liste par table et les invités de A à Z indiquent la place de chaque invité</translation>
     </message>
+    <message>
+        <source>The print system does not answer, so nothing was printed. Your plans are as they were; you can export the document as a PDF file instead.</source>
+        <translation>Le système d’impression ne répond pas, rien n’a donc été imprimé. Vos plans sont inchangés ; vous pouvez plutôt exporter le document en fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The print system did not take the document: it does not answer. It may still print it once it answers again. Your plans are as they were.</source>
+        <translation>Le système d’impression n’a pas pris le document : il ne répond pas. Il l’imprimera peut-être quand il répondra de nouveau. Vos plans sont inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::QuitQuestion</name>
@@ -1451,7 +1514,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Restaurer les plans du %1 ?</translation>
     </message>
     <message>
-        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and Undo Plan Change takes the restore back.</source>
+        <source>The plans in the window are replaced by this copy (%1). The plans as they are now are kept as a copy first, and “Undo plan change” takes the restore back.</source>
         <translation>Les plans de la fenêtre sont remplacés par cette copie (%1). Les plans tels qu’ils sont maintenant sont d’abord conservés en copie, et « Annuler la modification du plan » annule la restauration.</translation>
     </message>
 </context>

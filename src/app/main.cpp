@@ -8,6 +8,7 @@
 #include "store/plans_lock.h"
 #include "store/settings_store.h"
 #include "store/store.h"
+#include "ui/common/alert.h"
 #include "ui/shell/event_file_actions.h"
 #include "ui/shell/lock_refusal.h"
 #include "ui/shell/root_window.h"
@@ -37,8 +38,16 @@ int refuse(const QString& message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tovelin"), message);
     box.setObjectName(QStringLiteral("alreadyOpenMessage"));
+    tovelin::dressAlert(box);
     box.exec();
     return 1;
+}
+
+QString refusedRequest()
+{
+    return QApplication::translate("main",
+                                   "Tovelin is open already and refused what this start asked "
+                                   "for as too long. Open the files from its File menu instead.");
 }
 
 /// Answers --version and --help before any application object exists, so both work
@@ -120,8 +129,14 @@ int main(int argc, char** argv)
     if (file) {
         // An app on these plans answers even while it cannot hold the lock
         // (its folder read-only or deleted): it comes to the front instead.
-        if (raiseRunningInstance(*file, 0, eventFiles, activation))
+        switch (raiseRunningInstance(*file, 0, eventFiles, activation)) {
+        case RaiseAnswer::raised:
             return 0;
+        case RaiseAnswer::refused:
+            return refuse(refusedRequest());
+        case RaiseAnswer::none:
+            break;
+        }
         lock = std::make_shared<PlansLock>(*file);
         if (!lock->tryLock(0) && lock->heldElsewhere()) {
             if (lock->holder() == PlansLock::Holder::companion && lock->tryLock(kCompanionWaitMs)) {
@@ -130,8 +145,11 @@ int main(int argc, char** argv)
                 return refuse(QApplication::translate(
                     "main", "A tovelin-cli command is working on your plans; open Tovelin again "
                             "when it has finished."));
-            } else if (raiseRunningInstance(*file, kRaiseWaitMs, eventFiles, activation)) {
-                return 0;
+            } else if (const RaiseAnswer answer =
+                           raiseRunningInstance(*file, kRaiseWaitMs, eventFiles, activation);
+                       answer != RaiseAnswer::none) {
+                // Alive: never offered to be opened anyway.
+                return answer == RaiseAnswer::raised ? 0 : refuse(refusedRequest());
             } else {
                 std::fprintf(stderr, "%s\n%s\n", qPrintable(LockRefusal::message()),
                              qPrintable(LockRefusal::details(lock->path())));
@@ -150,18 +168,18 @@ int main(int argc, char** argv)
     std::unique_ptr<TovelinApp> tovelin;
     std::unique_ptr<InstanceServer> server;
     if (file) {
-        server = std::make_unique<InstanceServer>(
-            *file, [&tovelin](const QStringList& files, const Activation& handed) {
-                if (!tovelin)
-                    return;
-                bringToFront(tovelin->window(), handed);
-                // Asked after answering, so the second app is not kept
-                // waiting for the user.
-                QTimer::singleShot(0, &tovelin->eventFiles(), [&tovelin, files] {
-                    for (const QString& path : files)
-                        tovelin->eventFiles().offerImport(path);
-                });
+        server = std::make_unique<InstanceServer>(*file, [&tovelin](const Handover& handed) {
+            if (!tovelin)
+                return;
+            bringToFront(tovelin->window(), handed.activation);
+            if (handed.files.isEmpty() && handed.notOffered == 0)
+                return;
+            // Asked after answering, so the second app is not kept
+            // waiting for the user.
+            QTimer::singleShot(0, &tovelin->eventFiles(), [&tovelin, handed] {
+                tovelin->eventFiles().offerImports(handed.files, handed.notOffered);
             });
+        });
     }
 
     auto store = std::make_unique<Store>(file, std::make_shared<QtSettingsStore>());

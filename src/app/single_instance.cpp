@@ -22,16 +22,19 @@ namespace tovelin {
 namespace {
 
 // A request is "raise", then " token=VALUE" and " startup-id=VALUE" when
-// the launcher gave them, then a line break.
+// the launcher gave them, and " unsent=N" for files not sent, then a line
+// break.
 const QByteArray kRaise = QByteArrayLiteral("raise");
 const QByteArray kTokenKey = QByteArrayLiteral("token=");
 const QByteArray kStartupIdKey = QByteArrayLiteral("startup-id=");
+const QByteArray kUnsentKey = QByteArrayLiteral("unsent=");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
+// The answer to a line too long to be a request: the app is alive.
+const QByteArray kRefused = QByteArrayLiteral("refused too-long\n");
 // Each file to offer goes first, on a line of its own, percent-encoded.
 const QByteArray kOpen = QByteArrayLiteral("open ");
-// Far beyond a path; anything longer is not a second app.
-constexpr qint64 kLineLimit = 64 * 1024;
-constexpr qsizetype kFileLimit = 256;
+// Room for the longest path percent-encoded; anything longer is no request.
+constexpr qint64 kLineLimit = 3 * kMaxHandedPathBytes + 64;
 constexpr qint64 kAnswerMs = 10000;
 // Launchers make ids of a few dozen characters.
 constexpr qsizetype kLongestValue = 512;
@@ -52,9 +55,17 @@ QByteArray usable(const QByteArray& value)
 QByteArray request(const QStringList& files, const Activation& activation)
 {
     QByteArray line;
-    for (const QString& file : files.mid(0, kFileLimit))
-        line += kOpen + QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding() + '\n';
+    qsizetype sent = 0;
+    for (const QString& file : files) {
+        const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+        if (sent == kMaxHandedFiles || path.size() > kMaxHandedPathBytes)
+            continue;
+        line += kOpen + path.toPercentEncoding() + '\n';
+        ++sent;
+    }
     line += kRaise;
+    if (sent < files.size())
+        line += ' ' + kUnsentKey + QByteArray::number(files.size() - sent);
     if (const QByteArray token = usable(activation.activationToken); !token.isEmpty())
         line += ' ' + kTokenKey + token;
     if (const QByteArray id = usable(activation.startupId); !id.isEmpty())
@@ -62,7 +73,7 @@ QByteArray request(const QStringList& files, const Activation& activation)
     return line + '\n';
 }
 
-std::optional<Activation> parseRequest(QByteArray line)
+std::optional<Handover> parseRequest(QByteArray line)
 {
     if (!line.endsWith('\n'))
         return std::nullopt;
@@ -70,15 +81,22 @@ std::optional<Activation> parseRequest(QByteArray line)
     const QList<QByteArray> words = line.split(' ');
     if (words.first() != kRaise)
         return std::nullopt;
-    Activation activation;
+    Handover handover;
+    Activation& activation = handover.activation;
     for (qsizetype i = 1; i < words.size(); ++i) {
         const QByteArray& word = words.at(i);
-        if (word.startsWith(kTokenKey))
+        if (word.startsWith(kTokenKey)) {
             activation.activationToken = usable(word.mid(kTokenKey.size()));
-        else if (word.startsWith(kStartupIdKey))
+        } else if (word.startsWith(kStartupIdKey)) {
             activation.startupId = usable(word.mid(kStartupIdKey.size()));
+        } else if (word.startsWith(kUnsentKey)) {
+            bool ok = false;
+            const qsizetype n = word.mid(kUnsentKey.size()).toLongLong(&ok);
+            if (ok && n > 0)
+                handover.notOffered = n;
+        }
     }
-    return activation;
+    return handover;
 }
 
 // A folder only this user can reach: its own, a real folder (not a link),
@@ -132,12 +150,12 @@ Activation activationFromEnvironment()
                       usable(qgetenv("DESKTOP_STARTUP_ID"))};
 }
 
-bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files,
-                          const Activation& activation)
+RaiseAnswer raiseRunningInstance(const QString& plansFile, int waitMs, const QStringList& files,
+                                 const Activation& activation)
 {
     const QString path = instanceSocketPath(plansFile);
     if (path.isEmpty())
-        return false;
+        return RaiseAnswer::none;
     const QDeadlineTimer deadline(waitMs);
     do {
         QLocalSocket socket;
@@ -153,16 +171,17 @@ bool raiseRunningInstance(const QString& plansFile, int waitMs, const QStringLis
                    socket.waitForReadyRead(int(std::max<qint64>(1, answer.remainingTime()))))
                 reply += socket.readAll();
             if (reply == kRaised)
-                return true;
+                return RaiseAnswer::raised;
+            if (reply == kRefused)
+                return RaiseAnswer::refused;
         }
         if (deadline.hasExpired())
-            return false;
+            return RaiseAnswer::none;
         QThread::msleep(100);
     } while (true);
 }
 
-InstanceServer::InstanceServer(const QString& plansFile,
-                               std::function<void(const QStringList&, const Activation&)> raise,
+InstanceServer::InstanceServer(const QString& plansFile, std::function<void(const Handover&)> raise,
                                QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), raise_(std::move(raise))
 {
@@ -188,17 +207,35 @@ void InstanceServer::answer()
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto files = std::make_shared<QStringList>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, files] {
+        // Files beyond those taken, counted so that the app can say so.
+        auto extra = std::make_shared<qsizetype>(0);
+        const auto refuse = [socket] {
+            // Answered, so that the second app never takes this one for a
+            // window that died and offers to open the plans anyway.
+            socket->write(kRefused);
+            socket->flush();
+            socket->disconnectFromServer();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, files, extra, refuse] {
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine(kLineLimit);
-                if (line.startsWith(kOpen) && line.endsWith('\n') && files->size() < kFileLimit) {
-                    files->append(QString::fromUtf8(
-                        QByteArray::fromPercentEncoding(line.mid(kOpen.size()).chopped(1))));
+                if (!line.endsWith('\n')) {
+                    refuse();
+                    return;
+                }
+                if (line.startsWith(kOpen)) {
+                    if (files->size() < kMaxHandedFiles)
+                        files->append(QString::fromUtf8(
+                            QByteArray::fromPercentEncoding(line.mid(kOpen.size()).chopped(1))));
+                    else
+                        ++*extra;
                     continue;
                 }
-                if (const auto activation = parseRequest(line)) {
+                if (auto handover = parseRequest(line)) {
+                    handover->files = *files;
+                    handover->notOffered += *extra;
                     if (raise_)
-                        raise_(*files, *activation);
+                        raise_(*handover);
                     socket->write(kRaised);
                     socket->flush();
                 }
@@ -207,7 +244,7 @@ void InstanceServer::answer()
                 return;
             }
             if (socket->bytesAvailable() > kLineLimit)
-                socket->abort();
+                refuse();
         });
     }
 }

@@ -106,8 +106,12 @@ bool writeInto(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
-bool writeOut(const QString& path, const QByteArray& bytes, Context& ctx)
+/// Writes `bytes` to `path`. Under a name the command proposed itself
+/// (`proposed`), only ever as a new regular file put in place whole.
+bool writeOut(const QString& path, const QByteArray& bytes, bool proposed, Context& ctx)
 {
+    if (proposed)
+        return PlanFiles().write(path, bytes, WriteTarget::exportedFile).ok();
     if (path == QLatin1String("-")) {
         ctx.out.flush();
         QFile stdOut;
@@ -199,10 +203,19 @@ int exportDocument(Context& ctx)
     if (!event)
         return 1;
     // Into a folder, the document goes under the name the app would propose.
-    if (out != QLatin1String("-") && QFileInfo(out).isDir()) {
+    // Nobody named what may already be there: in a shared folder a pipe
+    // under that name would hand the guests' contacts to whoever reads it.
+    const bool proposed = out != QLatin1String("-") && QFileInfo(out).isDir();
+    if (proposed) {
         out = QDir(out).filePath(proposedFileName(*kind, *event));
         if (refusedTarget(out, ctx))
             return 1;
+        if (const ExportVerdict there = checkProposedTarget(out); !there.allowed()) {
+            ctx.err << "Refusing to write into " << there.reason
+                    << ", which is under the name proposed for the export; name the file "
+                       "itself to write there.\n";
+            return 1;
+        }
     }
     // readPlans repaired the events as the app does when it loads them.
     const QByteArray bytes = build(*kind, *event, paper, options);
@@ -210,7 +223,7 @@ int exportDocument(Context& ctx)
         ctx.err << "The " << kindName << " document could not be created.\n";
         return 1;
     }
-    if (!writeOut(out, bytes, ctx)) {
+    if (!writeOut(out, bytes, proposed, ctx)) {
         ctx.err << "The file " << out << " could not be written.\n";
         return 1;
     }

@@ -860,6 +860,12 @@ public:
 private:
     void keep(QString name)
     {
+        if (out_) {
+            // A name made only of control characters names nobody.
+            name = cleanImportedName(name);
+            if (name.isEmpty())
+                return;
+        }
         ++count_;
         if (out_)
             out_->append(guestFrom(std::move(name), parts_));

@@ -1,5 +1,7 @@
 #include "model/text.h"
 
+#include <algorithm>
+
 #include <unicode/stringoptions.h>
 #include <unicode/ustring.h>
 
@@ -81,6 +83,74 @@ QString singleLine(const QString& s)
             c = u' ';
     }
     return line;
+}
+
+namespace {
+
+bool isDirectionControl(char16_t u)
+{
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+// Nearly every name is clean already: a short, trimmed text without
+// controls, format characters or surrogates is kept as it is, uncopied.
+bool isCleanAlready(const QString& name)
+{
+    if (name.size() > kImportedNameLength)
+        return false;
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x2028 && u <= 0x2069) || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString cleanImportedName(const QString& name)
+{
+    if (isCleanAlready(name))
+        return name;
+    QString out;
+    out.reserve(std::min(name.size(), kImportedNameLength + 1));
+    const qsizetype n = name.size();
+    // Where the name proper starts in `out`, past the blanks trimming drops.
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 < n && name.at(i + 1).isLowSurrogate()) {
+                if (start < 0)
+                    start = out.size();
+                out.append(c);
+                out.append(name.at(++i));
+            }
+            continue;
+        }
+        if (c.isLowSurrogate() || isDirectionControl(c.unicode()))
+            continue;
+        if (c == u'\t' || isLineBreak(c)) {
+            out.append(u' ');
+        } else if (c.category() != QChar::Other_Control) {
+            if (start < 0 && !c.isSpace())
+                start = out.size();
+            out.append(c);
+        }
+        // The rest of a huge name is never copied.
+        if (start >= 0 && out.size() - start > kImportedNameLength)
+            break;
+    }
+    out = trimText(out);
+    if (out.size() > kImportedNameLength) {
+        qsizetype cut = kImportedNameLength;
+        if (out.at(cut - 1).isHighSurrogate())
+            --cut;
+        out = trimText(out.left(cut));
+    }
+    return out;
 }
 
 QString foldCase(const QString& s)

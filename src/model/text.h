@@ -31,6 +31,19 @@ bool isPlainAscii(const QString& s);
 /// The text on one line: every tab and line break becomes a space.
 QString singleLine(const QString& s);
 
+/// The most characters a name from a file keeps (`cleanImportedName`): far
+/// more than any person's, table's or event's name, few enough that a list,
+/// a place card or a window title can still show it.
+inline constexpr qsizetype kImportedNameLength = 200;
+
+/// A name read from a file someone else wrote (a CSV guest list, an event
+/// file), made fit to be shown and printed: tabs and line breaks become
+/// spaces; control characters, the direction overrides and isolates that
+/// would reorder the text around the name, and broken surrogate halves are
+/// removed; the result is trimmed and cut to `kImportedNameLength`
+/// characters, never between the two halves of a character.
+QString cleanImportedName(const QString& name);
+
 /// True for the characters that trimBlanks keeps: line feed, vertical tab,
 /// form feed, carriage return, U+0085, U+2028, U+2029.
 bool isLineBreak(QChar c);

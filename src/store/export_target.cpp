@@ -106,4 +106,20 @@ ExportVerdict checkExportTarget(const QString& target, const QString& plansFile)
     return {};
 }
 
+ExportVerdict checkProposedTarget(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    const char* what = S_ISFIFO(st.st_mode)                         ? "a named pipe"
+                       : S_ISLNK(st.st_mode)                        ? "a link"
+                       : S_ISDIR(st.st_mode)                        ? "a folder"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "something other than a file";
+    return refused(ExportVerdict::Refusal::notARegularFile, QString::fromLatin1(what), path);
+}
+
 } // namespace tovelin

@@ -27,6 +27,9 @@ struct ExportVerdict
         movedAside,
         /// A copy kept in the copies folder (`PlanCopies`).
         planCopy,
+        /// Something other than a regular file under a name the export
+        /// proposed itself (`checkProposedTarget`).
+        notARegularFile,
     };
 
     Refusal refusal = Refusal::none;
@@ -42,5 +45,13 @@ struct ExportVerdict
 /// `plansFile`. Anything is allowed when there is no plans file; an empty
 /// target is left to the writer, which refuses it.
 ExportVerdict checkExportTarget(const QString& target, const QString& plansFile);
+
+/// Whether an export may take `path`, a name it proposed itself in a folder
+/// the user chose. Only nothing or a regular file may be there, which the
+/// export replaces with a new file of its own. A pipe, a device, a socket, a
+/// folder or a link under a name nobody typed was put there by someone else
+/// (in a shared folder, to read what the export writes) and is refused;
+/// named by the user, such a path stays the user's choice.
+ExportVerdict checkProposedTarget(const QString& path);
 
 } // namespace tovelin

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,7 +141,18 @@ QList<PlanCopy> list(const QString& plansFile, const PlanFiles& files, bool deco
     return copies;
 }
 
-bool keep(const QString& plansFile, const QString& path, const QByteArray& bytes, PlanFiles& files)
+bool folderUsable(const QString& plansFile)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(folderOf(plansFile)).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool keep(const QString& plansFile, const QString& path, const QByteArray& bytes,
+          const QDate& today, PlanFiles& files)
 {
     if (!makePrivateFolder(folderOf(plansFile)))
         return false;
@@ -150,7 +163,7 @@ bool keep(const QString& plansFile, const QString& path, const QByteArray& bytes
     PlanFiles::removeLeftovers(path);
     if (!files.write(path, bytes, WriteTarget::plansFile).ok())
         return false;
-    prune(plansFile);
+    prune(plansFile, today, path);
     return true;
 }
 
@@ -162,7 +175,7 @@ bool keepDaily(const QString& plansFile, const QDateTime& now, PlanFiles& files)
     const auto bytes = files.read(plansFile);
     if (!bytes)
         return false;
-    return keep(plansFile, path, *bytes, files);
+    return keep(plansFile, path, *bytes, now.toLocalTime().date(), files);
 }
 
 bool keepBeforeRestore(const QString& plansFile, const QDateTime& now, const QByteArray& bytes,
@@ -171,21 +184,29 @@ bool keepBeforeRestore(const QString& plansFile, const QDateTime& now, const QBy
     const QDateTime local = now.toLocalTime();
     const QString suffix =
         QLatin1Char('-') + QLocale::c().toString(local.time(), QStringLiteral("HHmmss"));
-    return keep(plansFile, stampedPath(plansFile, local.date(), suffix), bytes, files);
+    return keep(plansFile, stampedPath(plansFile, local.date(), suffix), bytes, local.date(),
+                files);
 }
 
-void prune(const QString& plansFile)
+void prune(const QString& plansFile, const QDate& today, const QString& spared)
 {
-    // Newest day first, so the days are counted as they come.
+    // Newest day first, so the days are counted as they come; the days
+    // after today, from a clock that was wrong, are counted last, the
+    // farthest from today last of all.
+    QList<PlanCopy> copies = list(plansFile, PlanFiles(), false);
+    const auto future = std::stable_partition(
+        copies.begin(), copies.end(), [&](const PlanCopy& copy) { return copy.date <= today; });
+    std::stable_sort(future, copies.end(),
+                     [](const PlanCopy& a, const PlanCopy& b) { return a.date < b.date; });
     int days = 0;
     QDate day;
-    for (const PlanCopy& copy : list(plansFile, PlanFiles(), false)) {
+    for (const PlanCopy& copy : std::as_const(copies)) {
         if (copy.date != day) {
             day = copy.date;
             ++days;
         }
         // Looked at again just before: only a plain file of ours goes.
-        if (days > kDaysKept && isOwnFile(copy.path))
+        if (days > kDaysKept && copy.path != spared && isOwnFile(copy.path))
             QFile::remove(copy.path);
     }
 }

@@ -39,8 +39,11 @@ struct PlanCopy
 
 namespace PlanCopies {
 
-/// Days whose copies are kept: the 14 most recent days that have one, so a
-/// fortnight away from the plans does not wipe out the copies on return.
+/// Days whose copies are kept: the 14 most recent days up to today that
+/// have one, so a fortnight away from the plans does not wipe out the copies
+/// on return. Copies dated after today (kept while the clock was wrong) come
+/// after them, as the oldest: they never push out the days that really
+/// passed.
 constexpr int kDaysKept = 14;
 
 /// "Copies" in the plans file's folder.
@@ -59,13 +62,19 @@ std::optional<std::pair<QDate, std::optional<QTime>>> parseName(const QString& p
 /// With `decode`, each copy is read and decoded (and repaired as on loading).
 QList<PlanCopy> list(const QString& plansFile, const PlanFiles& files, bool decode = true);
 
+/// Whether the copies folder can hold copies: it is a real folder of this
+/// user, or nothing is there yet. A link (which could lead anywhere) or a
+/// file in its place cannot, and no copy is kept until it is moved away.
+bool folderUsable(const QString& plansFile);
+
 /// Keeps `bytes` under `path` in the copies folder, made first when missing
 /// and private. Nothing is written when anything at all is at `path`
-/// already, or when the folder is not a real folder of this user (a link
-/// could lead anywhere). Written whole through the atomic writer, so a
-/// failed write leaves no half copy. Then drops the copies of days beyond
-/// the kept ones. True when the copy is there now.
-bool keep(const QString& plansFile, const QString& path, const QByteArray& bytes, PlanFiles& files);
+/// already, or when the folder is not `folderUsable`. Written whole through
+/// the atomic writer, so a failed write leaves no half copy. Then drops the
+/// copies of days beyond the kept ones as of `today`, never this one. True
+/// when the copy is there now.
+bool keep(const QString& plansFile, const QString& path, const QByteArray& bytes,
+          const QDate& today, PlanFiles& files);
 
 /// The copy of the day `now` falls on (local date), holding the plans file's
 /// current bytes; true when it was made now or was there already.
@@ -75,8 +84,9 @@ bool keepDaily(const QString& plansFile, const QDateTime& now, PlanFiles& files)
 bool keepBeforeRestore(const QString& plansFile, const QDateTime& now, const QByteArray& bytes,
                        PlanFiles& files);
 
-/// Removes our copies of every day but the `kDaysKept` most recent ones.
-void prune(const QString& plansFile);
+/// Removes our copies of every day but the `kDaysKept` most recent ones up
+/// to `today` (see there), never the copy at `spared`.
+void prune(const QString& plansFile, const QDate& today, const QString& spared = {});
 
 } // namespace PlanCopies
 

@@ -558,8 +558,16 @@ void Store::keepDailyCopy(const QDateTime& now)
         return;
     }
     // A copy that could not be written is tried again with the next save.
-    if (PlanCopies::keepDaily(*file_, now, *files_))
+    // A folder that cannot hold one is said once, not at every save.
+    std::optional<QString> unusable;
+    if (!PlanCopies::folderUsable(*file_))
+        unusable = PlanCopies::folderOf(*file_);
+    else if (PlanCopies::keepDaily(*file_, now, *files_))
         copiedOn_ = today;
+    if (unusable != unusableCopies_) {
+        unusableCopies_ = std::move(unusable);
+        Q_EMIT copiesFolderChanged();
+    }
 }
 
 void Store::restoreCopy(QList<Event> events)

@@ -143,6 +143,9 @@ public:
     void saveSelection();
     /// Where the user's choices of how things look are kept.
     SettingsStore& settings() const { return *defaults_; }
+    /// The copies folder, while a save found it unusable for copies (a link
+    /// or a file in its place); absent once a copy is kept again.
+    const std::optional<QString>& unusableCopiesFolder() const { return unusableCopies_; }
 
     /// Writes only while holding `lock`: before each save the lock must
     /// still be ours, or be taken again. After a time without it, a plans
@@ -164,6 +167,8 @@ Q_SIGNALS:
     /// A save failed where the one before had not, failed for another
     /// reason, or succeeded after failing: `saveFailure` changed.
     void saveFailureChanged();
+    /// `unusableCopiesFolder` changed.
+    void copiesFolderChanged();
 
 private:
     class Notify;
@@ -215,6 +220,7 @@ private:
     /// The day whose copy is known to be there, so that only the first save
     /// of a day looks for it.
     QDate copiedOn_;
+    std::optional<QString> unusableCopies_;
     /// Depth of nested public operations; only the outermost emits changed().
     int notifyDepth_ = 0;
     struct Background;

@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -382,6 +383,58 @@ TEST_F(ExportCommand, OntoADeviceWritesToItAndKeepsIt)
     EXPECT_TRUE(QDir(dir.path())
                     .entryList({"null?*"}, QDir::AllEntries | QDir::System | QDir::Hidden)
                     .isEmpty());
+}
+
+// In a shared folder another user planted a pipe (or another non-file)
+// under the name the export proposes, to read every guest's contact. Into
+// the folder, the export refuses it and feeds nothing; named directly, the
+// pipe stays the user's choice (above).
+TEST_F(ExportCommand, IntoAFolderRefusesAnythingButAFileUnderTheProposedName)
+{
+    const QString folder = out("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString proposed = QDir(folder).filePath("Sample wedding plan.csv");
+    const struct
+    {
+        const char* label;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"pipe", [&] { return ::mkfifo(QFile::encodeName(proposed).constData(), 0666) == 0; }},
+        {"folder", [&] { return QDir().mkdir(proposed); }},
+        {"link", [&] { return QFile::link(out("elsewhere.csv"), proposed); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(c.plant());
+        // Read without blocking: a writer that feeds the pipe fails the
+        // test instead of hanging it.
+        const int fd = ::open(QFile::encodeName(proposed).constData(), O_RDONLY | O_NONBLOCK);
+        const CliRun r =
+            exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), folder});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(proposed)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Refusing to write into")) << r.err.toStdString();
+        if (fd >= 0) {
+            char buffer[64];
+            EXPECT_LE(::read(fd, buffer, sizeof buffer), 0);
+            ::close(fd);
+        }
+        EXPECT_FALSE(QFileInfo::exists(out("elsewhere.csv")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                         QDir::NoDotAndDotDot),
+                  (QStringList{"Sample wedding plan.csv"}));
+        ASSERT_TRUE(QFileInfo(proposed).isDir() ? QDir(proposed).removeRecursively()
+                                                : QFile::remove(proposed));
+    }
+    // A file of an earlier export under that name is simply replaced.
+    {
+        QFile earlier(proposed);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const CliRun r = exportAs({QStringLiteral("Sample wedding"), QStringLiteral("csv"), folder});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(bytes(proposed).startsWith("\xEF\xBB\xBFName"));
 }
 
 struct PlantedLink

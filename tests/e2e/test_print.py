@@ -285,5 +285,41 @@ class PrintJourney(e2e.TestCase):
             self.assertEqual(app.plans(), plans)
 
 
+class NoPrintServerJourney(e2e.TestCase):
+    """A machine with no print server at all, as in CI: nothing answers on
+    the socket the print system looks for. The print dialog still prints:
+    it opens on printing to a PDF file named as the export would be."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.nowhere = tempfile.mkdtemp(prefix="tovelin-no-cups-")
+        os.environ["CUPS_SERVER"] = os.path.join(cls.nowhere, "cups.sock")
+
+    @classmethod
+    def tearDownClass(cls):
+        os.environ.pop("CUPS_SERVER", None)
+        shutil.rmtree(cls.nowhere, ignore_errors=True)
+
+    def test_print_writes_a_pdf_file_without_any_printer(self):
+        with e2e.Session(["-demo", "-seat"]) as app:
+            app.wait_plans(lambda p: e2e.event_named(p, "Sample wedding"))
+            plans = app.plans()
+            app.click(app.find("push button", "Print"))
+            app.click(app.find("menu item", "List by table"))
+            dialog = app.find("dialog", "Print “List by table”", timeout=60)
+            app.click(app.find("push button", "Print", root=dialog))
+            app.gone("dialog", "Print “List by table”", timeout=30)
+            name = "Sample wedding - List by table.pdf"
+            candidates = [os.path.join(app.home, "Documents", name), os.path.join(app.home, name)]
+            e2e._poll("the printed PDF",
+                      lambda: any(os.path.exists(c) and pages(c) for c in candidates), 30)
+            printed = next(c for c in candidates if os.path.exists(c))
+            self.assertIn("Sample wedding: tables", " ".join(page_text(printed, 1)))
+            self.assertEqual(app.find_all("alert"), [])
+            # The note tells where the file went, as for an export.
+            app.find(name="Export saved")
+            self.assertEqual(app.plans(), plans)
+
+
 if __name__ == "__main__":
     e2e.main()

@@ -5,6 +5,7 @@
 #include "exchange/guest_csv_export.h"
 #include "exchange/guest_csv_import.h"
 #include "exchange/qt_printers.h"
+#include "model/text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,13 @@ void expectSameGuests(const Event& e)
 {
     const QList<Guest> back = readBack(e);
     QList<Guest> expected;
+    // Names come back cleaned as every imported name is: on one line,
+    // without control characters.
+    const auto nameAsImported = [](const QString& name) {
+        return cleanImportedName(asImported(name));
+    };
     for (const Guest& g : e.guests) {
-        if (!asImported(g.name).isEmpty())
+        if (!nameAsImported(g.name).isEmpty())
             expected.append(g);
     }
     ASSERT_EQ(back.size(), expected.size());
@@ -55,7 +61,7 @@ void expectSameGuests(const Event& e)
     for (const Guest& g : back)
         byName.insert(g.name, g);
     for (const Guest& g : expected) {
-        const QString name = asImported(g.name);
+        const QString name = nameAsImported(g.name);
         ASSERT_TRUE(byName.contains(name)) << name.toStdString();
         const Guest& r = byName.value(name);
         EXPECT_EQ(r.group, asImported(g.group)) << name.toStdString();

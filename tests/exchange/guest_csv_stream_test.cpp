@@ -104,6 +104,7 @@ QList<Guest> literalParse(const QString& input)
             }
         }
         Guest g = mapping.guest(row);
+        g.name = cleanImportedName(g.name);
         if (!g.name.isEmpty())
             guests.append(g);
     }

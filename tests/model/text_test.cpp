@@ -63,6 +63,45 @@ TEST(Text, TrimTextRemovesEveryUnicodeWhiteSpace)
         EXPECT_EQ(trimText(c.text), c.trimmed) << c.what;
 }
 
+// A name from someone else's file is shown in lists, titles and printouts:
+// nothing in it may hide, reorder or overrun the text around it.
+TEST(Text, ImportedNamesLoseControlsAndAreCut)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    struct Case
+    {
+        const char* label;
+        QString in, out;
+    } cases[] = {
+        {"controls go", QStringLiteral("An\u0000n\u0007 \u001B[31mLee\u007F\u0085"),
+         QStringLiteral("Ann [31mLee")},
+        {"breaks are spaces", QStringLiteral(" Ann\tLee\r\nJr\u2028 "),
+         QStringLiteral("Ann Lee  Jr")},
+        {"direction overrides go", QStringLiteral("Ann \u202Eeel\u202C\u2066x\u2069"),
+         QStringLiteral("Ann eelx")},
+        {"joiners stay", QStringLiteral("\u0646\u200C\u0627 \U0001F468\u200D\U0001F469"),
+         QStringLiteral("\u0646\u200C\u0627 \U0001F468\u200D\U0001F469")},
+        {"broken halves go", QString(QChar(0xD800)) + QStringLiteral("Bo") + QChar(0xDC00),
+         QStringLiteral("Bo")},
+        {"only controls", QStringLiteral("\u0001\u0002 \t"), QString()},
+        {"cut", QString(250, u'x'), QString(kImportedNameLength, u'x')},
+        {"leading blanks do not count", QString(500, u' ') + QString(250, u'y'),
+         QString(kImportedNameLength, u'y')},
+        {"blank at the cut trimmed",
+         QString(kImportedNameLength - 1, u'z') + QStringLiteral(" tail"),
+         QString(kImportedNameLength - 1, u'z')},
+        {"never halves a character", QString(kImportedNameLength - 1, u'e') + emoji + emoji,
+         QString(kImportedNameLength - 1, u'e')},
+        {"whole character at the end", QString(kImportedNameLength - 2, u'e') + emoji + u'f',
+         QString(kImportedNameLength - 2, u'e') + emoji},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleanImportedName(c.in), c.out) << c.label;
+
+    const QString huge = QString(100'000, QChar(0x0007)) + QString(100'000, u'n');
+    EXPECT_EQ(cleanImportedName(huge), QString(kImportedNameLength, u'n'));
+}
+
 TEST(Text, FoldingsRemoveCaseDiacriticsAndWidth)
 {
     EXPECT_EQ(foldCase(QStringLiteral("STRASSE Straße")), QStringLiteral("strasse strasse"));

@@ -193,5 +193,81 @@ TEST(ImportEvent, IntoThePlansItCameFromEveryIdIsNewAndTheTwoEventsShareNone)
     EXPECT_NE(copy.tables[1].id, original.tables[1].id);
 }
 
+// A received file may repeat an id. Each record must come out with its own,
+// or deleting one guest deletes both; seats and pairs keep naming the first
+// holder of the id.
+TEST(ImportEvent, IdsRepeatedInsideTheFileAreRenewedOnTheLaterRecords)
+{
+    for (const bool clashWithPlans : {false, true}) {
+        SCOPED_TRACE(clashWithPlans ? "also in the plans" : "only in the file");
+        Event incoming = dinner();
+        Guest twin = incoming.guests[0]; // Ada's id, seat and all
+        twin.name = QStringLiteral("Ada again");
+        incoming.guests.append(twin);
+        SeatTable sameTable = incoming.tables[0];
+        sameTable.name = QStringLiteral("Table 1 again");
+        incoming.tables.append(sameTable);
+        incoming.items.append(incoming.items[0]);
+        Event other;
+        other.name = QStringLiteral("Mine");
+        QList<Event> plans{other};
+        if (clashWithPlans) {
+            plans.append(dinner());
+            plans[1].guests[0].id = incoming.guests[0].id;
+        }
+
+        const Event out = imported(incoming, plans);
+
+        QSet<QUuid> ids{out.id};
+        for (const Guest& g : out.guests)
+            ids.insert(g.id);
+        for (const SeatTable& t : out.tables)
+            ids.insert(t.id);
+        for (const VenueItem& v : out.items)
+            ids.insert(v.id);
+        EXPECT_EQ(ids.size(), 1 + out.guests.size() + out.tables.size() + out.items.size());
+        ASSERT_EQ(out.guests.size(), 4);
+        ASSERT_EQ(out.tables.size(), 3);
+        EXPECT_EQ(out.guests[0].id == incoming.guests[0].id, !clashWithPlans);
+        // Ada keeps her seat and her pairs; the repeat is a guest of its own
+        // and does not share her seat.
+        EXPECT_EQ(out.guests[0].tableID, out.tables[0].id);
+        EXPECT_EQ(out.guests[0].seat, 1);
+        EXPECT_EQ(out.apart[0].a, out.guests[0].id);
+        EXPECT_EQ(out.together[0].b, out.guests[0].id);
+        EXPECT_FALSE(out.guests[3].tableID == out.tables[0].id && out.guests[3].seat == 1);
+        EXPECT_EQ(out.guests[1].tableID, out.tables[0].id);
+        EXPECT_EQ(out.name,
+                  clashWithPlans ? QStringLiteral("Dinner (imported)") : QStringLiteral("Dinner"));
+    }
+}
+
+// The same file imported again and again: every copy can be told apart.
+TEST(ImportEvent, EachFurtherCopyOfAnEventIsNumbered)
+{
+    const Event original = dinner();
+    QList<Event> plans{original};
+    const QStringList expected{"Dinner (imported)", "Dinner (imported 2)", "Dinner (imported 3)"};
+    for (const QString& name : expected) {
+        plans.append(imported(original, plans));
+        EXPECT_EQ(plans.last().name, name);
+    }
+    // A number freed by a deleted copy is used again before a new one.
+    plans.removeAt(2);
+    EXPECT_EQ(imported(original, plans).name, QStringLiteral("Dinner (imported 2)"));
+}
+
+TEST(ImportEvent, NamesFromTheFileAreCleanedAndCut)
+{
+    Event incoming = dinner();
+    incoming.name = QString(100'000, u'W') + QChar(0x0007);
+    incoming.guests[0].name = QStringLiteral("\u202EAda\u0000\n Lovelace");
+    incoming.tables[0].name = QStringLiteral("Table\t1\u001B");
+    const Event out = imported(incoming, {incoming});
+    EXPECT_EQ(out.name, QString(200, u'W') + QStringLiteral(" (imported)"));
+    EXPECT_EQ(out.guests[0].name, QStringLiteral("Ada  Lovelace"));
+    EXPECT_EQ(out.tables[0].name, QStringLiteral("Table 1"));
+}
+
 } // namespace
 } // namespace tovelin

@@ -7,8 +7,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -244,6 +246,76 @@ TEST_F(CopiesTest, ACopiesFolderThatIsALinkIsNeverWrittenThrough)
     rename(*store, QStringLiteral("Changed"));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     EXPECT_EQ(onDisk().first().name, QStringLiteral("Changed"));
+}
+
+// Something in the copies folder's place keeps every copy away. The store
+// says so once (one notice, however many saves) and keeps saving; moved
+// away, the next save keeps the day's copy and the notice goes.
+TEST_F(CopiesTest, AnUnusableCopiesFolderIsToldOnceAndTheNextCopyClearsIt)
+{
+    QTemporaryDir elsewhere;
+    const std::function<bool(const QString&)> plants[] = {
+        [&](const QString& at) { return QFile::link(elsewhere.path(), at); },
+        [&](const QString& at) {
+            QFile f(at);
+            return f.open(QIODevice::WriteOnly) && f.write("a file") == 6;
+        },
+    };
+    for (const auto& plant : plants) {
+        writeEvents({namedEvent(QStringLiteral("Wedding"))});
+        ASSERT_TRUE(plant(copies()));
+        auto store = openAt(at(kToday));
+        int told = 0;
+        QObject::connect(store.get(), &Store::copiesFolderChanged, [&] { ++told; });
+        EXPECT_FALSE(store->unusableCopiesFolder());
+        for (const char* name : {"One", "Two", "Three"})
+            rename(*store, QString::fromLatin1(name));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(store->unusableCopiesFolder(), std::optional<QString>(copies()));
+        EXPECT_EQ(onDisk().first().name, QStringLiteral("Three"));
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+        const QByteArray before = fileBytes();
+        ASSERT_TRUE(QFile::remove(copies()));
+        rename(*store, QStringLiteral("Four"));
+        EXPECT_EQ(told, 2);
+        EXPECT_FALSE(store->unusableCopiesFolder());
+        EXPECT_EQ(bytesOf(copyOf(kToday)), before);
+        store.reset();
+        ASSERT_TRUE(QDir(copies()).removeRecursively());
+    }
+}
+
+// A clock that was wrong left copies dated in the coming months. They must
+// not hold the kept days: today's copy stays, the real past days are kept
+// before them, and the farthest dates go first.
+TEST_F(CopiesTest, CopiesDatedAfterTodayNeverPushOutTheDaysThatPassed)
+{
+    writeEvents({namedEvent(QStringLiteral("Wedding"))});
+    ASSERT_TRUE(QDir().mkpath(copies()));
+    for (int i = 1; i <= 14; ++i)
+        put(copyOf(kToday.addMonths(1).addDays(i)), "{}");
+    for (int i = 1; i <= 3; ++i)
+        put(copyOf(kToday.addDays(-i)), "{}");
+
+    auto store = openAt(at(kToday));
+    rename(*store, QStringLiteral("Changed"));
+
+    EXPECT_TRUE(QFileInfo::exists(copyOf(kToday)));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(QFileInfo::exists(copyOf(kToday.addDays(-i)))) << i;
+    // Today and three past days leave ten days for the future ones: the ten
+    // nearest stay.
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(QFileInfo::exists(copyOf(kToday.addMonths(1).addDays(i))), i <= 10) << i;
+
+    // Even when the clock goes back a month and other copies fill every
+    // kept day, the copy just made stays.
+    EXPECT_EQ(PlanCopies::list(path, *files, false).size(), PlanCopies::kDaysKept);
+    for (int i = 4; i <= 20; ++i)
+        put(copyOf(kToday.addDays(-i)), "{}");
+    PlanCopies::prune(path, kToday.addDays(-30), copyOf(kToday));
+    EXPECT_TRUE(QFileInfo::exists(copyOf(kToday)));
 }
 
 TEST_F(CopiesTest, RestoringIsOneUndoableStepAndKeepsThePlansItReplaces)

@@ -7,6 +7,9 @@
 #include "model/plan_file.h"
 #include "store/demo.h"
 #include "store/plans_lock.h"
+#include "ui/actions/plan_action_sheets.h"
+#include "ui/actions/plan_actions.h"
+#include "ui/actions/sheet_presenter.h"
 #include "ui/shell/event_file_actions.h"
 #include "ui/shell/event_picker.h"
 
@@ -243,6 +246,106 @@ TEST_F(EventFiles, AnOfferDeclinedChangesNothing)
     app.eventFiles().offerImport(source);
     EXPECT_TRUE(app.store().events().isEmpty());
     EXPECT_FALSE(app.store().canUndo());
+}
+
+// Export Event behaves as the window's other exports: a bare name gets the
+// suffix Import Event looks for, the dialog opens where the last export of
+// any kind went, and the "Saved" note follows.
+TEST_F(EventFiles, ExportEventAddsTheSuffixSharesTheFolderAndShowsTheNote)
+{
+    writePlans({Demo::event()}, plansFile());
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("first")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("second")));
+
+    // A printout saved into "first" decides where Export Event opens.
+    app.planActions().sheets().exportSaved(path(QStringLiteral("first/Chart.pdf")));
+    QString proposed;
+    actions.setSaveChooser([&](QWidget*, const QString& p) {
+        proposed = p;
+        return std::optional<QString>(path(QStringLiteral("second/for the venue")));
+    });
+    actions.exportAction()->trigger();
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(path("first")).absoluteFilePath());
+    const QString written = path(QStringLiteral("second/for the venue.tovelin"));
+    EXPECT_TRUE(QFileInfo(written).isFile());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("second/for the venue"))));
+    EXPECT_TRUE(told->isEmpty()) << told->join(QLatin1Char('|')).toStdString();
+
+    // The note tells of the file, and the next export of any kind opens
+    // where this one went.
+    DialogPresenter* dialogs = app.planActions().sheets().dialogs();
+    ASSERT_NE(dialogs, nullptr);
+    ASSERT_NE(dialogs->notice(), nullptr);
+    EXPECT_EQ(dialogs->notice()->path(), written);
+    EXPECT_TRUE(dialogs->notice()->isVisible());
+    EXPECT_EQ(QDir(app.planActions().sheets().exportFolder()), QDir(path("second")));
+    EXPECT_EQ(QDir(actions.exportFolder()), QDir(path("second")));
+    // A name that has the suffix keeps it once.
+    actions.setSaveChooser(
+        [&](QWidget*, const QString&) { return std::optional<QString>(path("second/x.TOVELIN")); });
+    actions.exportAction()->trigger();
+    EXPECT_TRUE(QFileInfo(path("second/x.TOVELIN")).isFile());
+}
+
+// Many files handed over at once (a second start with a folder's worth)
+// make one question that names every file, the ones that cannot be read and
+// those that could not be handed over; accepted, all are imported.
+TEST_F(EventFiles, FilesHandedOverTogetherAreAskedAboutInOneQuestion)
+{
+    TovelinApp& app = start();
+    EventFileActions& actions = app.eventFiles();
+    quietly(actions);
+    QStringList files;
+    for (int i = 1; i <= 30; ++i) {
+        Event e;
+        e.name = QStringLiteral("Dinner %1").arg(i);
+        files.append(path(QStringLiteral("dinner %1.tovelin").arg(i)));
+        writePlans({e}, files.last());
+    }
+    const QString damaged = path(QStringLiteral("Damaged.tovelin"));
+    writeFile(damaged, "{\"events\": [");
+    files.insert(5, damaged);
+
+    int asked = 0;
+    QStringList shownLines, shownNotes;
+    bool accept = false;
+    actions.setConfirmMany([&](QWidget*, const QStringList& lines, const QStringList& notes) {
+        ++asked;
+        shownLines = lines;
+        shownNotes = notes;
+        return accept;
+    });
+    actions.setConfirm([](QWidget*, const Event&, const QString&) {
+        ADD_FAILURE() << "asked once per file";
+        return false;
+    });
+
+    actions.offerImports(files, 4);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(shownLines.size(), 30);
+    EXPECT_EQ(shownLines.first(), QStringLiteral("“Dinner 1” from dinner 1.tovelin"));
+    EXPECT_EQ(shownNotes, (QStringList{
+                              "The file Damaged.tovelin is not a Tovelin event or plans file.",
+                              "4 more files could not be handed over: open them from the File "
+                              "menu.",
+                          }));
+    EXPECT_TRUE(app.store().events().isEmpty());
+
+    accept = true;
+    actions.offerImports(files, 0);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(app.store().events().size(), 30);
+    EXPECT_EQ(app.store().events().last().name, QStringLiteral("Dinner 30"));
+    EXPECT_TRUE(told->isEmpty()) << told->join(QLatin1Char('|')).toStdString();
+
+    // Nothing that can be imported: told, not asked.
+    actions.offerImports({damaged}, 2);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(told->size(), 1);
+    EXPECT_TRUE(told->first().contains("2 more files")) << told->first().toStdString();
 }
 
 } // namespace

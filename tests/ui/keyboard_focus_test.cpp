@@ -217,6 +217,20 @@ TEST_F(KeyboardFocusTest, TabCycleWithoutAnEventStopsOnlyAtNamedControls)
     checkCycle(events->newNameField(), needed);
 }
 
+// On the first start "Create an event" is drawn as the default button: it
+// has the focus, and Return creates the event instead of opening Settings.
+TEST_F(KeyboardFocusTest, TheFirstStartFocusesCreateAnEvent)
+{
+    TovelinApp& app = start();
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    QPushButton* create = window().noEventView()->createButton();
+    EXPECT_EQ(QApplication::focusWidget(), create);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(app.store().events().size(), 1);
+    EXPECT_EQ(window().settingsPanel(), nullptr);
+}
+
 // The keys that press a focused button besides the space bar.
 struct PressKey
 {

@@ -6,6 +6,9 @@
 
 #include "model/plan_file.h"
 #include "store/plan_copies.h"
+#include "ui/actions/plan_actions.h"
+#include "ui/floor/floor_canvas.h"
+#include "ui/floor/floor_plan.h"
 #include "ui/shell/restore_copy_dialog.h"
 
 #include <QAbstractButton>
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,14 +159,31 @@ TEST_F(RestoreCopyTest, RestoringAfterConfirmationIsOneStepThatUndoTakesBack)
     EXPECT_TRUE(sameEvents(app_->store().events(), before));
     EXPECT_FALSE(app_->undoAction()->isEnabled());
 
+    // The focus was in the new guest's name field, whose own undo would
+    // take Ctrl+Z after the restore.
+    app_->window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app_->window()));
+    auto* nameField = app_->window().findChild<QLineEdit*>(QStringLiteral("newGuestName"));
+    ASSERT_TRUE(nameField);
+    nameField->setFocus();
+    QTest::keyClicks(nameField, QStringLiteral("Half a name"));
+
     QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
     ASSERT_TRUE(dialog->confirmation());
+    // It names the undo button as the toolbar shows it.
+    EXPECT_TRUE(dialog->confirmation()->informativeText().contains(
+        QStringLiteral("“%1”").arg(app_->planActions().undoAction()->text())))
+        << dialog->confirmation()->informativeText().toStdString();
     auto* yes = dialog->confirmation()->findChild<QPushButton*>(QStringLiteral("confirmRestore"));
     ASSERT_TRUE(yes);
     QTest::mouseClick(yes, Qt::LeftButton);
     // The copy is decoded off the window's thread, then restored.
     ASSERT_TRUE(waitUntilDone(dialog));
     settle();
+    QTest::qWait(50);
+    auto* floor = qobject_cast<FloorPlan*>(app_->window().floorPlan());
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(app_->window().focusWidget(), floor->canvas());
 
     EXPECT_TRUE(sameEvents(app_->store().events(), {wedding, dinner}));
     const auto saved = PlanFile::decode(readFile(plansFile()));

@@ -3,7 +3,10 @@
 
 #include "shell_fixture.h"
 
+#include "model/plan_file.h"
+#include "store/plan_copies.h"
 #include "store/plans_lock.h"
+#include "ui/shell/copies_folder_banner.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/load_problem_alert.h"
 #include "ui/shell/quit_question.h"
@@ -121,6 +124,32 @@ TEST_F(SaveProblemTest, TheBannerSaysWhyWhileSavesFailAndGoesWithTheNextGoodOne)
     app.store().change([](Event& e) { e.venue = QStringLiteral("Barn"); });
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(readFile(plansFile()).contains("Barn"));
+}
+
+// A file where the copies folder goes keeps every daily copy away while the
+// plans still save: the window says so in a banner of its own, which goes
+// once a copy is kept again.
+TEST_F(SaveProblemTest, ACopiesFolderThatCannotBeUsedIsShownUntilACopyIsKept)
+{
+    writeFile(plansFile(), *PlanFile::encode({Event{}}));
+    const QString copies = PlanCopies::folderOf(plansFile());
+    writeFile(copies, "not a folder");
+    TovelinApp& app = start();
+    CopiesFolderBanner* banner = app.window().copiesFolderBanner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+
+    app.store().change([](Event& e) { e.venue = QStringLiteral("Orangery"); });
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), CopiesFolderBanner::message(copies));
+    EXPECT_TRUE(banner->text().contains(copies));
+    EXPECT_FALSE(app.window().saveProblemBanner()->isVisible()) << "the plans were saved";
+    EXPECT_TRUE(readFile(plansFile()).contains("Orangery"));
+
+    ASSERT_TRUE(QFile::remove(copies));
+    app.store().change([](Event& e) { e.venue = QStringLiteral("Barn"); });
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(PlanCopies::list(plansFile(), PlanFiles()).isEmpty());
 }
 
 TEST_F(SaveProblemTest, TheBannerNamesTheFolderThatWentAway)

@@ -104,10 +104,8 @@ void BackgroundJob::updateProgress()
         dialog_->setRange(0, int(total));
         dialog_->setValue(int(std::min(progress_.done(), total)));
     }
-    if (progress_.committed()) {
-        if (QPushButton* cancel = dialog_->findChild<QPushButton*>())
-            cancel->setEnabled(false);
-    }
+    if (QPushButton* cancel = dialog_->findChild<QPushButton*>())
+        cancel->setEnabled(!progress_.committed());
 }
 
 void BackgroundJob::done()

@@ -38,6 +38,9 @@ public:
     /// Past this point cancelling is no longer offered (the pages have gone
     /// to a printer, which cannot take them back).
     void commit() { committed_.store(true); }
+    /// Offers cancelling again after `commit`: the work only waits now, and
+    /// cancelling stops the waiting.
+    void reopen() { committed_.store(false); }
     bool committed() const { return committed_.load(); }
     qint64 done() const { return done_.load(std::memory_order_relaxed); }
     qint64 total() const { return total_.load(std::memory_order_relaxed); }

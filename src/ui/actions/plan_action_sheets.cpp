@@ -60,11 +60,16 @@ void PlanActionSheets::saveChosen(const std::optional<QString>& path)
         return;
     const bool saved = checkExportTarget(*path, plansFile_).allowed() && state_.file() &&
                        state_.file()->write(*path);
-    if (saved) {
-        lastFolder_ = QFileInfo(*path).absolutePath();
-        presenter_->showSaved(window_, *path);
-    } else
+    if (saved)
+        exportSaved(*path);
+    else
         state_.setMessage(saveFailedMessage());
+}
+
+void PlanActionSheets::exportSaved(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+    presenter_->showSaved(window_, path);
 }
 
 void PlanActionSheets::messageChanged(const QString& message)

@@ -34,6 +34,11 @@ public:
     /// this run, at first the user's documents folder (home without one).
     QString exportFolder() const;
 
+    /// An export was saved at `path`, by these sheets or by another export
+    /// of the window: the next save dialog opens in its folder, and the note
+    /// offers to open the file.
+    void exportSaved(const QString& path);
+
     static QString saveFailedMessage();
 
 private:

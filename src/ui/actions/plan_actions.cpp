@@ -8,10 +8,13 @@
 #include "ui/actions/background_job.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
+#include "ui/actions/print_server.h"
 #include "ui/common/show_seats.h"
 #include "ui/icons/symbols.h"
 
 #include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
@@ -19,7 +22,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace tovelin {
 
@@ -230,6 +236,18 @@ QString PlanActions::printFailedMessage()
     return tr("The document could not be printed.");
 }
 
+QString PlanActions::printServerSilentMessage()
+{
+    return tr("The print system does not answer, so nothing was printed. Your plans are as they "
+              "were; you can export the document as a PDF file instead.");
+}
+
+QString PlanActions::handOverUnansweredMessage()
+{
+    return tr("The print system did not take the document: it does not answer. It may still "
+              "print it once it answers again. Your plans are as they were.");
+}
+
 void PlanActions::runJob(const QString& label, std::function<void(JobProgress&)> work,
                          std::function<void(bool)> finished)
 {
@@ -302,6 +320,20 @@ QRectF printerPaper(const QPrinter& printer)
     return QRectF(0, 0, full.width(), full.height());
 }
 
+/// A document on its way to the print system, shared between the thread
+/// that paints and hands it over and the work that waits for it.
+struct HandOver
+{
+    enum Result { running, printed, failed };
+    std::atomic<int> result{running};
+    std::atomic<qsizetype> pagesDone{0};
+    enum Phase { beginning, painting, handing };
+    std::atomic<int> phase{beginning};
+    /// Given up on: the print system did not answer, or the user stopped
+    /// waiting.
+    std::atomic<bool> unanswered{false};
+};
+
 /// The pages (from 0) the printer asks for, in order; all when it names none.
 QList<qsizetype> chosenPages(const QPrinter& printer, const Charts::Document& document)
 {
@@ -344,14 +376,39 @@ void PlanActions::printDocument(const ExportKind& kind)
 
     // The dialog offers the pages of the document on the proposed paper.
     auto laidOut = std::make_shared<Charts::Document>();
+    auto noPrinter = std::make_shared<bool>(false);
+    auto silent = std::make_shared<bool>(false);
     runJob(
         tr("Preparing “%1”…").arg(kind.document),
-        [event, proposed, layout = kind.layout, options, laidOut](JobProgress&) {
+        [event, proposed, layout = kind.layout, options, laidOut, noPrinter,
+         silent](JobProgress& progress) {
+            // Asked first, so that the server has the time of the layout to
+            // answer. Never on the window's thread: a print server that does
+            // not answer holds up only this work, and Cancel ends the wait.
+            const auto question = PrintServer::askPrinters();
             *laidOut = layout(event, proposed, options);
+            if (!question->wait(PrintServer::answerMs(), [&] { return progress.cancelled(); })) {
+                *silent = !progress.cancelled();
+                return;
+            }
+            *noPrinter = question->answer()->isEmpty();
         },
-        [this, kind, event, options, printer, laidOut](bool cancelled) {
+        [this, kind, event, options, printer, laidOut, noPrinter, silent](bool cancelled) {
+            if (*silent) {
+                state_->setMessage(printServerSilentMessage());
+                return;
+            }
             if (cancelled)
                 return;
+            // Without a printer the dialog opens on printing to a PDF file,
+            // named and placed as the export would be, so that Print has
+            // somewhere to go.
+            if (*noPrinter) {
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(
+                    QDir(sheets_->exportFolder())
+                        .filePath(exportBaseName(kind, event.name) + QStringLiteral(".pdf")));
+            }
             QPointer<PlanActions> self(this);
             const QString title = tr("Print “%1”").arg(kind.document);
             sheets_->presenter().askPrinter(
@@ -381,11 +438,11 @@ void PlanActions::printOn(const ExportKind& kind, const Event& event,
         state_->setMessage(printFailedMessage());
         return;
     }
-    auto printed = std::make_shared<bool>(false);
+    auto handOver = std::make_shared<HandOver>();
     runJob(
         tr("Printing “%1”…").arg(kind.document),
         [event, paper, layout = kind.layout, options, printer, laidOut,
-         printed](JobProgress& progress) {
+         handOver](JobProgress& progress) {
             // The paper the export uses, as the print system names it, is
             // that paper: its sizes in points are rounded differently.
             // Another paper, or a turned one, gets its own layout.
@@ -394,29 +451,66 @@ void PlanActions::printOn(const ExportKind& kind, const Event& event,
             const Charts::Document document = samePaper ? *laidOut : layout(event, paper, options);
             const QList<qsizetype> pages = chosenPages(*printer, document);
             if (pages.isEmpty()) {
-                *printed = true;
+                handOver->result = HandOver::printed;
                 return;
             }
             if (!progress.report(0, pages.size()))
                 return;
-            // From here the pages go to the print system, which cannot
-            // take half a document back.
-            progress.commit();
-            QPainter painter;
-            if (!painter.begin(printer.get()))
-                return;
-            painter.setRenderHint(QPainter::Antialiasing);
-            const bool painted = Charts::paintPages(document, painter, *printer, pages,
-                                                    [&progress](qsizetype n, qsizetype total) {
-                                                        progress.report(n, total);
-                                                        return true;
-                                                    });
-            const bool ended = painter.end();
-            *printed = painted && ended && printer->printerState() != QPrinter::Error;
+            // Painted and handed over on a thread of its own: handing over
+            // waits for the print server, and a silent one would hold this
+            // work, and its Cancel, for minutes.
+            std::thread([document, pages, printer, handOver] {
+                QPainter painter;
+                // Beginning may wait on the print system too (or on a pipe
+                // nobody reads, named as the file to print to).
+                const bool begun = painter.begin(printer.get());
+                handOver->phase = HandOver::painting;
+                if (!begun) {
+                    handOver->result = HandOver::failed;
+                    return;
+                }
+                painter.setRenderHint(QPainter::Antialiasing);
+                const bool painted = Charts::paintPages(document, painter, *printer, pages,
+                                                        [&handOver](qsizetype n, qsizetype) {
+                                                            handOver->pagesDone = n;
+                                                            return true;
+                                                        });
+                handOver->phase = HandOver::handing;
+                const bool ended = painter.end();
+                handOver->result = painted && ended && printer->printerState() != QPrinter::Error
+                                       ? HandOver::printed
+                                       : HandOver::failed;
+            }).detach();
+            // Painting goes at its own pace; beginning and handing over only
+            // wait, and Cancel stops the waiting.
+            QElapsedTimer waiting;
+            int phase = -1;
+            while (handOver->result == HandOver::running) {
+                progress.report(handOver->pagesDone, pages.size());
+                if (handOver->phase != phase) {
+                    phase = handOver->phase;
+                    waiting.start();
+                    if (phase == HandOver::painting)
+                        progress.commit();
+                    else
+                        progress.reopen();
+                }
+                if (phase != HandOver::painting &&
+                    (progress.cancelled() || waiting.elapsed() > PrintServer::handOverMs())) {
+                    handOver->unanswered = true;
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         },
-        [this, printed](bool cancelled) {
-            if (!cancelled && !*printed)
+        [this, handOver, outputFile](bool) {
+            if (handOver->unanswered) {
+                state_->setMessage(handOverUnansweredMessage());
+            } else if (handOver->result == HandOver::failed) {
                 state_->setMessage(printFailedMessage());
+            } else if (handOver->result == HandOver::printed && !outputFile.isEmpty()) {
+                sheets_->exportSaved(outputFile);
+            }
         });
 }
 

@@ -93,6 +93,10 @@ public:
     BackgroundJob* job() const { return job_; }
 
     static QString printFailedMessage();
+    /// The print system did not answer before the print dialog.
+    static QString printServerSilentMessage();
+    /// The print system did not take the printed pages in time.
+    static QString handOverUnansweredMessage();
 
 Q_SIGNALS:
     /// Document work ended: built, printed, failed or cancelled.

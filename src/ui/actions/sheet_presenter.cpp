@@ -1,14 +1,21 @@
 #include "ui/actions/sheet_presenter.h"
 
 #include "ui/actions/export_notice.h"
+#include "ui/actions/print_server.h"
+#include "ui/common/alert.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tovelin {
@@ -59,6 +66,77 @@ public:
     }
 };
 
+/// Qt's print dialog sets the printer up from the print system when Print
+/// is pressed, on the window's thread: a server that stopped answering
+/// while the dialog was open would hold the window for minutes. Before that
+/// the server is asked off the window's thread; the dialog stays usable
+/// (Cancel, another choice) while it answers, and says so when it does not.
+/// Qt's own entry, in Qt's own translation (not one of ours).
+const char* const kPrintToFile = "Print to File (PDF)";
+
+class ServerCheckingPrintDialog final : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override
+    {
+        if (question_)
+            return;
+        // Printing to a file asks the print system nothing.
+        const auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        if (!printers || printers->currentText() == QPrintDialog::tr(kPrintToFile)) {
+            QPrintDialog::accept();
+            return;
+        }
+        question_ = PrintServer::askPrinters();
+        waited_.start();
+        setPrintEnabled(false);
+        auto* poll = new QTimer(this);
+        poll->setInterval(20);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            const bool answered = question_->answer().has_value();
+            if (!answered && waited_.elapsed() < PrintServer::answerMs())
+                return;
+            poll->deleteLater();
+            question_.reset();
+            setPrintEnabled(true);
+            if (answered && isVisible()) {
+                QPrintDialog::accept();
+                return;
+            }
+            if (!isVisible())
+                return;
+            QMessageBox box(QMessageBox::Warning, windowTitle(),
+                            DialogPresenter::tr("The print system does not answer. Try again in "
+                                                "a moment, or print to a PDF file."),
+                            QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("printServerSilent"));
+            dressAlert(box);
+            box.exec();
+        });
+        poll->start();
+    }
+
+    void reject() override
+    {
+        question_.reset();
+        QPrintDialog::reject();
+    }
+
+private:
+    void setPrintEnabled(bool enabled)
+    {
+        if (auto* box = findChild<QDialogButtonBox*>()) {
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                ok->setEnabled(enabled);
+        }
+    }
+
+    std::shared_ptr<PrintServerQuestion> question_;
+    QElapsedTimer waited_;
+};
+
 } // namespace
 
 void SheetPresenter::askPrinter(QWidget*, QPrinter&, const QString&, int,
@@ -79,13 +157,14 @@ QPrintDialog* DialogPresenter::printDialog() const
 void DialogPresenter::askPrinter(QWidget* window, QPrinter& printer, const QString& title,
                                  int pageCount, std::function<void(bool)> done)
 {
-    auto* dialog = new QPrintDialog(&printer, window);
+    auto* dialog = new ServerCheckingPrintDialog(&printer, window);
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setWindowTitle(title);
     dialog->setAccessibleName(title);
     // The pages are ours to choose from: the document paints only those
-    // asked for. Copies are the print system's.
-    dialog->setOptions(QAbstractPrintDialog::PrintPageRange |
+    // asked for. Copies are the print system's. Printing to a PDF file is
+    // always offered: without it a machine with no printer prints nothing.
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                        QAbstractPrintDialog::PrintCollateCopies |
                        QAbstractPrintDialog::PrintShowPageSize);
     dialog->setMinMax(1, std::max(pageCount, 1));
@@ -160,8 +239,12 @@ void DialogPresenter::showMessage(QWidget* window, const QString& text,
         messageBox_->disconnect(this);
         messageBox_->close();
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, text, text, QMessageBox::NoButton, window);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tovelin"), text,
+                                QMessageBox::NoButton, window);
     box->setObjectName(QStringLiteral("planMessage"));
+    dressAlert(*box);
+    // Heard as its message, as before it had a title of its own.
+    box->setAccessibleName(text);
     box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // OK, Escape and the title bar's close button all end here.

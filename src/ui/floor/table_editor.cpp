@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <QHash>
@@ -41,6 +43,32 @@ struct ShapeChoice
     const char* label;
     const char* code;
 };
+// A guest's line: the whole text is its text (what assistive technologies
+// read and the tooltip shows), but it is drawn cut with "…" to the room the
+// row leaves beside its buttons. A plain label asks for its whole width and
+// pushes the buttons out of view.
+class ElidedLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("1. W…")),
+                QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
 constexpr ShapeChoice kShapes[] = {{QT_TRANSLATE_NOOP("tovelin::TableEditor", "Round"), "round"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Long"), "long"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Square"), "square"},
@@ -214,13 +242,15 @@ void TableEditor::refreshGuests()
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         const QString seatText = QString::number(number);
-        auto* label = new QLabel(g ? QStringLiteral("%1. %2").arg(seatText, g->name)
-                                   : tr("%1. empty").arg(seatText),
-                                 row);
+        auto* label = new ElidedLabel(g ? QStringLiteral("%1. %2").arg(seatText, g->name)
+                                        : tr("%1. empty").arg(seatText),
+                                      row);
         label->setObjectName(QStringLiteral("tableGuestText"));
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleName(g ? tr("Seat %1, %2").arg(seatText, g->name)
                                    : tr("Seat %1, empty").arg(seatText));
+        if (g)
+            label->setToolTip(g->name);
         line->addWidget(label, 1);
         const int rowIndex = at;
         if (g) {

@@ -228,6 +228,13 @@ GuestPanel::GuestPanel(Store& store, QWidget* parent)
                     showMenu(g->id, at);
             });
     connect(list_, &GuestListView::guestsDropped, this, &GuestPanel::unseatDropped);
+    // An import's note tells of that import: the next change or another
+    // event on screen makes it old news. It is set after the import's own
+    // change, so that change keeps it.
+    connect(&store_, &Store::changed, this, [this] {
+        if (!note_.isEmpty())
+            setNote(QString());
+    });
     connect(&store_, &Store::changed, this, &GuestPanel::refresh);
 
     applyLook();
@@ -570,13 +577,21 @@ void GuestPanel::importFile(const QString& path)
     importEvent_ = store_.currentID();
     QThread* thread = QThread::create([path, result] { *result = readGuestFile(path); });
     importThread_ = thread;
+    // A disabled button cannot keep the focus: Qt passes it on, or drops it
+    // when the window is not active yet (the file dialog has just closed),
+    // and then Tab reaches nothing. It comes back once the file is read,
+    // unless the user has put it somewhere meanwhile.
+    const bool hadFocus = window()->focusWidget() == import_;
     import_->setEnabled(false);
+    const QPointer<QWidget> passedTo = window()->focusWidget();
     setCursor(Qt::BusyCursor);
-    connect(thread, &QThread::finished, this, [this, thread, result] {
+    connect(thread, &QThread::finished, this, [this, thread, result, hadFocus, passedTo] {
         thread->wait();
         importThread_ = nullptr;
         thread->deleteLater();
         import_->setEnabled(true);
+        if (hadFocus && window()->focusWidget() == passedTo.data())
+            import_->setFocus(Qt::OtherFocusReason);
         unsetCursor();
         finishImport(*result);
     });

@@ -1,5 +1,6 @@
 #include "ui/shell/about_dialog.h"
 
+#include "ui/common/alert.h"
 #include "ui/shell/support.h"
 
 #include <QDesktopServices>
@@ -117,6 +118,7 @@ void AboutDialog::openFolder()
                                     .arg(*folder_),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("noFileManager"));
+    dressAlert(*box);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -4,7 +4,9 @@
 #include "store/event_file.h"
 #include "store/export_target.h"
 #include "store/store.h"
+#include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/sheet_presenter.h"
+#include "ui/common/alert.h"
 #include "ui/shell/event_picker.h"
 
 #include <QAction>
@@ -28,12 +30,29 @@ std::optional<QString> saveDialog(QWidget* parent, const QString& proposed)
 {
     // Qt's own dialog, as for the other exports: the same everywhere and
     // reachable through accessibility.
-    const QString path =
-        QFileDialog::getSaveFileName(parent, EventFileActions::tr("Export Event"), proposed,
-                                     eventFilter(), nullptr, QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
+    QFileDialog dialog(parent, EventFileActions::tr("Export Event"));
+    dialog.setObjectName(QStringLiteral("exportEventDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(eventFilter());
+    // A bare name gets the suffix before the dialog asks about replacing.
+    dialog.setDefaultSuffix(QLatin1String(EventFile::kExtension));
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().first();
+}
+
+// Import Event lists only "*.tovelin": a bare name saved as it is would be
+// invisible to it. A name with a suffix of its own keeps it, as the save
+// dialog keeps it.
+QString withSuffix(const QString& path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(EventFile::kExtension);
 }
 
 std::optional<QString> openDialog(QWidget* parent)
@@ -55,6 +74,35 @@ bool confirmDialog(QWidget* parent, const Event& event, const QString& fileName)
         EventFileActions::tr("Add the event “%1” from %2 to your plans?").arg(event.name, fileName),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("importEventQuestion"));
+    dressAlert(box);
+    QPushButton* add = box.addButton(EventFileActions::tr("Import"), QMessageBox::AcceptRole);
+    add->setAccessibleName(add->text());
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setAccessibleName(cancel->text().remove(QLatin1Char('&')));
+    box.setDefaultButton(add);
+    box.exec();
+    return box.clickedButton() == add;
+}
+
+// Lines shown in the box itself; the rest is in its details.
+constexpr qsizetype kLinesShown = 12;
+
+bool confirmManyDialog(QWidget* parent, const QStringList& lines, const QStringList& notes)
+{
+    QMessageBox box(QMessageBox::Question, EventFileActions::tr("Import Event"),
+                    lines.size() == 1
+                        ? EventFileActions::tr("Add the event of this file to your plans?")
+                        : EventFileActions::tr("Add the events of these %n files to your plans?",
+                                               nullptr, int(lines.size())),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("importEventsQuestion"));
+    dressAlert(box);
+    QStringList shown = lines.mid(0, kLinesShown);
+    if (lines.size() > kLinesShown)
+        shown.append(EventFileActions::tr("and %n more", nullptr, int(lines.size() - kLinesShown)));
+    box.setInformativeText((shown + notes).join(QLatin1Char('\n')));
+    if (lines.size() > kLinesShown)
+        box.setDetailedText((lines + notes).join(QLatin1Char('\n')));
     QPushButton* add = box.addButton(EventFileActions::tr("Import"), QMessageBox::AcceptRole);
     add->setAccessibleName(add->text());
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -69,6 +117,7 @@ void messageBox(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tovelin"), text, QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("eventFileMessage"));
+    dressAlert(box);
     box.exec();
 }
 
@@ -76,7 +125,8 @@ void messageBox(QWidget* parent, const QString& text)
 
 EventFileActions::EventFileActions(Store& store, QWidget* window, QObject* parent)
     : QObject(parent), store_(store), window_(window), chooseSave_(saveDialog),
-      chooseOpen_(openDialog), pick_(EventPicker::pick), confirm_(confirmDialog), tell_(messageBox)
+      chooseOpen_(openDialog), pick_(EventPicker::pick), confirm_(confirmDialog),
+      confirmMany_(confirmManyDialog), tell_(messageBox)
 {
     export_ = new QAction(tr("Export Event..."), this);
     export_->setObjectName(QStringLiteral("exportEvent"));
@@ -95,7 +145,7 @@ void EventFileActions::updateEnabled()
 
 QString EventFileActions::exportFolder() const
 {
-    return saveFolderAfter(lastFolder_);
+    return sheets_ ? sheets_->exportFolder() : saveFolderAfter(lastFolder_);
 }
 
 void EventFileActions::exportEvent()
@@ -107,9 +157,11 @@ void EventFileActions::exportEvent()
         QDir(exportFolder())
             .filePath(ExportName::fileName(event->name, tr("Event"),
                                            QLatin1String(EventFile::kExtension)));
-    const std::optional<QString> path = chooseSave_ ? chooseSave_(window_, proposed) : std::nullopt;
-    if (!path)
+    const std::optional<QString> chosen =
+        chooseSave_ ? chooseSave_(window_, proposed) : std::nullopt;
+    if (!chosen)
         return;
+    const std::optional<QString> path = withSuffix(*chosen);
     // The export must never take the place of the plans, nor of what is
     // kept beside them.
     if (store_.file() && !checkExportTarget(*path, *store_.file()).allowed()) {
@@ -121,7 +173,11 @@ void EventFileActions::exportEvent()
         tell_(window_, tr("The file could not be saved."));
         return;
     }
-    lastFolder_ = QFileInfo(*path).absolutePath();
+    if (sheets_) {
+        sheets_->exportSaved(*path);
+    } else {
+        lastFolder_ = QFileInfo(*path).absolutePath();
+    }
 }
 
 void EventFileActions::importEvent()
@@ -138,6 +194,59 @@ void EventFileActions::importFrom(const QString& path)
 void EventFileActions::offerImport(const QString& path)
 {
     add(path, true);
+}
+
+void EventFileActions::offerImports(const QStringList& paths, qsizetype notOffered)
+{
+    if (paths.size() == 1 && notOffered == 0) {
+        offerImport(paths.first());
+        return;
+    }
+    // Every file is read before the question, so that it names what each
+    // holds and which cannot be imported at all.
+    struct Ready
+    {
+        QString fileName;
+        QList<Event> events;
+    };
+    QList<Ready> ready;
+    QStringList lines;
+    QStringList notes;
+    for (const QString& path : paths) {
+        const QString fileName = QFileInfo(path).fileName();
+        EventFile::Read read = EventFile::read(path, PlanFiles());
+        if (!read.ok()) {
+            notes.append(EventFile::problem(read.outcome, fileName));
+            continue;
+        }
+        lines.append(
+            read.events.size() == 1
+                ? tr("“%1” from %2").arg(read.events.first().name, fileName)
+                : tr("One of %n events from %1", nullptr, int(read.events.size())).arg(fileName));
+        ready.append({fileName, std::move(read.events)});
+    }
+    if (notOffered > 0)
+        notes.append(
+            notOffered == 1
+                ? tr("1 more file could not be handed over: open it from the File menu.")
+                : tr("%n more files could not be handed over: open them from the File menu.",
+                     nullptr, int(notOffered)));
+    if (ready.isEmpty()) {
+        tell_(window_, notes.join(QLatin1Char('\n')));
+        return;
+    }
+    if (!confirmMany_(window_, lines, notes))
+        return;
+    for (const Ready& file : std::as_const(ready)) {
+        qsizetype index = 0;
+        if (file.events.size() > 1) {
+            const std::optional<qsizetype> picked = pick_(window_, file.events, file.fileName);
+            if (!picked || *picked < 0 || *picked >= file.events.size())
+                continue;
+            index = *picked;
+        }
+        store_.importEvent(file.events.at(index));
+    }
 }
 
 void EventFileActions::add(const QString& path, bool ask)

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace tovelin {
 
+class PlanActionSheets;
 class Store;
 
 class EventFileActions final : public QObject
@@ -35,6 +36,9 @@ public:
     /// Whether to import the one event of a file opened from outside.
     using Confirm = std::function<bool(QWidget*, const Event&, const QString&)>;
     using Tell = std::function<void(QWidget*, const QString&)>;
+    /// Whether to import from several files handed over at once: one line
+    /// per file that can be imported, and notes on those that cannot.
+    using ConfirmMany = std::function<bool(QWidget*, const QStringList&, const QStringList&)>;
 
     EventFileActions(Store& store, QWidget* window, QObject* parent = nullptr);
 
@@ -45,7 +49,11 @@ public:
     void setOpenChooser(OpenChooser f) { chooseOpen_ = std::move(f); }
     void setPicker(Picker f) { pick_ = std::move(f); }
     void setConfirm(Confirm f) { confirm_ = std::move(f); }
+    void setConfirmMany(ConfirmMany f) { confirmMany_ = std::move(f); }
     void setTell(Tell f) { tell_ = std::move(f); }
+    /// Shares the other exports' folder memory and their "Saved" note, so
+    /// that every export of the window opens where the last one went.
+    void setExportSheets(PlanActionSheets* sheets) { sheets_ = sheets; }
 
     /// Writes the selected event to a file the user chooses.
     void exportEvent();
@@ -56,9 +64,16 @@ public:
     /// A file handed to the app from outside (the file manager, the command
     /// line): asks first, then imports as `importFrom` does.
     void offerImport(const QString& path);
+    /// Files handed over together (several on the command line, a second
+    /// start): one question lists every one, with the files that cannot be
+    /// read and the `notOffered` more that could not be handed over, then
+    /// imports them all when accepted (a plans file of several events asks
+    /// which one). A single file is `offerImport`.
+    void offerImports(const QStringList& paths, qsizetype notOffered = 0);
 
     /// Where the save dialog opens: the folder of the last export of this
-    /// run, at first the documents folder (home without one).
+    /// run, whichever document it was, at first the documents folder (home
+    /// without one).
     QString exportFolder() const;
 
 private:
@@ -73,8 +88,10 @@ private:
     OpenChooser chooseOpen_;
     Picker pick_;
     Confirm confirm_;
+    ConfirmMany confirmMany_;
     Tell tell_;
     QString lastFolder_;
+    PlanActionSheets* sheets_ = nullptr;
 };
 
 } // namespace tovelin

@@ -1,6 +1,7 @@
 #include "ui/shell/load_problem_alert.h"
 
 #include "store/store.h"
+#include "ui/common/alert.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,6 +43,7 @@ void LoadProblemAlert::showMessage()
     box_ = new QMessageBox(QMessageBox::Warning, tr("Saved plans"), *problem, QMessageBox::NoButton,
                            window_);
     box_->setObjectName(QStringLiteral("savedPlansMessage"));
+    dressAlert(*box_);
     box_->addButton(tr("OK"), QMessageBox::AcceptRole);
     box_->setAttribute(Qt::WA_DeleteOnClose);
     // OK, Escape and the window's close button all end here.

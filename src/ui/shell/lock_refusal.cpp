@@ -1,4 +1,5 @@
 #include "ui/shell/lock_refusal.h"
+#include "ui/common/alert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@ std::unique_ptr<QMessageBox> LockRefusal::box(const QString& lockFile, QWidget* 
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Tovelin"),
                                              message(), QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("alreadyOpenMessage"));
+    dressAlert(*box);
     box->setInformativeText(details(lockFile));
     QPushButton* open = box->addButton(QApplication::translate("LockRefusal", "Open anyway"),
                                        QMessageBox::DestructiveRole);

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -90,6 +91,19 @@ void NoEventView::paintAccent()
     create_->setIcon(
         QIcon(tintedSymbol(Symbol::plusCircle, palette().color(QPalette::HighlightedText), iconSize,
                            devicePixelRatioF())));
+}
+
+void NoEventView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // "Create an event" is drawn as the default, so Return must press it:
+    // it takes the focus when the window has none to keep (the first start,
+    // or the focus was in the plan that just went). Otherwise the window
+    // would hand it to the first control in Tab order, the toolbar's
+    // Settings.
+    const QWidget* focus = window()->focusWidget();
+    if (!focus || !focus->isVisible())
+        create_->setFocus(Qt::OtherFocusReason);
 }
 
 void NoEventView::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #include "ui/shell/quit_question.h"
 
 #include "store/store.h"
+#include "ui/common/alert.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -36,6 +37,7 @@ bool QuitQuestion::mayClose()
             tr("Your latest changes could not be saved: %1.").arg(store_.saveFailure()->reason()),
             QMessageBox::NoButton, window_);
         box.setObjectName(QStringLiteral("quitQuestion"));
+        dressAlert(box);
         box.setInformativeText(tr("If you quit now, they are lost."));
         QPushButton* retry = box.addButton(tr("Try again"), QMessageBox::AcceptRole);
         retry->setObjectName(QStringLiteral("tryAgain"));

@@ -3,6 +3,7 @@
 #include "model/plan_file.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/alert.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -221,9 +222,10 @@ void RestoreCopyDialog::askToRestore()
         new QMessageBox(QMessageBox::Question, tr("Restore a Copy"),
                         tr("Restore the plans of %1?").arg(title), QMessageBox::NoButton, this);
     confirmation_->setObjectName(QStringLiteral("restoreConfirmation"));
+    dressAlert(*confirmation_);
     confirmation_->setInformativeText(
         tr("The plans in the window are replaced by this copy (%1). The plans as they are now are "
-           "kept as a copy first, and Undo Plan Change takes the restore back.")
+           "kept as a copy first, and “Undo plan change” takes the restore back.")
             .arg(copySummary(*contents_.at(row))));
     QPushButton* yes = confirmation_->addButton(tr("Restore"), QMessageBox::AcceptRole);
     yes->setObjectName(QStringLiteral("confirmRestore"));

@@ -4,6 +4,7 @@
 #include "ui/common/look.h"
 #include "ui/common/window_title.h"
 #include "ui/icons/symbols.h"
+#include "ui/shell/copies_folder_banner.h"
 #include "ui/shell/events_list.h"
 #include "ui/shell/fitting_tool_bar.h"
 #include "ui/shell/load_problem_alert.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/summary_bar.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
@@ -189,6 +191,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     alert_ = new LoadProblemAlert(store_, this);
     alert_->banner()->setParent(central);
     saveProblemBanner_ = new SaveProblemBanner(store_, central);
+    copiesFolderBanner_ = new CopiesFolderBanner(store_, central);
 
     eventsList_ = new EventsList(store_, central);
     eventsList_->setMinimumWidth(kSidebarMinimum);
@@ -248,6 +251,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     column->setSpacing(0);
     column->addWidget(alert_->banner());
     column->addWidget(saveProblemBanner_);
+    column->addWidget(copiesFolderBanner_);
     column->addWidget(sidebarSplit_, 1);
     setCentralWidget(central);
 
@@ -320,7 +324,14 @@ void RootWindow::refresh()
     setWindowTitle(e && !e->name.isEmpty() ? windowTitleText(e->name) : tr("Tovelin"));
     if (e) {
         summaryBar_->setEvent(*e);
+        // "Create an event" or the sample had the focus: it goes on to the
+        // events list, where the new event is selected, rather than to
+        // whatever control comes next once the welcome is hidden.
+        const QWidget* focus = focusWidget();
+        const bool fromWelcome = focus && noEventView_->isAncestorOf(focus);
         detail_->setCurrentWidget(planView_);
+        if (fromWelcome)
+            eventsList_->rows()->setFocus(Qt::OtherFocusReason);
     } else {
         detail_->setCurrentWidget(noEventView_);
     }

@@ -19,6 +19,7 @@ namespace tovelin {
 class EventsList;
 class LoadProblemAlert;
 class NoEventView;
+class CopiesFolderBanner;
 class SaveProblemBanner;
 class Store;
 class SummaryBar;
@@ -78,6 +79,8 @@ public:
     LoadProblemAlert* loadProblemAlert() const { return alert_; }
     /// Shown while the latest changes could not be saved.
     SaveProblemBanner* saveProblemBanner() const { return saveProblemBanner_; }
+    /// Shown while no daily copy of the plans can be kept.
+    CopiesFolderBanner* copiesFolderBanner() const { return copiesFolderBanner_; }
 
     /// Opens the settings sheet (modal to this window).
     void showSettings();
@@ -112,6 +115,7 @@ private:
     QWidget* floorPlan_;
     LoadProblemAlert* alert_;
     SaveProblemBanner* saveProblemBanner_;
+    CopiesFolderBanner* copiesFolderBanner_;
     QPointer<SettingsPanel> settings_;
     bool shownOnce_ = false;
 };

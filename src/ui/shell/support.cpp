@@ -1,4 +1,5 @@
 #include "ui/shell/support.h"
+#include "ui/common/alert.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -122,6 +123,7 @@ void requestFeature(QWidget* parent)
                                     .arg(address()),
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("noMailProgram"));
+    dressAlert(*box);
     // So that the address can be copied into a mail written elsewhere.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,7 +2,9 @@
 
 #include "rules/seat_everyone.h"
 #include "store/store.h"
+#include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_actions.h"
+#include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
 #include "ui/shell/about_dialog.h"
@@ -70,11 +72,19 @@ void TovelinApp::addMenuCommands()
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     eventFiles_ = new EventFileActions(*store_, window_.get(), window_.get());
+    eventFiles_->setExportSheets(&planActions_->sheets());
     file->addActions({eventFiles_->exportAction(), eventFiles_->importAction()});
     file->addSeparator();
     QAction* restore = file->addAction(tr("&Restore a Copy..."), this, [this] {
         auto* dialog = new RestoreCopyDialog(*store_, window_.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // The restore is a change of the plan, and Ctrl+Z must take it
+        // back: the focus goes to the plan, not back to a text field, whose
+        // own undo would take the key.
+        connect(dialog, &QDialog::accepted, this, [this] {
+            if (auto* floor = qobject_cast<FloorPlan*>(window_->floorPlan()))
+                floor->canvas()->setFocus(Qt::OtherFocusReason);
+        });
         dialog->open();
     });
     restore->setObjectName(QStringLiteral("restoreCopy"));
@@ -134,13 +144,12 @@ void TovelinApp::windowShown()
 {
     window_->loadProblemAlert()->showMessage();
     applyStartupSwitches(*store_, options_);
-    // Each file is offered once the window is up to ask over.
+    // The files are offered once the window is up to ask over, in one
+    // question however many there are.
     const QStringList files = options_.eventFiles;
     if (!files.isEmpty()) {
-        QTimer::singleShot(0, eventFiles_, [events = eventFiles_, files] {
-            for (const QString& file : files)
-                events->offerImport(file);
-        });
+        QTimer::singleShot(0, eventFiles_,
+                           [events = eventFiles_, files] { events->offerImports(files); });
     }
 }
 

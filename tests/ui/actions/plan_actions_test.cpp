@@ -397,8 +397,10 @@ TEST_F(PlanToolbar, SeatEveryoneSaysSoAgainWhenNothingChanges)
     EXPECT_EQ(sheets_->messages, QStringList({"Everyone is seated.", "Everyone is seated."}));
 }
 
-// The real message box: its title is the message, its one button "OK".
-TEST_F(PlanToolbar, MessageBoxIsTitledWithTheMessageAndClosesWithOk)
+// The real message box: titled with the program (a title bar cuts a whole
+// message to a few letters), heard as its message, with only a close
+// button in its title bar and one "OK".
+TEST_F(PlanToolbar, MessageBoxIsTitledWithTheProgramAndClosesWithOk)
 {
     TovelinApp& app = start();
     makeEvent("Gala", {tableAt(100, 4)}, guests(5));
@@ -410,8 +412,14 @@ TEST_F(PlanToolbar, MessageBoxIsTitledWithTheMessageAndClosesWithOk)
     ASSERT_NE(box, nullptr);
     const QString text = "1 guest could not be seated: add seats or tables.";
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->windowTitle(), text);
+    EXPECT_EQ(box->windowTitle(), "Tovelin");
+    EXPECT_EQ(box->accessibleName(), text);
     EXPECT_EQ(box->text(), text);
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box->parentWidget(), &app.window());
     ASSERT_EQ(box->buttons().size(), 1);
     EXPECT_EQ(box->buttons().first()->text(), "OK");

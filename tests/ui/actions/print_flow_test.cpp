@@ -10,23 +10,33 @@
 #include "printouts/pdf_reader.h"
 #include "rules/seat_everyone.h"
 #include "store/plans_lock.h"
+#include "ui/actions/background_job.h"
 #include "ui/actions/export_notice.h"
+#include "ui/actions/print_server.h"
 #include "ui/common/show_seats.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace tovelin::testing {
 namespace {
@@ -238,6 +248,163 @@ TEST_F(PrintFlow, PrintingToAFileLeavesThePlansAndTheirLockAlone)
         EXPECT_EQ(QFileInfo::exists(lock), lockThere);
         EXPECT_EQ(readFile(lock), held);
     }
+}
+
+// On a machine with no print server at all the real print dialog still
+// prints: it opens on "Print to File (PDF)" with the name the export would
+// take, and Print writes the document there and tells where.
+TEST_F(PrintFlow, WithoutAnyPrinterTheDialogPrintsToAPdfFile)
+{
+    // No print server answers on a socket that is not there.
+    qputenv("CUPS_SERVER", QFile::encodeName(path("no-cups.sock")));
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty()) << "a print server answered";
+    TovelinApp& app = start();
+    store().loadDemo();
+    DialogPresenter* dialogs = actions().sheets().dialogs();
+    ASSERT_NE(dialogs, nullptr);
+    printEntry(printout("List by table"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs->printDialog() && dialogs->printDialog()->isVisible(), 20000);
+    QPrintDialog* dialog = dialogs->printDialog();
+
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->currentText(), QStringLiteral("Print to File (PDF)"));
+    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_TRUE(fileName->text().endsWith(QStringLiteral("/Sample wedding - List by table.pdf")))
+        << fileName->text().toStdString();
+    const QString target = path(QStringLiteral("printed.pdf"));
+    fileName->setText(target);
+    dialog->accept();
+    finishJob();
+
+    EXPECT_TRUE(sheets_->messages.isEmpty());
+    ASSERT_EQ(dialogs->messageBox(), nullptr) << dialogs->messageBox()->text().toStdString();
+    const PdfFile printed(readFile(target));
+    EXPECT_GE(printed.pageCount(), 1);
+    EXPECT_TRUE(printed.pageText(1).contains(QStringLiteral("Sample wedding: tables")));
+    ASSERT_NE(dialogs->notice(), nullptr);
+    EXPECT_EQ(dialogs->notice()->path(), target);
+    (void)app;
+}
+
+// A print server that stopped answering: it holds its questions as long
+// as the test says. The window never waits for it.
+class SilentPrintServer : public PrintFlow
+{
+protected:
+    void SetUp() override
+    {
+        PrintFlow::SetUp();
+        release_ = std::make_shared<std::atomic<bool>>(false);
+        PrintServer::setPrintersForTests([release = release_] {
+            while (!release->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return QStringList{QStringLiteral("office")};
+        });
+        BackgroundJob::setProgressDelayForTests(0);
+    }
+
+    void TearDown() override
+    {
+        *release_ = true;
+        PrintServer::setPrintersForTests({});
+        PrintServer::setWaitsForTests(8000, 30000);
+        BackgroundJob::setProgressDelayForTests(BackgroundJob::kProgressDelayMs);
+        PrintFlow::TearDown();
+    }
+
+    /// Counts the window's event loop turning while `busy` holds.
+    int ticksWhile(const std::function<bool()>& busy, int limitMs = 20000)
+    {
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(10);
+        QElapsedTimer waited;
+        waited.start();
+        while (busy() && waited.elapsed() < limitMs)
+            QTest::qWait(5);
+        return ticks;
+    }
+
+    std::shared_ptr<std::atomic<bool>> release_;
+};
+
+TEST_F(SilentPrintServer, BeforeTheDialogItIsToldAndNothingWaitsForIt)
+{
+    startScripted();
+    store().loadDemo();
+    const QByteArray plans = readFile(plansFile());
+    PrintServer::setWaitsForTests(400, 400);
+    printTo("printed.pdf");
+    printEntry(printout("List by table"))->trigger();
+    EXPECT_GT(ticksWhile([&] { return actions().job() != nullptr; }), 10);
+    finishJob();
+    EXPECT_TRUE(sheets_->printTitles.isEmpty()) << "no dialog asks a silent server";
+    EXPECT_EQ(sheets_->messages, QStringList{PlanActions::printServerSilentMessage()});
+    EXPECT_FALSE(QFileInfo::exists(path("printed.pdf")));
+    EXPECT_EQ(readFile(plansFile()), plans);
+
+    // Cancel ends the wait at once, long before the server would count as
+    // silent, and says nothing.
+    sheets_->messages.clear();
+    PrintServer::setWaitsForTests(60000, 60000);
+    printEntry(printout("List by table"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(actions().job() && actions().job()->progressDialog(), 5000);
+    QElapsedTimer cancelled;
+    cancelled.start();
+    auto* button = actions().job()->progressDialog()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    finishJob();
+    EXPECT_LT(cancelled.elapsed(), 10000);
+    EXPECT_TRUE(sheets_->printTitles.isEmpty());
+    EXPECT_TRUE(sheets_->messages.isEmpty());
+}
+
+// The printed pages go to a print system that does not take them (here a
+// pipe nobody reads, named as the file to print to): the work gives up
+// after a while, or at once on Cancel, which stays offered, and says so.
+TEST_F(SilentPrintServer, HandingOverThePagesNeverHoldsTheWindowOrItsCancel)
+{
+    startScripted();
+    store().loadDemo();
+    *release_ = true; // the server answered before the dialog
+    const QByteArray plans = readFile(plansFile());
+    const QString pipe = path("nobody reads this");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    printTo(QFileInfo(pipe).fileName());
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "given up");
+        // The message of the round before is read and closed.
+        if (sheets_->dismiss)
+            std::exchange(sheets_->dismiss, nullptr)();
+        sheets_->messages.clear();
+        PrintServer::setWaitsForTests(8000, cancel ? 60000 : 400);
+        printEntry(printout("Replies"))->trigger();
+        if (cancel) {
+            // The printing's own progress, after the preparing's.
+            QTRY_VERIFY_WITH_TIMEOUT(actions().job() && actions().job()->progressDialog() &&
+                                         actions().job()->progressDialog()->labelText().startsWith(
+                                             QStringLiteral("Printing")),
+                                     5000);
+            QProgressDialog* progress = actions().job()->progressDialog();
+            auto* button = progress->findChild<QPushButton*>();
+            ASSERT_NE(button, nullptr);
+            // Past the layout: the pages are counted and on their way.
+            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() && progress->maximum() > 0, 5000);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const int ticks = ticksWhile([&] { return actions().job() != nullptr; });
+        if (!cancel)
+            EXPECT_GT(ticks, 10) << "the window went on while the work waited";
+        finishJob();
+        EXPECT_EQ(sheets_->messages, QStringList{PlanActions::handOverUnansweredMessage()});
+        EXPECT_EQ(readFile(plansFile()), plans);
+    }
+    // The threads that wait on the pipe stay stuck there, as they would on
+    // a stopped server, and hold nothing of the window's.
 }
 
 TEST_F(PrintFlow, FileMenuAndCtrlPOpenTheSameEntries)

@@ -168,6 +168,33 @@ TEST_F(TableEditorTest, GuestButtonsActAtOnceAndOutliveCancel)
     EXPECT_FALSE(savedEvent().guests.at(0).tableID);
 }
 
+// Long names are cut on screen, never the buttons beside them: at the
+// editor's smallest width every Lock and Remove stays whole in view, and
+// the row still says the whole name to assistive technologies.
+TEST_F(TableEditorTest, LongNamesAreCutAndTheirButtonsStayInView)
+{
+    const QString longName = QStringLiteral("Maximiliane Wilhelmine von und zu Hohenzollern-"
+                                            "Sigmaringen-Brandenburg-Ansbach-Bayreuth");
+    store().change([&](Event& e) { e.guests[0].name = longName; });
+    seatAt(0, {0, 1});
+    TableEditor* editor = open(0);
+    ASSERT_TRUE(editor);
+    editor->resize(editor->minimumSize());
+    QTest::qWait(20);
+    ASSERT_EQ(editor->removeButtons().size(), 2);
+    const QRect inside = editor->rect();
+    for (QPushButton* button : editor->removeButtons() + editor->lockButtons()) {
+        const QRect at(button->mapTo(editor, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(inside.contains(at)) << button->accessibleName().toStdString();
+        EXPECT_GE(button->width(), button->minimumSizeHint().width());
+        // Not hidden under the scroll area's edge either.
+        QWidget* viewport = button->parentWidget()->parentWidget()->parentWidget();
+        const QRect inView(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(inView)) << button->accessibleName().toStdString();
+    }
+    EXPECT_EQ(editor->guestRows().first(), QStringLiteral("1. ") + longName);
+}
+
 TEST_F(TableEditorTest, KeyboardOnAGuestButtonKeepsItsPlaceInTheList)
 {
     seatAt(0, {0, 1, 2});
