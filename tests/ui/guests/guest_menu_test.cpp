@@ -459,161 +459,163 @@ TEST_F(GuestImportTest, ASeatedFileSeatsItsGuestsInTheSameOneChange)
 
     store().undo();
     EXPECT_EQ(event(), before);
-    // Chosen from the keyboard, the Import button has the focus; it is
-    // disabled while the file is read, and the focus must come back to it, or
-    // Tab reaches nothing at all.
-    TEST_F(GuestImportTest, TheFocusComesBackToImportOnceTheFileIsRead)
-    {
-        startWith({guest("Ann")});
-        QWidget& window = *panel().window();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        panel().importButton()->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(panel().importButton()->hasFocus());
-        const QString file = writeFile("guests.csv", "name\nBo\n");
-        panel().setFileChooser([&](QWidget*) { return std::optional<QString>(file); });
-        QSignalSpy finished(&panel(), &GuestPanel::importFinished);
-        QTest::keyClick(panel().importButton(), Qt::Key_Space);
-        ASSERT_TRUE(finished.wait(5000));
-        EXPECT_EQ(event().guests.size(), 2);
-        EXPECT_EQ(window.focusWidget(), panel().importButton());
-        EXPECT_TRUE(panel().importButton()->hasFocus());
-    }
+}
 
-    // The note tells of one import: it stays through that import's own change
-    // and goes with the next change, or when another event comes on screen.
-    TEST_F(GuestImportTest, TheNoteGoesWithTheNextChangeOrEvent)
-    {
-        startWith({guest("Ann")});
-        const QString file = writeFile("guests.csv", "name\nBo\n");
-        importThroughTheButton(file);
-        EXPECT_EQ(panel().note(), "Added 1 guest.");
-        store().change([](Event& e) { e.guests[0].meal = QStringLiteral("Fish"); });
-        EXPECT_EQ(panel().note(), "");
-        EXPECT_FALSE(panel().noteLine()->isVisible());
+// Chosen from the keyboard, the Import button has the focus; it is
+// disabled while the file is read, and the focus must come back to it, or
+// Tab reaches nothing at all.
+TEST_F(GuestImportTest, TheFocusComesBackToImportOnceTheFileIsRead)
+{
+    startWith({guest("Ann")});
+    QWidget& window = *panel().window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel().importButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(panel().importButton()->hasFocus());
+    const QString file = writeFile("guests.csv", "name\nBo\n");
+    panel().setFileChooser([&](QWidget*) { return std::optional<QString>(file); });
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    QTest::keyClick(panel().importButton(), Qt::Key_Space);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(event().guests.size(), 2);
+    EXPECT_EQ(window.focusWidget(), panel().importButton());
+    EXPECT_TRUE(panel().importButton()->hasFocus());
+}
 
-        importThroughTheButton(writeFile("more.csv", "name\nCy\n"));
-        EXPECT_EQ(panel().note(), "Added 1 guest.");
-        const QUuid party = event().id;
-        store().addEvent(QStringLiteral("Dinner"));
-        EXPECT_NE(event().id, party);
-        EXPECT_EQ(panel().note(), "");
-    }
+// The note tells of one import: it stays through that import's own change
+// and goes with the next change, or when another event comes on screen.
+TEST_F(GuestImportTest, TheNoteGoesWithTheNextChangeOrEvent)
+{
+    startWith({guest("Ann")});
+    const QString file = writeFile("guests.csv", "name\nBo\n");
+    importThroughTheButton(file);
+    EXPECT_EQ(panel().note(), "Added 1 guest.");
+    store().change([](Event& e) { e.guests[0].meal = QStringLiteral("Fish"); });
+    EXPECT_EQ(panel().note(), "");
+    EXPECT_FALSE(panel().noteLine()->isVisible());
 
-    TEST_F(GuestImportTest, UnreadableFilesGiveTheNoteAndChangeNothing)
-    {
-        startWith({guest("Ann")});
-        const QString files[] = {
-            path("missing.csv"),
-            dir_.path(), // a folder
-            // A byte-order mark decides alone, and these bytes are no UTF-8.
-            writeFile("broken.csv", QByteArray("\xEF\xBB\xBFName\n\xC3\x28\xFF", 10)),
-        };
-        for (const QString& file : files) {
-            const Event before = event();
-            const qsizetype depth = store().undoDepth();
-            importThroughTheButton(file);
-            EXPECT_EQ(panel().note(), "That file could not be read.") << file.toStdString();
-            EXPECT_EQ(event(), before);
-            EXPECT_EQ(store().undoDepth(), depth);
-        }
-    }
+    importThroughTheButton(writeFile("more.csv", "name\nCy\n"));
+    EXPECT_EQ(panel().note(), "Added 1 guest.");
+    const QUuid party = event().id;
+    store().addEvent(QStringLiteral("Dinner"));
+    EXPECT_NE(event().id, party);
+    EXPECT_EQ(panel().note(), "");
+}
 
-    TEST_F(GuestImportTest, ACancelledDialogKeepsTheNote)
-    {
-        startWith({});
-        importThroughTheButton(writeFile("none.csv", "\n\n ,\n"));
-        EXPECT_EQ(panel().note(), "No names were found in that file.");
+TEST_F(GuestImportTest, UnreadableFilesGiveTheNoteAndChangeNothing)
+{
+    startWith({guest("Ann")});
+    const QString files[] = {
+        path("missing.csv"),
+        dir_.path(), // a folder
+        // A byte-order mark decides alone, and these bytes are no UTF-8.
+        writeFile("broken.csv", QByteArray("\xEF\xBB\xBFName\n\xC3\x28\xFF", 10)),
+    };
+    for (const QString& file : files) {
+        const Event before = event();
         const qsizetype depth = store().undoDepth();
-        importThroughTheButton(std::nullopt);
-        EXPECT_EQ(panel().note(), "No names were found in that file.");
+        importThroughTheButton(file);
+        EXPECT_EQ(panel().note(), "That file could not be read.") << file.toStdString();
+        EXPECT_EQ(event(), before);
         EXPECT_EQ(store().undoDepth(), depth);
     }
+}
 
-    TEST_F(GuestImportTest, TheGuestsGoToTheEventTheFileWasChosenFor)
-    {
-        startWith({guest("Ann")});
-        const QUuid party = event().id;
-        store().addEvent(QStringLiteral("Dinner"));
-        const QUuid dinner = event().id;
-        const QString file = writeFile("guests.csv", "name\nBo\nCleo\n");
-        const auto guestsOf = [this](const QUuid& id) {
-            QStringList names;
-            for (const Event& e : store().events()) {
-                if (e.id == id) {
-                    for (const Guest& g : e.guests)
-                        names << g.name;
-                }
+TEST_F(GuestImportTest, ACancelledDialogKeepsTheNote)
+{
+    startWith({});
+    importThroughTheButton(writeFile("none.csv", "\n\n ,\n"));
+    EXPECT_EQ(panel().note(), "No names were found in that file.");
+    const qsizetype depth = store().undoDepth();
+    importThroughTheButton(std::nullopt);
+    EXPECT_EQ(panel().note(), "No names were found in that file.");
+    EXPECT_EQ(store().undoDepth(), depth);
+}
+
+TEST_F(GuestImportTest, TheGuestsGoToTheEventTheFileWasChosenFor)
+{
+    startWith({guest("Ann")});
+    const QUuid party = event().id;
+    store().addEvent(QStringLiteral("Dinner"));
+    const QUuid dinner = event().id;
+    const QString file = writeFile("guests.csv", "name\nBo\nCleo\n");
+    const auto guestsOf = [this](const QUuid& id) {
+        QStringList names;
+        for (const Event& e : store().events()) {
+            if (e.id == id) {
+                for (const Guest& g : e.guests)
+                    names << g.name;
             }
-            return names;
-        };
-
-        // Chosen for Dinner; Party is picked while the file is read.
-        QSignalSpy finished(&panel(), &GuestPanel::importFinished);
-        panel().importFile(file);
-        store().setCurrentID(party);
-        ASSERT_TRUE(finished.wait(5000));
-        EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
-        EXPECT_EQ(guestsOf(party), QStringList({"Ann"}));
-        EXPECT_EQ(store().currentID(), dinner);
-        EXPECT_EQ(panel().note(), "Added 2 guests.");
-
-        // Chosen for Party, which is deleted meanwhile: nobody gets the guests.
-        store().setCurrentID(party);
-        panel().importFile(file);
-        store().deleteEvent(party);
-        ASSERT_TRUE(finished.wait(5000));
-        EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
-        EXPECT_EQ(panel().note(), GuestCSV::importMessage(0, 0));
-    }
-
-    TEST_F(GuestImportTest, TheFileIsReadWithoutHoldingUpTheWindow)
-    {
-        startWith({});
-        QByteArray big = "name,group\n";
-        for (int i = 0; i < 20000; ++i)
-            big += "Guest " + QByteArray::number(i) + ",Family " + QByteArray::number(i / 4) + "\n";
-        const QString file = writeFile("big.csv", big);
-        QSignalSpy finished(&panel(), &GuestPanel::importFinished);
-        panel().importFile(file);
-        // The call returns at once; the plan changes only when the reading is done.
-        EXPECT_TRUE(panel().importBusy());
-        EXPECT_FALSE(panel().importButton()->isEnabled());
-        EXPECT_TRUE(event().guests.isEmpty());
-        ASSERT_TRUE(finished.wait(20000));
-        EXPECT_FALSE(panel().importBusy());
-        EXPECT_TRUE(panel().importButton()->isEnabled());
-        EXPECT_EQ(event().guests.size(), 20000);
-        EXPECT_EQ(panel().note(), "Added 20000 guests.");
-    }
-
-    TEST_F(GuestImportTest, FilesTooLargeOrWithTooManyGuestsAreRefusedWithTheReason)
-    {
-        startWith({guest("Ann")});
-        const QString huge = path("huge.csv");
-        {
-            QFile f(huge);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("name\nBob\n");
-            ASSERT_TRUE(f.resize(GuestPanel::kImportByteLimit + 1)); // sparse: no disk used
         }
-        QByteArray many = "name\n";
-        for (qsizetype i = 0; i <= GuestPanel::kImportGuestLimit; ++i)
-            many += "G" + QByteArray::number(i) + "\n";
-        const std::pair<QString, QString> cases[] = {
-            {huge, "That file is too large to import (more than 64 MB)."},
-            {writeFile("many.csv", many), "That file lists more than 50000 guests; one import can "
-                                          "add at most 50000."},
-        };
-        for (const auto& [file, note] : cases) {
-            const Event before = event();
-            const qsizetype depth = store().undoDepth();
-            importThroughTheButton(file);
-            EXPECT_EQ(panel().note(), note);
-            EXPECT_EQ(event(), before);
-            EXPECT_EQ(store().undoDepth(), depth);
-        }
+        return names;
+    };
+
+    // Chosen for Dinner; Party is picked while the file is read.
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    panel().importFile(file);
+    store().setCurrentID(party);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
+    EXPECT_EQ(guestsOf(party), QStringList({"Ann"}));
+    EXPECT_EQ(store().currentID(), dinner);
+    EXPECT_EQ(panel().note(), "Added 2 guests.");
+
+    // Chosen for Party, which is deleted meanwhile: nobody gets the guests.
+    store().setCurrentID(party);
+    panel().importFile(file);
+    store().deleteEvent(party);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(guestsOf(dinner), QStringList({"Bo", "Cleo"}));
+    EXPECT_EQ(panel().note(), GuestCSV::importMessage(0, 0));
+}
+
+TEST_F(GuestImportTest, TheFileIsReadWithoutHoldingUpTheWindow)
+{
+    startWith({});
+    QByteArray big = "name,group\n";
+    for (int i = 0; i < 20000; ++i)
+        big += "Guest " + QByteArray::number(i) + ",Family " + QByteArray::number(i / 4) + "\n";
+    const QString file = writeFile("big.csv", big);
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    panel().importFile(file);
+    // The call returns at once; the plan changes only when the reading is done.
+    EXPECT_TRUE(panel().importBusy());
+    EXPECT_FALSE(panel().importButton()->isEnabled());
+    EXPECT_TRUE(event().guests.isEmpty());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(panel().importBusy());
+    EXPECT_TRUE(panel().importButton()->isEnabled());
+    EXPECT_EQ(event().guests.size(), 20000);
+    EXPECT_EQ(panel().note(), "Added 20000 guests.");
+}
+
+TEST_F(GuestImportTest, FilesTooLargeOrWithTooManyGuestsAreRefusedWithTheReason)
+{
+    startWith({guest("Ann")});
+    const QString huge = path("huge.csv");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name\nBob\n");
+        ASSERT_TRUE(f.resize(GuestPanel::kImportByteLimit + 1)); // sparse: no disk used
     }
+    QByteArray many = "name\n";
+    for (qsizetype i = 0; i <= GuestPanel::kImportGuestLimit; ++i)
+        many += "G" + QByteArray::number(i) + "\n";
+    const std::pair<QString, QString> cases[] = {
+        {huge, "That file is too large to import (more than 64 MB)."},
+        {writeFile("many.csv", many), "That file lists more than 50000 guests; one import can "
+                                      "add at most 50000."},
+    };
+    for (const auto& [file, note] : cases) {
+        const Event before = event();
+        const qsizetype depth = store().undoDepth();
+        importThroughTheButton(file);
+        EXPECT_EQ(panel().note(), note);
+        EXPECT_EQ(event(), before);
+        EXPECT_EQ(store().undoDepth(), depth);
+    }
+}
 
 } // namespace
 } // namespace tovelin::testing
