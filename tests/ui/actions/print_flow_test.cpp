@@ -397,8 +397,9 @@ TEST_F(SilentPrintServer, HandingOverThePagesNeverHoldsTheWindowOrItsCancel)
             QTest::mouseClick(button, Qt::LeftButton);
         }
         const int ticks = ticksWhile([&] { return actions().job() != nullptr; });
-        if (!cancel)
+        if (!cancel) {
             EXPECT_GT(ticks, 10) << "the window went on while the work waited";
+        }
         finishJob();
         EXPECT_EQ(sheets_->messages, QStringList{PlanActions::handOverUnansweredMessage()});
         EXPECT_EQ(readFile(plansFile()), plans);
