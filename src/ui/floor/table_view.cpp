@@ -151,6 +151,23 @@ const TableView::Layout& TableView::layout() const
     return out;
 }
 
+void TableView::paintHeader(QPainter& p, const Layout& l, double middle, const QColor& tint) const
+{
+    double x = middle + l.nameLeft - l.glyphsWidth;
+    const double headerMiddle = l.headerTop + l.headerHeight / 2;
+    if (clash_) {
+        drawWarningGlyph(p, QRectF(x, headerMiddle - kClashGlyph / 2, kClashGlyph, kClashGlyph),
+                         kRed);
+        x += kClashGlyph + kHeaderGap;
+    }
+    if (table_.isReserved())
+        drawPadlockGlyph(p, QRectF(x, headerMiddle - kLockGlyph / 2, kLockGlyph, kLockGlyph), tint);
+    p.setPen(tint);
+    p.setFont(fonts().font[nameFont]);
+    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - fonts().height[nameFont] / 2),
+                     *l.name);
+}
+
 void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& text) const
 {
     const Fonts& f = fonts();
@@ -180,19 +197,7 @@ void TableView::paint(QPainter& p, QPointF centre, double scale, const QColor& t
         p.drawEllipse(outline.rect);
 
     const double middle = kTableFrame / 2;
-    double x = middle + l.nameLeft - l.glyphsWidth;
-    const double headerMiddle = l.headerTop + l.headerHeight / 2;
-    if (clash_) {
-        drawWarningGlyph(p, QRectF(x, headerMiddle - kClashGlyph / 2, kClashGlyph, kClashGlyph),
-                         kRed);
-        x += kClashGlyph + kHeaderGap;
-    }
-    if (table_.isReserved())
-        drawPadlockGlyph(p, QRectF(x, headerMiddle - kLockGlyph / 2, kLockGlyph, kLockGlyph), tint);
-
-    p.setPen(tint);
-    p.setFont(f.font[nameFont]);
-    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - f.height[nameFont] / 2), *l.name);
+    paintHeader(p, l, middle, tint);
 
     for (qsizetype i = 0; i < l.lines.size(); ++i) {
         const Line& line = l.lines.at(i);
@@ -386,18 +391,7 @@ void TableView::paintSeats(QPainter& p, const Layout& l, const QColor& text) con
         p.drawStaticText(t.at, t.text);
 
     const double middle = ring.table.center().x();
-    double x = middle + l.nameLeft - l.glyphsWidth;
-    const double headerMiddle = l.headerTop + l.headerHeight / 2;
-    if (clash_) {
-        drawWarningGlyph(p, QRectF(x, headerMiddle - kClashGlyph / 2, kClashGlyph, kClashGlyph),
-                         kRed);
-        x += kClashGlyph + kHeaderGap;
-    }
-    if (table_.isReserved())
-        drawPadlockGlyph(p, QRectF(x, headerMiddle - kLockGlyph / 2, kLockGlyph, kLockGlyph), tint);
-    p.setPen(tint);
-    p.setFont(f.font[nameFont]);
-    p.drawStaticText(QPointF(middle + l.nameLeft, headerMiddle - f.height[nameFont] / 2), *l.name);
+    paintHeader(p, l, middle, tint);
     const Line& occupancy = l.lines.first();
     p.setPen(full_ ? green() : text);
     p.setFont(f.font[smallFont]);

@@ -113,6 +113,8 @@ private:
     };
     void layOutSeats(Layout& out) const;
     void paintSeats(QPainter& p, const Layout& l, const QColor& text) const;
+    /// The clash and padlock signs and the table's name, centred on `middle`.
+    void paintHeader(QPainter& p, const Layout& l, double middle, const QColor& tint) const;
     const Layout& layout() const;
 
     SeatTable table_;
