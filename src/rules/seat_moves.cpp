@@ -258,6 +258,13 @@ SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& table
     return out;
 }
 
+SeatMoves dropGuestsOn(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId, qint64 seatNo)
+{
+    if (guestIds.size() == 1 && seatNo > 0)
+        return dropOnChair(e, guestIds.first(), tableId, seatNo);
+    return dropOnTable(e, guestIds, tableId);
+}
+
 SeatMoves dropOnList(Event& e, const QList<QUuid>& guestIds)
 {
     SeatMoves out;

@@ -59,6 +59,12 @@ SeatMoves dropOnChair(Event& e, const QUuid& guestId, const QUuid& tableId, qint
 /// from (at the table, or seated earlier by this drop) stays where they are.
 SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
 
+/// A drop of guests on a table, at chair `seatNo` when the drop landed on
+/// one (0 for the table itself): one guest on a chair takes that chair, as
+/// `dropOnChair`; several guests, or a drop on the table, take neighbouring
+/// free chairs, as `dropOnTable`.
+SeatMoves dropGuestsOn(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId, qint64 seatNo);
+
 /// Takes the guests off their tables, except the locked ones.
 SeatMoves dropOnList(Event& e, const QList<QUuid>& guestIds);
 

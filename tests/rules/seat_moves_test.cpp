@@ -247,6 +247,29 @@ TEST(DropOnTable, leavesGuestsAlreadyThereOnTheirChairs)
     EXPECT_EQ(r.place(g), "A3");
 }
 
+TEST(DropGuestsOn, oneGuestTakesTheChairAndAHouseholdTakesNeighbours)
+{
+    Room r;
+    const QUuid held = r.add(QStringLiteral("Held"), r.a, 3);
+    const QUuid one = r.add(QStringLiteral("One"));
+    // One guest on a taken chair swaps with whoever holds it.
+    EXPECT_EQ(dropGuestsOn(r.e, {one}, r.a, 3).moved, (QList<QUuid>{one, held}));
+    EXPECT_EQ(r.place(one), "A3");
+    EXPECT_EQ(r.place(held), "-");
+    // Two guests dropped on a chair do not fight over it: they take the
+    // first two free neighbours, as a drop on the table does.
+    const QUuid two = r.add(QStringLiteral("Two"));
+    dropGuestsOn(r.e, {held, two}, r.a, 3);
+    EXPECT_EQ(r.place(one), "A3");
+    EXPECT_EQ(r.place(held), "A1");
+    EXPECT_EQ(r.place(two), "A2");
+    // A drop on the table itself, no chair: the lowest free chair.
+    Room t;
+    const QUuid lone = t.add(QStringLiteral("Lone"));
+    dropGuestsOn(t.e, {lone}, t.b, 0);
+    EXPECT_EQ(t.place(lone), "B1");
+}
+
 TEST(DropOnList, unseatsAllButTheLocked)
 {
     Room r;

@@ -961,12 +961,7 @@ bool FloorCanvas::dropGuestsAt(const QList<QUuid>& ids, QPointF planPoint)
     SeatMoves moves;
     QString note;
     store_.change([&](Event& e) {
-        // One guest on a chair takes that chair; a household, or a drop on
-        // the table itself, takes neighbouring free chairs.
-        if (ids.size() == 1 && seat > 0)
-            moves = dropOnChair(e, ids.first(), tableId, seat);
-        else
-            moves = dropOnTable(e, ids, tableId);
+        moves = dropGuestsOn(e, ids, tableId, seat);
         note = moves.message(e);
     });
     Q_EMIT dropNoted(note);
