@@ -235,6 +235,10 @@ void writePair(Writer& w, const Apart& p)
     w.id(p.a);
     w.key("b");
     w.id(p.b);
+    if (!p.strength.isEmpty()) {
+        w.key("strength");
+        w.string(p.strength);
+    }
     w.raw('}');
 }
 
@@ -348,6 +352,16 @@ void writeEvent(Writer& w, const Event& e)
     writeList(w, e.apart, writePair);
     w.key("together");
     writeList(w, e.together, writePair);
+    // Written only when used, so that a plan without them stays byte for
+    // byte what it was.
+    if (!e.nextTo.isEmpty()) {
+        w.key("nextTo");
+        writeList(w, e.nextTo, writePair);
+    }
+    if (!e.ratherApart.isEmpty()) {
+        w.key("ratherApart");
+        writeList(w, e.ratherApart, writePair);
+    }
     w.key("items");
     writeList(w, e.items, writeItem);
     if (e.date) {
@@ -356,6 +370,10 @@ void writeEvent(Writer& w, const Event& e)
     }
     w.key("venue");
     w.string(e.venue);
+    if (e.groupsTogether) {
+        w.key("groupsTogether");
+        w.boolean(*e.groupsTogether);
+    }
     w.raw('}');
 }
 
@@ -1117,6 +1135,8 @@ void readPair(Parser& p, const Where& where, Apart& pair)
             a.read(v);
         } else if (is(key, "b")) {
             b.read(v);
+        } else if (is(key, "strength")) {
+            pair.strength = v.text().value_or(QString());
         } else {
             return false;
         }
@@ -1185,6 +1205,12 @@ void readEvent(Parser& p, const Where& where, Event& e)
             readRecords(p, v, e.apart, where, "keep-apart pair", readPair);
         } else if (is(key, "together")) {
             readRecords(p, v, e.together, where, "sit-together pair", readPair);
+        } else if (is(key, "nextTo")) {
+            readRecords(p, v, e.nextTo, where, "sit-next-to pair", readPair);
+        } else if (is(key, "ratherApart")) {
+            readRecords(p, v, e.ratherApart, where, "rather-not-together pair", readPair);
+        } else if (is(key, "groupsTogether")) {
+            e.groupsTogether = v.boolean();
         } else if (is(key, "items")) {
             readRecords(p, v, e.items, where, "venue item", readItem);
         } else if (is(key, "date")) {

@@ -87,8 +87,9 @@ bool operator==(const Event& a, const Event& b)
 {
     return a.id == b.id && sameText(a.name, b.name) && sameList(a.guests, b.guests) &&
            sameList(a.tables, b.tables) && sameList(a.apart, b.apart) &&
-           sameList(a.together, b.together) && sameList(a.items, b.items) && a.date == b.date &&
-           sameText(a.venue, b.venue);
+           sameList(a.together, b.together) && sameList(a.nextTo, b.nextTo) &&
+           sameList(a.ratherApart, b.ratherApart) && sameList(a.items, b.items) &&
+           a.date == b.date && sameText(a.venue, b.venue) && a.groupsTogether == b.groupsTogether;
 }
 
 bool sameEvents(const QList<Event>& a, const QList<Event>& b)

@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 
 namespace tovelin {
 
@@ -63,15 +64,35 @@ struct SeatTable
     friend bool operator==(const SeatTable& a, const SeatTable& b);
 };
 
-/// An ordered pair of guest ids. Equality and hashing go by (a, b) in
-/// order; rules that treat the pair as unordered check both orders.
+/// An ordered pair of guest ids. Equality goes by (a, b) in order and the
+/// strength; hashing by (a, b) alone. Rules that treat the pair as
+/// unordered check both orders.
 struct Apart
 {
+    Apart() = default;
+    Apart(const QUuid& first, const QUuid& second, QString howMuch = QString())
+        : a(first), b(second), strength(std::move(howMuch))
+    {
+    }
+
     QUuid a = newId();
     QUuid b = newId();
+    /// How much a sit-together pair matters: "must" or "would like". Empty
+    /// (absent from the file) reads as "would like", which is what every
+    /// pair meant before there was a choice; other stored texts are kept as
+    /// they are.
+    QString strength;
 
-    friend bool operator==(const Apart& x, const Apart& y) { return x.a == y.a && x.b == y.b; }
+    bool isMust() const { return strength == QLatin1String("must"); }
+
+    friend bool operator==(const Apart& x, const Apart& y)
+    {
+        return x.a == y.a && x.b == y.b && x.strength == y.strength;
+    }
 };
+
+inline const QString kMustStrength = QStringLiteral("must");
+inline const QString kWouldLikeStrength = QStringLiteral("would like");
 
 size_t qHash(const Apart& pair, size_t seed = 0) noexcept;
 
@@ -96,10 +117,19 @@ struct Event
     QList<SeatTable> tables;
     QList<Apart> apart;
     QList<Apart> together;
+    /// Partners: guests who sit in neighbouring chairs.
+    QList<Apart> nextTo;
+    /// A soft keep-apart: better at different tables, but not a rule.
+    QList<Apart> ratherApart;
     QList<VenueItem> items;
     /// Seconds since 2001-01-01 00:00:00 UTC.
     std::optional<double> date;
     QString venue;
+    /// Whether the guests of one group would like to sit together; absent
+    /// means they would.
+    std::optional<bool> groupsTogether;
+
+    bool keepsGroupsTogether() const { return groupsTogether.value_or(true); }
 
     friend bool operator==(const Event& a, const Event& b);
 };

@@ -193,3 +193,59 @@ qint64 chairAt(const ChairRing& ring, QPointF point)
 }
 
 } // namespace tovelin
+
+namespace tovelin {
+
+namespace {
+
+// Opposite chairs of a long table stand on the two long sides at nearly the
+// same place along the table, facing away from each other.
+bool facing(const ChairRing& ring, qint64 a, qint64 b)
+{
+    const Chair& x = ring.chairs.at(a - 1);
+    const Chair& y = ring.chairs.at(b - 1);
+    const double turned = x.outward.x() * y.outward.x() + x.outward.y() * y.outward.y();
+    return turned < -0.9 && std::abs(x.centre.x() - y.centre.x()) < ring.chairRadius;
+}
+
+} // namespace
+
+bool seatsAdjacent(TableShape shape, qint64 seats, qint64 a, qint64 b)
+{
+    if (seats < 2 || a < 1 || b < 1 || a > seats || b > seats || a == b)
+        return false;
+    const qint64 step = std::abs(a - b);
+    if (step == 1 || step == seats - 1)
+        return true;
+    if (shape != TableShape::longTable)
+        return false;
+    const ChairRing ring = chairRing(shape, seats, QRectF(0, 0, 1000, 1000));
+    return facing(ring, a, b);
+}
+
+QList<qint64> adjacentSeats(TableShape shape, qint64 seats, qint64 seat)
+{
+    QList<qint64> out;
+    if (seats < 2 || seat < 1 || seat > seats)
+        return out;
+    if (shape != TableShape::longTable) {
+        for (qint64 n : {seat - 1, seat + 1}) {
+            const qint64 wrapped = n < 1 ? seats : (n > seats ? 1 : n);
+            if (wrapped != seat && !out.contains(wrapped))
+                out.append(wrapped);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    const ChairRing ring = chairRing(shape, seats, QRectF(0, 0, 1000, 1000));
+    for (qint64 n = 1; n <= seats; ++n) {
+        if (n == seat)
+            continue;
+        const qint64 step = std::abs(n - seat);
+        if (step == 1 || step == seats - 1 || facing(ring, seat, n))
+            out.append(n);
+    }
+    return out;
+}
+
+} // namespace tovelin

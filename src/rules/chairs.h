@@ -51,3 +51,15 @@ ChairRing chairRing(TableShape shape, qint64 seats, const QRectF& frame);
 qint64 chairAt(const ChairRing& ring, QPointF point);
 
 } // namespace tovelin
+
+namespace tovelin {
+
+/// Whether seats `a` and `b` of a table count as next to each other:
+/// neighbouring chairs round the ring on every shape, and on long tables
+/// also the chairs facing each other across the table.
+bool seatsAdjacent(TableShape shape, qint64 seats, qint64 a, qint64 b);
+
+/// The seats next to `seat` by `seatsAdjacent`, in number order.
+QList<qint64> adjacentSeats(TableShape shape, qint64 seats, qint64 seat);
+
+} // namespace tovelin

@@ -130,6 +130,11 @@ void addGuest(Event& e, const QString& name)
 void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
                     const QList<Apart>& together)
 {
+    applyGuestEdit(e, edited, GuestPairs{apart, together, e.nextTo, e.ratherApart});
+}
+
+void applyGuestEdit(Event& e, const Guest& edited, const GuestPairs& pairs)
+{
     qsizetype at = -1;
     for (qsizetype i = 0; i < e.guests.size(); ++i) {
         if (e.guests.at(i).id == edited.id) {
@@ -162,8 +167,10 @@ void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
     known.reserve(e.guests.size());
     for (const Guest& each : std::as_const(e.guests))
         known.insert(each.id);
-    mergePairs(e.apart, apart, edited.id, known);
-    mergePairs(e.together, together, edited.id, known);
+    mergePairs(e.apart, pairs.apart, edited.id, known);
+    mergePairs(e.together, pairs.together, edited.id, known);
+    mergePairs(e.nextTo, pairs.nextTo, edited.id, known);
+    mergePairs(e.ratherApart, pairs.ratherApart, edited.id, known);
 }
 
 void toggleArrived(Event& e, const QUuid& guestId)
@@ -194,6 +201,8 @@ void removeGuest(Event& e, const QUuid& guestId)
     const auto names = [&](const Apart& p) { return p.a == guestId || p.b == guestId; };
     e.apart.removeIf(names);
     e.together.removeIf(names);
+    e.nextTo.removeIf(names);
+    e.ratherApart.removeIf(names);
 }
 
 namespace {

@@ -45,6 +45,16 @@ void addGuest(Event& e, const QString& name);
 void applyGuestEdit(Event& e, const Guest& edited, const QList<Apart>& apart,
                     const QList<Apart>& together);
 
+/// Every pair list that a guest's editor works on.
+struct GuestPairs
+{
+    QList<Apart> apart;
+    QList<Apart> together;
+    QList<Apart> nextTo;
+    QList<Apart> ratherApart;
+};
+void applyGuestEdit(Event& e, const Guest& edited, const GuestPairs& pairs);
+
 /// Marks the guest as arrived, or takes the mark back.
 void toggleArrived(Event& e, const QUuid& guestId);
 

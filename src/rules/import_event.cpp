@@ -127,7 +127,8 @@ Event imported(Event incoming, const QList<Event>& plans)
         }
     }
     if (!guests.isEmpty()) {
-        for (QList<Apart>* pairs : {&incoming.apart, &incoming.together}) {
+        for (QList<Apart>* pairs :
+             {&incoming.apart, &incoming.together, &incoming.nextTo, &incoming.ratherApart}) {
             for (Apart& p : *pairs) {
                 follow(p.a, guests);
                 follow(p.b, guests);

@@ -46,9 +46,9 @@ bool identical(const SeatTable& x, const SeatTable& y)
 
 bool identical(const Apart& x, const Apart& y)
 {
-    const auto& [a1, a2] = x;
-    const auto& [b1, b2] = y;
-    return a1 == b1 && a2 == b2;
+    const auto& [a1, a2, strength1] = x;
+    const auto& [b1, b2, strength2] = y;
+    return a1 == b1 && a2 == b2 && strength1 == strength2;
 }
 
 bool identical(const VenueItem& x, const VenueItem& y)
@@ -68,12 +68,15 @@ template <typename T> bool sharedList(const QList<T>& a, const QList<T>& b)
 /// copied but not changed fail this and are compared element-wise later.
 bool sameEvent(const Event& x, const Event& y)
 {
-    const auto& [id1, name1, guests1, tables1, apart1, together1, items1, date1, venue1] = x;
-    const auto& [id2, name2, guests2, tables2, apart2, together2, items2, date2, venue2] = y;
+    const auto& [id1, name1, guests1, tables1, apart1, together1, nextTo1, rather1, items1, date1,
+                 venue1, groups1] = x;
+    const auto& [id2, name2, guests2, tables2, apart2, together2, nextTo2, rather2, items2, date2,
+                 venue2, groups2] = y;
     return id1 == id2 && name1 == name2 && sharedList(guests1, guests2) &&
            sharedList(tables1, tables2) && sharedList(apart1, apart2) &&
-           sharedList(together1, together2) && sharedList(items1, items2) &&
-           sameBits(date1, date2) && venue1 == venue2;
+           sharedList(together1, together2) && sharedList(nextTo1, nextTo2) &&
+           sharedList(rather1, rather2) && sharedList(items1, items2) && sameBits(date1, date2) &&
+           venue1 == venue2 && groups1 == groups2;
 }
 
 template <typename T, typename Same>
@@ -151,6 +154,8 @@ HistoryStep HistoryStep::between(const QList<Event>& older, const QList<Event>& 
             change.tables = listChange(old.tables, base.tables);
             change.apart = listChange(old.apart, base.apart);
             change.together = listChange(old.together, base.together);
+            change.nextTo = listChange(old.nextTo, base.nextTo);
+            change.ratherApart = listChange(old.ratherApart, base.ratherApart);
             change.items = listChange(old.items, base.items);
             // Holding the lists here would keep whole arrays alive that the
             // changes above describe in a few elements.
@@ -158,6 +163,8 @@ HistoryStep HistoryStep::between(const QList<Event>& older, const QList<Event>& 
             change.event.tables = {};
             change.event.apart = {};
             change.event.together = {};
+            change.event.nextTo = {};
+            change.event.ratherApart = {};
             change.event.items = {};
         }
         step.events_.append(std::move(change));
@@ -182,6 +189,8 @@ QList<Event> HistoryStep::restore(const QList<Event>& newer) const
         e.tables = applyChange(change.tables, base.tables);
         e.apart = applyChange(change.apart, base.apart);
         e.together = applyChange(change.together, base.together);
+        e.nextTo = applyChange(change.nextTo, base.nextTo);
+        e.ratherApart = applyChange(change.ratherApart, base.ratherApart);
         e.items = applyChange(change.items, base.items);
         out.append(std::move(e));
     }

@@ -50,6 +50,8 @@ private:
         ListChange<SeatTable> tables;
         ListChange<Apart> apart;
         ListChange<Apart> together;
+        ListChange<Apart> nextTo;
+        ListChange<Apart> ratherApart;
         ListChange<VenueItem> items;
     };
 

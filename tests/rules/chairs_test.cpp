@@ -130,3 +130,54 @@ TEST(Chairs, aPointFindsTheChairUnderIt)
 
 } // namespace
 } // namespace tovelin
+
+namespace tovelin {
+namespace {
+
+TEST(SeatsAdjacent, neighboursRoundTheRingAndAcrossALongTable)
+{
+    struct Case
+    {
+        TableShape shape;
+        qint64 seats, a, b;
+        bool adjacent;
+    };
+    const Case cases[] = {
+        {TableShape::round, 8, 1, 2, true},
+        {TableShape::round, 8, 8, 1, true},  // round the ring
+        {TableShape::round, 8, 1, 5, false}, // across a round table is not beside
+        {TableShape::square, 8, 2, 3, true}, // round a corner
+        {TableShape::oval, 10, 3, 5, false},
+        {TableShape::round, 1, 1, 1, false},
+        {TableShape::round, 8, 0, 1, false}, // no such chair
+        {TableShape::round, 8, 8, 9, false},
+        {TableShape::longTable, 8, 1, 2, true}, // beside on the top side
+        {TableShape::longTable, 8, 1, 8, true}, // facing across the table
+        {TableShape::longTable, 8, 2, 7, true},
+        {TableShape::longTable, 8, 1, 7, false}, // diagonal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.shape) << " " << c.seats << ": " << c.a << "-" << c.b);
+        EXPECT_EQ(seatsAdjacent(c.shape, c.seats, c.a, c.b), c.adjacent);
+        EXPECT_EQ(seatsAdjacent(c.shape, c.seats, c.b, c.a), c.adjacent);
+    }
+}
+
+TEST(SeatsAdjacent, theListAgreesWithThePairTestOnEveryShape)
+{
+    for (const TableShape shape :
+         {TableShape::round, TableShape::oval, TableShape::square, TableShape::longTable}) {
+        for (qint64 seats : {2, 3, 8, 12, 14}) {
+            for (qint64 s = 1; s <= seats; ++s) {
+                const QList<qint64> near = adjacentSeats(shape, seats, s);
+                for (qint64 o = 1; o <= seats; ++o)
+                    EXPECT_EQ(near.contains(o), seatsAdjacent(shape, seats, s, o))
+                        << int(shape) << " " << seats << " " << s << " " << o;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tovelin

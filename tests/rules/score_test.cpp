@@ -1,0 +1,152 @@
+#include "rules/score.h"
+
+#include "model/plan_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tovelin {
+namespace {
+
+// A small wedding: two round tables of four, and guests placed by hand.
+struct Wedding
+{
+    Event e;
+    SeatTable one, two;
+
+    Wedding()
+    {
+        one.name = QStringLiteral("Table 1");
+        one.seats = 4;
+        two.name = QStringLiteral("Table 2");
+        two.seats = 4;
+        e.tables = {one, two};
+    }
+
+    QUuid guest(const char* name, const char* group = "", const SeatTable* t = nullptr,
+                qint64 seat = 0, Reply reply = Reply::Kind::yes)
+    {
+        Guest g;
+        g.name = QString::fromUtf8(name);
+        g.group = QString::fromUtf8(group);
+        g.rsvp = reply;
+        if (t) {
+            g.tableID = t->id;
+            g.seat = seat;
+        }
+        e.guests.append(g);
+        return g.id;
+    }
+};
+
+TEST(Score, aPlanWithNothingWrongScoresAHundred)
+{
+    Wedding w;
+    const QUuid ann = w.guest("Ann", "Smith", &w.one, 1);
+    const QUuid bob = w.guest("Bob", "Smith", &w.one, 2);
+    w.e.nextTo = {Apart(ann, bob)};
+    w.e.together = {Apart(ann, bob, kMustStrength)};
+    const SeatingScore s = scoreSeating(w.e);
+    EXPECT_TRUE(s.faults.isEmpty());
+    EXPECT_EQ(s.penalty, 0);
+    EXPECT_GT(s.worst, 0);
+    EXPECT_EQ(s.value(), 100);
+    EXPECT_EQ(scoreSeating(Event{}).value(), 100);
+}
+
+TEST(Score, eachFaultIsFoundWithItsGuestsAndWeighed)
+{
+    Wedding w;
+    const QUuid ann = w.guest("Ann", "Smith", &w.one, 1);
+    const QUuid bob = w.guest("Bob", "Smith", &w.two, 1); // household split
+    const QUuid cy = w.guest("Cy", "", &w.one, 3);        // Ann's partner, not beside her
+    const QUuid di = w.guest("Di", "", &w.two, 2);        // knows nobody at table 2
+    const QUuid ed = w.guest("Ed");                       // unseated
+    const QUuid fay = w.guest("Fay", "", nullptr, 0, Reply::Kind::no); // not coming: never counts
+    w.e.nextTo = {Apart(ann, cy), Apart(fay, ann)};
+    w.e.apart = {Apart(ann, cy)}; // at one table
+    w.e.together = {Apart(cy, bob, kMustStrength), Apart(ann, di), Apart(ed, ann)};
+    w.e.ratherApart = {Apart(di, bob)};
+
+    const SeatingScore s = scoreSeating(w.e);
+    const auto guestsOf = [&](ScoreLine line) {
+        QList<QList<QUuid>> out;
+        for (const ScoreFault& f : s.faults) {
+            if (f.line == line)
+                out.append(f.guests);
+        }
+        return out;
+    };
+    EXPECT_EQ(guestsOf(ScoreLine::apartTogether), (QList<QList<QUuid>>{{ann, cy}}));
+    EXPECT_EQ(guestsOf(ScoreLine::partnersApart), (QList<QList<QUuid>>{{ann, cy}}));
+    EXPECT_EQ(guestsOf(ScoreLine::mustApart), (QList<QList<QUuid>>{{cy, bob}}));
+    EXPECT_EQ(guestsOf(ScoreLine::unseated), (QList<QList<QUuid>>{{ed}}));
+    EXPECT_EQ(guestsOf(ScoreLine::householdSplit), (QList<QList<QUuid>>{{ann, bob}}));
+    EXPECT_EQ(guestsOf(ScoreLine::unmetWish), (QList<QList<QUuid>>{{ann, di}, {di, bob}}));
+    // Cy knows Bob (a must pair), Bob knows Cy but not Di; Di knows nobody at
+    // table 2 (the wish joins her to Ann, who sits elsewhere).
+    EXPECT_EQ(guestsOf(ScoreLine::knowsNobody), (QList<QList<QUuid>>{{bob}, {di}}));
+
+    qint64 penalty = 0;
+    for (ScoreLine line : kScoreLines)
+        penalty += scoreWeight(line) * s.count(line);
+    EXPECT_EQ(s.penalty, penalty);
+    EXPECT_LT(s.value(), 100);
+    EXPECT_GT(s.value(), 0);
+}
+
+TEST(Score, groupsCountOnlyWhileTheEventKeepsThemTogether)
+{
+    Wedding w;
+    w.guest("Ann", "Smith", &w.one, 1);
+    w.guest("Bob", "smith ", &w.two, 1); // the same group, written otherwise
+    EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::householdSplit), 1);
+    w.e.groupsTogether = false;
+    EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::householdSplit), 0);
+}
+
+TEST(Score, partnersOnALongTableMaySitOppositeButNotDiagonally)
+{
+    Wedding w;
+    w.e.tables[0].seats = 8;
+    w.e.tables[0].shape = QStringLiteral("long");
+    const QUuid ann = w.guest("Ann", "x", &w.e.tables[0], 1);
+    const QUuid bob = w.guest("Bob", "x", &w.e.tables[0], 8);
+    w.e.nextTo = {Apart(ann, bob)};
+    EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::partnersApart), 0);
+    w.e.guests[1].seat = 7;
+    EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::partnersApart), 1);
+    w.e.guests[1].seat.reset(); // at the table without a chair: not beside anyone
+    EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::partnersApart), 1);
+}
+
+TEST(PairFile, newPairListsAndStrengthsSurviveTheFileAndOldFilesReadAsBefore)
+{
+    Wedding w;
+    const QUuid ann = w.guest("Ann");
+    const QUuid bob = w.guest("Bob");
+    w.e.together = {Apart(ann, bob, kMustStrength), Apart(bob, ann)};
+    w.e.nextTo = {Apart(ann, bob)};
+    w.e.ratherApart = {Apart(bob, ann)};
+    w.e.groupsTogether = false;
+    const QByteArray bytes = *PlanFile::encode({w.e});
+    const PlanFile::Decoded back = PlanFile::decode(bytes);
+    ASSERT_TRUE(back.events) << back.error.toStdString();
+    EXPECT_EQ(back.events->at(0), w.e);
+    EXPECT_TRUE(back.events->at(0).together.at(0).isMust());
+    EXPECT_FALSE(back.events->at(0).together.at(1).isMust());
+    EXPECT_FALSE(back.events->at(0).keepsGroupsTogether());
+
+    // Without the new lists, nothing new is written at all.
+    Event plain = w.e;
+    plain.together = {Apart(ann, bob)};
+    plain.nextTo.clear();
+    plain.ratherApart.clear();
+    plain.groupsTogether.reset();
+    const QByteArray old = *PlanFile::encode({plain});
+    for (const char* key : {"nextTo", "ratherApart", "groupsTogether", "strength"})
+        EXPECT_FALSE(old.contains(key)) << key;
+    EXPECT_TRUE(PlanFile::decode(old).events->at(0).keepsGroupsTogether());
+}
+
+} // namespace
+} // namespace tovelin
