@@ -2,6 +2,7 @@
 
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/plain_container.h"
 #include "ui/common/window_title.h"
 #include "ui/icons/symbols.h"
 #include "ui/shell/copies_folder_banner.h"
@@ -221,6 +222,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
 
     detail_ = new QStackedWidget(central);
     detail_->setObjectName(QStringLiteral("detailArea"));
+    presentAsPlainContainer(detail_);
     detail_->addWidget(noEventView_);
     detail_->addWidget(planView_);
 
