@@ -10,6 +10,7 @@
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/step_texts.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_glyphs.h"
@@ -452,7 +453,7 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
 
     const QUuid id = guest.id;
     auto seatThere = [this, id](const QUuid& tableId, std::optional<qint64> seatNo = {}) {
-        store_.change([&](Event& ev) { seat(ev, id, tableId, seatNo); });
+        changeAnnounced(store_, this, [&](Event& ev) { seat(ev, id, tableId, seatNo); });
     };
     if (entries.size() <= kSeatAtMenuLimit) {
         for (const Entry& entry : std::as_const(entries)) {
