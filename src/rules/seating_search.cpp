@@ -385,6 +385,16 @@ int SeatingState::occupant(int t, qint64 seat) const
     return d_->chairs[size_t(t)][size_t(seat)];
 }
 
+int SeatingState::originalTable(int g) const
+{
+    return d_->origTable[size_t(g)];
+}
+
+qint64 SeatingState::originalSeat(int g) const
+{
+    return d_->origSeat[size_t(g)];
+}
+
 bool SeatingState::claimed(int t, qint64 seat) const
 {
     if (t < 0)
@@ -604,6 +614,28 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
     const qint64 change = local() - before;
     penalty_ += change;
     return change;
+}
+
+bool SeatingState::troubled(int g) const
+{
+    const Data& d = *d_;
+    const size_t gs = size_t(g);
+    if (!counts_[gs])
+        return false;
+    const int t = table_[gs];
+    if (t < 0)
+        return true;
+    const int gi = d.group[gs];
+    if (gi >= 0 && d.groupsCount && d.groupAt[size_t(gi)].size() > 1)
+        return true;
+    if (d.here[size_t(t)] >= 2 && d.knownHere[gs] == 0 && (gi < 0 || d.groupCountAt(gi, t) <= 1))
+        return true;
+    const Costs costs{*this};
+    for (int p : d.pairsOf[gs]) {
+        if (costs.pair(d.pairs[size_t(p)]) > 0)
+            return true;
+    }
+    return false;
 }
 
 qint64 SeatingState::recount() const

@@ -51,6 +51,9 @@ public:
     /// The seat number as the guest holds it; 0 for none. A number that is
     /// out of range or taken by an earlier guest is kept but holds no chair.
     qint64 seat(int g) const { return seat_[size_t(g)]; }
+    /// Where the guest sat in the event the state was made from.
+    int originalTable(int g) const;
+    qint64 originalSeat(int g) const;
     /// Whether the guest sits on chair `seat(g)` of their table.
     bool holdsChair(int g) const { return holds_[size_t(g)] != 0; }
     /// Counted by the score: coming or not replied, first of their id.
@@ -83,6 +86,9 @@ public:
     qint64 relocate(int g, int t, qint64 seat);
 
     qint64 penalty() const { return penalty_; }
+    /// Whether the score finds fault with the guest: unseated, knowing
+    /// nobody at their table, a pair of theirs unmet or their group split.
+    bool troubled(int g) const;
     /// The penalty worked out again from nothing, to check the running sum.
     qint64 recount() const;
 
@@ -130,5 +136,9 @@ struct Budget
 /// someone the guest knows. Leaves the state at the lowest penalty seen.
 void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& budget,
             Random& random);
+
+/// Sends back to their old chairs the guests a search moved for nothing:
+/// each one whose old chair is free and whose return costs nothing.
+void settle(SeatingState& s, const std::vector<quint8>& mayMove);
 
 } // namespace tovelin::search
