@@ -93,6 +93,25 @@ TEST_P(ImproveRules, neverBreaksARuleAndNeverScoresWorse)
 INSTANTIATE_TEST_SUITE_P(Weddings, ImproveRules, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Long enough that the search walks far from its best plan and has to find
+// its way back to it at the end.
+TEST(Improve, aLongRunEndsOnTheBestPlanItFound)
+{
+    for (quint64 seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        WeddingShape shape;
+        shape.messy = seed % 2 == 0;
+        const Event e = randomWedding(seed, shape);
+        ImproveOptions o;
+        o.seconds = 1.0;
+        o.seed = seed;
+        const ImproveResult r = improveSeating(e, o);
+        EXPECT_EQ(brokenRules(e, r.plan), "");
+        EXPECT_EQ(r.penaltyAfter, scoreSeating(r.plan).penalty);
+        EXPECT_LT(r.penaltyAfter, r.penaltyBefore);
+    }
+}
+
 TEST(Improve, aTypicalPartlySeatedWeddingGetsBetter)
 {
     qint64 better = 0;
