@@ -9,6 +9,7 @@
 #include "rules/improve.h"
 #include "rules/score.h"
 #include "rules/seat_everyone.h"
+#include "rules/seat_newcomers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,33 @@ BENCHMARK(improveAfterSeatEveryone)
     ->Args({10000, 2})
     ->Args({10000, 10})
     ->Args({100000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Last-minute changes: a seated wedding where every tenth guest has just
+// been added, unseated.
+void seatNewcomersAfterChanges(benchmark::State& state)
+{
+    Event e = wedding(int(state.range(0)));
+    seatEveryone(e);
+    for (qsizetype i = 0; i < e.guests.size(); i += 10) {
+        e.guests[i].tableID.reset();
+        e.guests[i].seat.reset();
+    }
+    NewcomersResult r;
+    for (auto _ : state) {
+        r = seatNewcomers(e);
+        benchmark::DoNotOptimize(r.leftUnseated);
+    }
+    state.counters["placedOrMoved"] = double(r.moves.size());
+    state.counters["leftUnseated"] = double(r.leftUnseated);
+    state.counters["scoreBefore"] = scoreSeating(e).value();
+    state.counters["scoreAfter"] = scoreSeating(r.plan).value();
+}
+
+BENCHMARK(seatNewcomersAfterChanges)
+    ->Arg(200)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
