@@ -19,6 +19,9 @@ namespace {
 // trying on generated weddings against their exact optimum.
 constexpr double kHot = 4.0;
 constexpr double kCold = 0.4;
+// What a fault beyond the start's count of its line costs the search on
+// top of its weight, when every line is to end no worse than it started.
+constexpr qint64 kBeyondStart = 2;
 // How often the search looks at the clock, the stop flag and the progress.
 constexpr qint64 kCheckEvery = 2048;
 
@@ -59,6 +62,8 @@ public:
     {
         if (movers_.empty() || tables_.empty() || budget.steps <= 0)
             return;
+        keepEveryLine_ = budget.keepEveryLine;
+        most_ = s_.lines();
         best_ = s_.penalty();
         QElapsedTimer clock;
         clock.start();
@@ -234,10 +239,25 @@ private:
             takeBack(trying_.data(), trying_.data() + trying_.size()), trying_.clear();
     }
 
+    // Faults beyond the start's count of their line, weighed.
+    qint64 beyondStart() const
+    {
+        if (!keepEveryLine_)
+            return 0;
+        qint64 sum = 0;
+        for (ScoreLine line : kScoreLines) {
+            const qint64 over = s_.count(line) - most_[size_t(line)];
+            if (over > 0)
+                sum += scoreWeight(line) * over;
+        }
+        return sum;
+    }
+
     void tryOne(double heat)
     {
         trying_.clear();
         change_ = 0;
+        const qint64 overBefore = beyondStart();
         const int g = pickGuest();
         if (!mayLeave(g))
             return;
@@ -247,11 +267,13 @@ private:
             moveOrSwap(g);
         if (trying_.empty())
             return;
-        if (change_ > 0 && random_.unit() >= std::exp(-double(change_) / heat)) {
+        const qint64 over = beyondStart();
+        const qint64 cost = change_ + kBeyondStart * (over - overBefore);
+        if (cost > 0 && random_.unit() >= std::exp(-double(cost) / heat)) {
             takeBack(trying_.data(), trying_.data() + trying_.size());
             return;
         }
-        if (s_.penalty() < best_) {
+        if (s_.penalty() < best_ && over == 0) {
             best_ = s_.penalty();
             walk_.clear();
             walkFromBest_ = true;
@@ -329,13 +351,25 @@ private:
     std::vector<qint64> bestSeat_;
     std::vector<bool> bestChair_;
     size_t walkLimit_ = 0;
+    // The best plan found so far, among those with no line worse than the
+    // start when that is asked for.
     qint64 best_ = 0;
+    bool keepEveryLine_ = false;
+    std::array<qint64, kLineCount> most_{};
 };
 
 } // namespace
 
-void settle(SeatingState& s, const std::vector<quint8>& mayMove)
+void settle(SeatingState& s, const std::vector<quint8>& mayMove,
+            const std::array<qint64, kLineCount>& most)
 {
+    const auto noLineWorse = [&] {
+        for (ScoreLine line : kScoreLines) {
+            if (s.count(line) > most[size_t(line)])
+                return false;
+        }
+        return true;
+    };
     // Twice: a guest's chair may come free only when another has gone back.
     for (int round = 0; round < 2; ++round) {
         for (int g = 0; g < s.guestCount(); ++g) {
@@ -347,7 +381,7 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove)
                 !s.holdsChair(g) || s.claimed(from, fromSeat) || s.occupant(t, seat) >= 0 ||
                 (t != from && (s.occupied(t) >= s.seats(t) || !s.mayJoin(g, t))))
                 continue;
-            if (s.relocate(g, t, seat) > 0)
+            if (s.relocate(g, t, seat) > 0 || !noLineWorse())
                 s.relocate(g, from, fromSeat);
         }
     }
@@ -382,7 +416,11 @@ ImproveResult improveSeating(const Event& e, const ImproveOptions& options)
 
     search::SeatingState state(e);
     const std::vector<quint8> everyone(size_t(state.guestCount()), 1);
+    const std::array<qint64, search::kLineCount> start = state.lines();
     search::Budget budget;
+    // A planner reads the result line by line: no kind of fault may grow,
+    // even where another shrinks by more.
+    budget.keepEveryLine = true;
     const double seconds = std::isfinite(options.seconds) ? std::max(0.0, options.seconds) : 0.0;
     budget.steps = qint64(std::llround(std::min(seconds, 1e6) * kStepsPerSecond));
     budget.wallSeconds = seconds * kClockSlack + 1.0;
@@ -390,7 +428,7 @@ ImproveResult improveSeating(const Event& e, const ImproveOptions& options)
     budget.progress = options.progress;
     search::Random random(options.seed);
     search::anneal(state, everyone, budget, random);
-    search::settle(state, everyone);
+    search::settle(state, everyone, start);
 
     if (state.penalty() >= before.penalty) {
         result.plan = e;

@@ -7,9 +7,11 @@
 // to the size of the event, so a search can try millions of them.
 
 #include "model/records.h"
+#include "rules/score.h"
 
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +33,9 @@ public:
 private:
     quint64 s_[4];
 };
+
+/// How many lines the score has.
+inline constexpr size_t kLineCount = std::size(kScoreLines);
 
 class SeatingState
 {
@@ -89,8 +94,12 @@ public:
     /// Whether the score finds fault with the guest: unseated, knowing
     /// nobody at their table, a pair of theirs unmet or their group split.
     bool troubled(int g) const;
+    /// How many faults of the line, as `SeatingScore::count` gives them.
+    qint64 count(ScoreLine line) const { return lines_[size_t(line)]; }
+    const std::array<qint64, kLineCount>& lines() const { return lines_; }
     /// The penalty worked out again from nothing, to check the running sum.
     qint64 recount() const;
+    std::pair<std::array<qint64, kLineCount>, qint64> recountLines() const;
 
     /// Guests this guest knows: pairs (sit-together, sit-next-to) and group.
     const std::vector<int>& friends(int g) const;
@@ -118,6 +127,7 @@ private:
     std::vector<qint64> occupied_;
     int realTables_ = 0;
     qint64 penalty_ = 0;
+    std::array<qint64, kLineCount> lines_{};
 };
 
 /// How long a search goes on and who may stop it.
@@ -129,6 +139,9 @@ struct Budget
     double wallSeconds = 0;
     std::function<bool()> stopped;
     std::function<void(double)> progress;
+    /// Whether every line of the score must end no worse than it started,
+    /// so that the search never trades one kind of fault for another.
+    bool keepEveryLine = false;
 };
 
 /// Simulated annealing over the guests that `mayMove` marks: moves to free
@@ -138,7 +151,9 @@ void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& b
             Random& random);
 
 /// Sends back to their old chairs the guests a search moved for nothing:
-/// each one whose old chair is free and whose return costs nothing.
-void settle(SeatingState& s, const std::vector<quint8>& mayMove);
+/// each one whose old chair is free and whose return costs nothing, and
+/// makes no line of the score worse than `most`.
+void settle(SeatingState& s, const std::vector<quint8>& mayMove,
+            const std::array<qint64, kLineCount>& most);
 
 } // namespace tovelin::search

@@ -77,7 +77,8 @@ TEST_P(ImproveRules, neverBreaksARuleAndNeverScoresWorse)
         EXPECT_EQ(r.scoreBefore, before.value());
         EXPECT_EQ(r.scoreAfter, after.value());
         EXPECT_LE(after.penalty, before.penalty);
-        EXPECT_LE(after.count(ScoreLine::apartTogether), before.count(ScoreLine::apartTogether));
+        for (ScoreLine line : kScoreLines)
+            EXPECT_LE(after.count(line), before.count(line)) << int(line);
         qint64 moved = 0;
         for (qsizetype i = 0; i < e.guests.size(); ++i) {
             moved += e.guests[i].tableID != r.plan.guests[i].tableID ||
@@ -270,7 +271,11 @@ TEST(SeatingState, runningPenaltyAgreesWithTheScoreOnRandomPlans)
                 s.relocate(g, t, seat);
             }
             ASSERT_EQ(s.penalty(), s.recount()) << "step " << step;
-            ASSERT_EQ(s.penalty(), scoreSeating(s.toEvent(e)).penalty) << "step " << step;
+            const SeatingScore score = scoreSeating(s.toEvent(e));
+            ASSERT_EQ(s.penalty(), score.penalty) << "step " << step;
+            for (ScoreLine line : kScoreLines)
+                ASSERT_EQ(s.count(line), score.count(line))
+                    << "step " << step << " line " << int(line);
         }
     }
 }
