@@ -33,6 +33,10 @@ the table-level program is exact for the score. To be sure, the script
 seats the program's solution chair by chair that way and scores the
 result, which must equal the program's objective.
 
+"Improve seating" lets no line of the score end worse than Seat everyone
+left it, so where the optimum trades one kind of fault for another ours
+may stay a little behind it.
+
 The score of every plan, ours and the optimum's, is worked out by this
 script in the way of the program's `scoreSeating`, and checked against the
 score `tovelin-cli improve` prints for the same plan.
