@@ -533,6 +533,17 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform> %n davon waren fest gesetzt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moved 1 guest; score %1 → %2</source>
+        <translation>1 Gast umgesetzt; Bewertung %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n guests; score %1 → %2</source>
+        <translation>
+            <numerusform>%n Gast umgesetzt; Bewertung %1 → %2</numerusform>
+            <numerusform>%n Gäste umgesetzt; Bewertung %1 → %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

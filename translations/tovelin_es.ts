@@ -533,6 +533,17 @@ Do you want to replace it?</source>
             <numerusform> %n de ellos estaban fijados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moved 1 guest; score %1 → %2</source>
+        <translation>1 invitado cambiado de sitio; puntuación %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n guests; score %1 → %2</source>
+        <translation>
+            <numerusform>%n invitado cambiado de sitio; puntuación %1 → %2</numerusform>
+            <numerusform>%n invitados cambiados de sitio; puntuación %1 → %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

@@ -533,6 +533,17 @@ Voulez-vous le remplacer ?</translation>
             <numerusform> %n d’entre eux étaient verrouillés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moved 1 guest; score %1 → %2</source>
+        <translation>1 invité déplacé ; note %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n guests; score %1 → %2</source>
+        <translation>
+            <numerusform>%n invité déplacé ; note %1 → %2</numerusform>
+            <numerusform>%n invités déplacés ; note %1 → %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

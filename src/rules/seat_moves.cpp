@@ -1,9 +1,11 @@
 #include "rules/seat_moves.h"
 
+#include "rules/chairs.h"
 #include "rules/pairs.h"
 #include "rules/seating.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -79,6 +81,87 @@ QList<qint64> chairsFor(const QList<qint64>& free, qint64 seats, qsizetype count
             return run;
     }
     return free.mid(0, count);
+}
+
+// For each guest of a drop (by position in `coming`), the others of the
+// drop who are their partners.
+QList<QList<qsizetype>> partnersAmong(const Event& e, const QList<qsizetype>& coming)
+{
+    QHash<QUuid, qsizetype> position;
+    for (qsizetype k = 0; k < coming.size(); ++k)
+        position.insert(e.guests.at(coming.at(k)).id, k);
+    QList<QList<qsizetype>> links(coming.size());
+    for (const Apart& p : e.nextTo) {
+        const auto a = position.constFind(p.a);
+        const auto b = position.constFind(p.b);
+        if (a == position.cend() || b == position.cend() || *a == *b)
+            continue;
+        links[*a].append(*b);
+        links[*b].append(*a);
+    }
+    return links;
+}
+
+// The order in which the guests of a drop take their chairs: as asked, but
+// each followed by their partners, so that a couple takes two chairs in a
+// row.
+QList<qsizetype> partnersInARow(const QList<QList<qsizetype>>& links)
+{
+    QList<qsizetype> order;
+    QList<bool> placed(links.size(), false);
+    for (qsizetype k = 0; k < links.size(); ++k) {
+        qsizetype next = k;
+        while (next >= 0 && !placed[next]) {
+            placed[next] = true;
+            order.append(next);
+            const QList<qsizetype>& partners = links.at(next);
+            const auto waiting = std::find_if(partners.cbegin(), partners.cend(),
+                                              [&](qsizetype p) { return !placed[p]; });
+            next = waiting == partners.cend() ? -1 : *waiting;
+        }
+    }
+    return order;
+}
+
+// Chairs one by one in `order` where no run of free neighbours takes the
+// whole drop: a guest whose partner sits already takes a free chair beside
+// them, one whose partner comes next a free chair with a free one beside
+// it, and everyone else the lowest free chair.
+QList<qint64> chairsForPartners(const QList<qint64>& free, const SeatTable& t,
+                                const QList<QList<qsizetype>>& links, const QList<qsizetype>& order)
+{
+    const TableShape shape = shapeOf(t.effectiveShape());
+    QList<qint64> left = free;
+    QList<qint64> chairOf(links.size(), 0);
+    const auto freeBeside = [&](qint64 chair) {
+        for (qint64 n : adjacentSeats(shape, t.seats, chair)) {
+            if (left.contains(n))
+                return n;
+        }
+        return qint64(0);
+    };
+    for (qsizetype k : order) {
+        if (left.isEmpty())
+            break;
+        qint64 chair = 0;
+        bool partnerComing = false;
+        for (qsizetype p : links.at(k)) {
+            if (chairOf.at(p) != 0 && chair == 0)
+                chair = freeBeside(chairOf.at(p));
+            partnerComing = partnerComing || chairOf.at(p) == 0;
+        }
+        if (chair == 0 && partnerComing) {
+            const auto paired = std::find_if(left.cbegin(), left.cend(),
+                                             [&](qint64 c) { return freeBeside(c) != 0; });
+            if (paired != left.cend())
+                chair = *paired;
+        }
+        if (chair == 0)
+            chair = left.first();
+        left.removeOne(chair);
+        chairOf[k] = chair;
+    }
+    return chairOf;
 }
 
 } // namespace
@@ -248,7 +331,21 @@ SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& table
         atTable.insert(id);
     }
 
-    const QList<qint64> chairs = chairsFor(chairsLeft, t->seats, coming.size());
+    const QList<QList<qsizetype>> links = partnersAmong(e, coming);
+    const QList<qsizetype> order = partnersInARow(links);
+    const QList<qint64> run = chairsFor(chairsLeft, t->seats, coming.size());
+    QList<qint64> chairs(coming.size(), 0);
+    bool partnersBeside = true;
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        chairs[order.at(k)] = run.at(k);
+        for (qsizetype p : links.at(order.at(k))) {
+            if (chairs.at(p) != 0 &&
+                !seatsAdjacent(shapeOf(t->effectiveShape()), t->seats, chairs.at(p), run.at(k)))
+                partnersBeside = false;
+        }
+    }
+    if (!partnersBeside)
+        chairs = chairsForPartners(chairsLeft, *t, links, order);
     for (qsizetype k = 0; k < coming.size(); ++k) {
         Guest& g = e.guests[coming.at(k)];
         g.tableID = tableId;

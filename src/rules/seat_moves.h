@@ -54,9 +54,10 @@ SeatMoves dropOnChair(Event& e, const QUuid& guestId, const QUuid& tableId, qint
 
 /// Seats the guests at the table, in neighbouring free chairs where a run of
 /// them is free (a group stays together), otherwise in the lowest free
-/// ones. Guests already at the table stay on their chairs; a locked guest
-/// is not moved; a guest who would sit with someone they are kept apart
-/// from (at the table, or seated earlier by this drop) stays where they are.
+/// ones. Partners among them sit side by side wherever the free chairs
+/// allow it, even when that breaks up the run. Guests already at the table stay on their chairs; a
+/// locked guest is not moved; a guest who would sit with someone they are kept apart from (at the
+/// table, or seated earlier by this drop) stays where they are.
 SeatMoves dropOnTable(Event& e, const QList<QUuid>& guestIds, const QUuid& tableId);
 
 /// A drop of guests on a table, at chair `seatNo` when the drop landed on

@@ -94,10 +94,18 @@ private:
 
     void consider(const std::vector<std::tuple<int, int, qint64>>& moves, int n, int p, bool beside)
     {
+        std::vector<std::pair<int, qint64>> before;
+        for (const auto& [g, t, seat] : moves) {
+            if (t >= 0)
+                before.emplace_back(t, s_.occupied(t));
+        }
         Trial trial(s_);
         for (const auto& [g, t, seat] : moves)
             trial.move(g, t, seat);
-        const bool ok = satisfied(n, p, beside);
+        bool ok = satisfied(n, p, beside);
+        // No table may end with more guests than seats (or than it had).
+        for (const auto& [t, had] : before)
+            ok = ok && (s_.occupied(t) <= s_.seats(t) || s_.occupied(t) <= had);
         const qint64 change = trial.change();
         trial.undo();
         if (ok && change < 0 && (!best_ || change < best_->change))

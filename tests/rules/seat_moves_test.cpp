@@ -1,5 +1,6 @@
 #include "rules/seat_moves.h"
 
+#include "rules/chairs.h"
 #include "rules/seating.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,55 @@ TEST(DropOnTable, seatsAHouseholdInNeighbouringChairs)
     // No two free neighbours (2 and 4 are free): the lowest free ones.
     EXPECT_EQ(two.place(u), "A2");
     EXPECT_EQ(two.place(v), "A4");
+}
+
+// Partners among the dropped guests, on tables where the plain order would
+// part them.
+TEST(DropOnTable, seatsPartnersInNeighbouringChairsWhenThereIsRoom)
+{
+    struct Case
+    {
+        const char* name;
+        const char* shape;
+        qint64 seats;
+        QList<qint64> taken;
+        bool beside;
+    };
+    const Case cases[] = {
+        // A run of three: P, Q, S in a row would put S beside nobody but Q.
+        {"run", "round", 6, {}, true},
+        // No run of three; 4 and 5 are free side by side.
+        {"gapsOnARound", "round", 8, {2, 3, 6, 7, 8}, true},
+        // 1, 3 and 6 free: only 3 and 6, facing each other across a long
+        // table, count as side by side.
+        {"acrossALongTable", "long", 8, {2, 4, 5, 7, 8}, true},
+        // 1, 3 and 5 free: no two side by side.
+        {"noRoom", "round", 6, {2, 4, 6}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Room r;
+        r.e.tables[0].seats = c.seats;
+        r.e.tables[0].shape = QString::fromLatin1(c.shape);
+        for (qint64 n : c.taken)
+            r.add(QStringLiteral("sitting"), r.a, n);
+        const QUuid p = r.add(QStringLiteral("P"));
+        const QUuid q = r.add(QStringLiteral("Q"));
+        const QUuid s = r.add(QStringLiteral("S"));
+        r.e.nextTo = {Apart(s, p)};
+        const SeatMoves m = dropOnTable(r.e, {p, q, s}, r.a);
+        const qint64 free = c.seats - c.taken.size();
+        EXPECT_EQ(m.moved.size(), std::min<qint64>(3, free));
+        EXPECT_EQ(seatsAdjacent(shapeOf(r.e.tables[0].effectiveShape()), c.seats, *r.guest(p).seat,
+                                *r.guest(s).seat),
+                  c.beside);
+        QSet<qint64> held;
+        for (const Guest& g : r.e.guests) {
+            if (g.seat)
+                held.insert(*g.seat);
+        }
+        EXPECT_EQ(held.size(), c.taken.size() + m.moved.size());
+    }
 }
 
 TEST(DropOnTable, seatsWhatFitsAndSaysWhyTheRestStayed)
