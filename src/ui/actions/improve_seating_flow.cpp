@@ -1,6 +1,7 @@
 #include "ui/actions/improve_seating_flow.h"
 
 #include "rules/improve.h"
+#include "rules/improve_message.h"
 #include "store/store.h"
 #include "ui/actions/background_job.h"
 #include "ui/actions/improve_seating_dialog.h"
@@ -131,20 +132,13 @@ void ImproveSeatingFlow::ended()
     } else {
         const Event better = result.plan;
         store_.change([&better](Event& e) { e.guests = better.guests; });
-        message = improvedMessage(result.moved, result.scoreBefore, result.scoreAfter);
+        message = improveMessage(result.moved, result.scoreBefore, result.scoreAfter);
         canSearchOn = true;
     }
     updateEnabled();
     if (dialog_)
         dialog_->showOutcome(message, canSearchOn && action_->isEnabled());
     Q_EMIT finished();
-}
-
-QString ImproveSeatingFlow::improvedMessage(qint64 moved, int scoreBefore, int scoreAfter)
-{
-    const QString text = moved == 1 ? tr("Moved 1 guest; score %1 → %2")
-                                    : tr("Moved %n guests; score %1 → %2", nullptr, int(moved));
-    return text.arg(scoreBefore).arg(scoreAfter);
 }
 
 QString ImproveSeatingFlow::noBetterMessage(int score)

@@ -59,7 +59,6 @@ public:
     /// The times of a first search and of "Search Longer" (tests).
     void setSeconds(double first, double longer);
 
-    static QString improvedMessage(qint64 moved, int scoreBefore, int scoreAfter);
     static QString noBetterMessage(int score);
     static QString editedMeanwhileMessage();
     static QString otherEventMessage();

@@ -5,6 +5,7 @@
 
 #include "actions_fixture.h"
 
+#include "rules/improve_message.h"
 #include "rules/score.h"
 #include "ui/actions/improve_seating_dialog.h"
 #include "ui/actions/improve_seating_flow.h"
@@ -164,8 +165,7 @@ TEST_F(ImproveSeating, TheBetterPlanIsOneUndoableStepAndTheMessageSaysWhatChange
     const int scoreBefore = scoreSeating(before).value();
     const int scoreAfter = scoreSeating(after).value();
     EXPECT_GT(scoreAfter, scoreBefore);
-    EXPECT_EQ(outcome(), ImproveSeatingFlow::improvedMessage(guestsMoved(before, after),
-                                                             scoreBefore, scoreAfter));
+    EXPECT_EQ(outcome(), improveMessage(guestsMoved(before, after), scoreBefore, scoreAfter));
     EXPECT_TRUE(outcome().startsWith("Moved ")) << outcome().toStdString();
     EXPECT_TRUE(flow().action()->isEnabled());
     EXPECT_TRUE(flow().dialog()->searchLongerButton()->isVisible());
@@ -177,10 +177,11 @@ TEST_F(ImproveSeating, TheBetterPlanIsOneUndoableStepAndTheMessageSaysWhatChange
     EXPECT_EQ(*store().current(), after);
 }
 
-TEST_F(ImproveSeating, MessagesCountTheGuestsInTheirOwnForm)
+// English has no translation file to choose the plural from.
+TEST_F(ImproveSeating, TheMessageCountsGuestsInEnglishAsWell)
 {
-    EXPECT_EQ(ImproveSeatingFlow::improvedMessage(12, 71, 94), "Moved 12 guests; score 71 → 94");
-    EXPECT_EQ(ImproveSeatingFlow::improvedMessage(1, 90, 92), "Moved 1 guest; score 90 → 92");
+    EXPECT_EQ(improveMessage(12, 71, 94), "Moved 12 guests; score 71 → 94");
+    EXPECT_EQ(improveMessage(1, 90, 92), "Moved 1 guest; score 90 → 92");
 }
 
 // A plan with nothing to better stays as it is, with no step to undo.
@@ -251,9 +252,9 @@ TEST_P(ImproveStop, KeepsTheBestPlanFoundSoFar)
     EXPECT_TRUE(dialog->closeButton()->isVisible());
     EXPECT_FALSE(outcome().isEmpty());
     if (after != before) {
-        EXPECT_EQ(outcome(), ImproveSeatingFlow::improvedMessage(guestsMoved(before, after),
-                                                                 scoreSeating(before).value(),
-                                                                 scoreSeating(after).value()));
+        EXPECT_EQ(outcome(),
+                  improveMessage(guestsMoved(before, after), scoreSeating(before).value(),
+                                 scoreSeating(after).value()));
     }
 }
 
