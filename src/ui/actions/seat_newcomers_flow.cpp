@@ -3,6 +3,7 @@
 #include "rules/seat_everyone_message.h"
 #include "rules/seat_newcomers.h"
 #include "store/store.h"
+#include "ui/actions/background_job.h"
 #include "ui/actions/newcomers_report.h"
 #include "ui/actions/plan_action_state.h"
 
@@ -24,25 +25,57 @@ SeatNewcomersFlow::SeatNewcomersFlow(Store& store, QWidget& window, PlanActionSt
     updateEnabled();
 }
 
+SeatNewcomersFlow::~SeatNewcomersFlow()
+{
+    // Cancels and waits for seating still under way; its outcome has
+    // nowhere to go any more.
+    delete job_;
+    job_ = nullptr;
+}
+
 void SeatNewcomersFlow::updateEnabled()
 {
-    action_->setEnabled(store_.currentID().has_value() && store_.current().has_value());
+    action_->setEnabled(!job_ && store_.currentID().has_value() && store_.current().has_value());
 }
 
 void SeatNewcomersFlow::run()
 {
-    if (!store_.current())
+    const auto e = store_.current();
+    if (job_ || !e)
         return;
-    NewcomersResult result;
-    store_.change([&result](Event& e) {
-        result = seatNewcomers(e);
-        e.guests = result.plan.guests;
-    });
+    // Tens of thousands of guests take a noticeable moment: the seating is
+    // worked out on a copy, off the window's thread, and goes into the plan
+    // only if the plan is still the one it was worked out for.
+    auto result = std::make_shared<NewcomersResult>();
+    job_ = new BackgroundJob(
+        &window_, tr("Seating newcomers…"),
+        [event = *e, result](JobProgress&) { *result = seatNewcomers(event); },
+        [this, from = *e, result](bool cancelled) {
+            job_->deleteLater();
+            job_ = nullptr;
+            updateEnabled();
+            if (!cancelled)
+                ended(from, *result);
+            Q_EMIT finished();
+        },
+        this);
+    updateEnabled();
+}
+
+void SeatNewcomersFlow::ended(const Event& from, const NewcomersResult& result)
+{
+    const auto now = store_.current();
+    if (!now || store_.currentID() != from.id || !(*now == from)) {
+        state_.setMessage(changedMeanwhileMessage());
+        return;
+    }
     const qint64 left = result.leftUnseated;
     if (result.moves.isEmpty()) {
         state_.setMessage(left > 0 ? seatEveryoneMessage(left) : nobodyToSeatMessage());
         return;
     }
+    const QList<Guest> seated = result.plan.guests;
+    store_.change([&seated](Event& e) { e.guests = seated; });
     QSet<QUuid> moved;
     for (const GuestMove& m : result.moves)
         moved.insert(m.guest);
@@ -85,6 +118,12 @@ QStringList SeatNewcomersFlow::moveLines(const Event& after, const QList<GuestMo
             lines.append(tr("%1 → %2").arg(names.value(m.guest), to));
     }
     return lines;
+}
+
+QString SeatNewcomersFlow::changedMeanwhileMessage()
+{
+    return tr("The plan was changed while the newcomers were being seated, so nobody was "
+              "seated. Try again.");
 }
 
 QString SeatNewcomersFlow::nobodyToSeatMessage()

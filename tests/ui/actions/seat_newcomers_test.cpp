@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -25,6 +26,16 @@ class SeatNewcomers : public ActionsTest
 {
 protected:
     SeatNewcomersFlow& flow() const { return actions().seatNewcomers(); }
+
+    /// Chooses the menu entry and waits until the seating it started has
+    /// been put into the plan and told.
+    void seatNewcomers()
+    {
+        QSignalSpy ended(&flow(), &SeatNewcomersFlow::finished);
+        flow().action()->trigger();
+        ASSERT_TRUE(ended.wait(60000)) << "the seating did not end";
+        settle();
+    }
 
     static Guest guest(const QString& name, const std::optional<QUuid>& table = std::nullopt,
                        std::optional<qint64> seat = std::nullopt)
@@ -85,8 +96,7 @@ TEST_F(SeatNewcomers, ListsWhoWasSeatedAsOneUndoableStep)
     const Event before = *store().current();
     const qsizetype depth = store().undoDepth();
 
-    flow().action()->trigger();
-    settle();
+    seatNewcomers();
 
     const Event after = *store().current();
     EXPECT_EQ(store().undoDepth(), depth + 1);
@@ -125,8 +135,7 @@ TEST_F(SeatNewcomers, SaysFromWhereAGuestWasMovedAndWhoIsStillWithoutASeat)
     store().change([&](Event& e) { e.nextTo.append(Apart(ada.id, bob.id)); });
     const Event before = *store().current();
 
-    flow().action()->trigger();
-    settle();
+    seatNewcomers();
 
     const Event after = *store().current();
     NewcomersReport* report = flow().report();
@@ -144,6 +153,31 @@ TEST_F(SeatNewcomers, SaysFromWhereAGuestWasMovedAndWhoIsStillWithoutASeat)
     // Four chairs for six guests: two are left, and the list says so.
     EXPECT_TRUE(report->leftNote()->isVisible());
     EXPECT_EQ(report->leftNote()->text(), "2 guests could not be seated: add seats or tables.");
+}
+
+// The seating is worked out off the window's thread; a plan changed before
+// it comes back keeps the change, and nothing is seated over it.
+TEST_F(SeatNewcomers, APlanChangedMeanwhileIsLeftAsItIs)
+{
+    startScripted();
+    const SeatTable one = table("Table 1", 100, 4);
+    makeEvent("Gala", {one}, {guest("Bob Smith", one.id, 1), guest("Ada Lovelace")});
+    QSignalSpy ended(&flow(), &SeatNewcomersFlow::finished);
+
+    flow().action()->trigger();
+    EXPECT_FALSE(flow().action()->isEnabled());
+    // Before the window hears back from the seating.
+    store().change([](Event& e) { e.guests[1].name = QStringLiteral("Ada King"); });
+    const Event changed = *store().current();
+    const qsizetype depth = store().undoDepth();
+    ASSERT_TRUE(ended.wait(60000));
+    settle();
+
+    EXPECT_EQ(*store().current(), changed);
+    EXPECT_EQ(store().undoDepth(), depth);
+    EXPECT_EQ(flow().report(), nullptr);
+    EXPECT_EQ(sheets_->messages, QStringList{SeatNewcomersFlow::changedMeanwhileMessage()});
+    EXPECT_TRUE(flow().action()->isEnabled());
 }
 
 struct LineCase
@@ -234,8 +268,7 @@ TEST_P(NewcomersQuiet, SaysSoInAPlainMessage)
     const Event before = *store().current();
     const qsizetype depth = store().undoDepth();
 
-    flow().action()->trigger();
-    settle();
+    seatNewcomers();
 
     EXPECT_EQ(*store().current(), before);
     EXPECT_EQ(store().undoDepth(), depth);
@@ -266,8 +299,7 @@ TEST_F(SeatNewcomers, PrintsPlaceCardsForTheListedGuestsOnly)
         return true;
     };
 
-    flow().action()->trigger();
-    settle();
+    seatNewcomers();
     NewcomersReport* report = flow().report();
     ASSERT_NE(report, nullptr);
     QTest::mouseClick(report->printButton(), Qt::LeftButton);
@@ -294,8 +326,7 @@ TEST_F(SeatNewcomers, EveryControlOfTheListHasAnAccessibleName)
     startScripted();
     const SeatTable one = table("Table 1", 100, 1);
     makeEvent("Gala", {one}, {guest("Ada Lovelace"), guest("Cy Young")});
-    flow().action()->trigger();
-    settle();
+    seatNewcomers();
     NewcomersReport* report = flow().report();
     ASSERT_NE(report, nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{report, report->list(), report->printButton(),
