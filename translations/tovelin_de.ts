@@ -1684,6 +1684,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
         <translation>Alle, die kommen, haben schon einen Platz: Es gibt niemanden neu zu setzen.</translation>
     </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Neue Gäste werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>Der Plan wurde geändert, während die neuen Gäste gesetzt wurden, daher wurde niemand gesetzt. Versuchen Sie es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::SettingsPanel</name>

@@ -1684,6 +1684,14 @@ Do you want to replace it?</source>
         <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
         <translation>Todos los que vienen ya tienen sitio: no hay nadie nuevo a quien sentar.</translation>
     </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Sentando a los recién llegados…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>El plan cambió mientras se sentaba a los recién llegados, así que no se sentó a nadie. Vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::SettingsPanel</name>

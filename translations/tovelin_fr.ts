@@ -1684,6 +1684,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
         <translation>Tous ceux qui viennent ont déjà une place : il n’y a personne de nouveau à placer.</translation>
     </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Placement des nouveaux venus…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>Le plan a été modifié pendant le placement des nouveaux venus ; personne n’a donc été placé. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::SettingsPanel</name>
