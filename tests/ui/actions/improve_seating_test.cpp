@@ -356,6 +356,25 @@ TEST_F(ImproveSeating, SearchLongerStartsAgainFromThePlanAsItIs)
     EXPECT_TRUE(dialog->closeButton()->isVisible());
 }
 
+// Quitting in the middle of a search ends it: nothing outlives the window,
+// and the plans file keeps the plan as it was.
+TEST_F(ImproveSeating, QuittingDuringASearchEndsIt)
+{
+    startScripted();
+    flow().setSeconds(kForever, kForever);
+    makeSplitHouseholds(true);
+    const QList<Event> before = store().events();
+    flow().action()->trigger();
+    QTest::qWait(100);
+    ASSERT_TRUE(flow().running());
+
+    app_.reset();
+    settle();
+
+    Store reopened(plansFile(), settings_);
+    EXPECT_TRUE(sameEvents(reopened.events(), before));
+}
+
 struct EnableCase
 {
     const char* name;
