@@ -83,6 +83,7 @@ void ImproveSeatingDialog::showRunning()
     close_->hide();
     stop_->setDefault(true);
     stop_->setFocus(Qt::OtherFocusReason);
+    adjustSize();
 }
 
 void ImproveSeatingDialog::setProgress(double share)
@@ -106,6 +107,8 @@ void ImproveSeatingDialog::showOutcome(const QString& message, bool canSearchLon
     // reader says it along with the button; the alert says it at once.
     close_->setAccessibleDescription(message);
     close_->setFocus(Qt::OtherFocusReason);
+    // Fitted to what it now shows: the bar and Stop are gone.
+    adjustSize();
     QAccessibleEvent alert(status_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
