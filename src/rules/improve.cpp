@@ -15,22 +15,29 @@ namespace search {
 namespace {
 
 // Temperatures in penalty points: at the start a move that costs a wish
-// (5) is taken about half the time, at the end almost never.
-constexpr double kHot = 8.0;
+// (5) is taken about one time in three, at the end almost never. Found by
+// trying on generated weddings against their exact optimum.
+constexpr double kHot = 4.0;
 constexpr double kCold = 0.4;
+// What a fault beyond the start's count of its line costs the search on
+// top of its weight, when every line is to end no worse than it started.
+constexpr qint64 kBeyondStart = 10;
 // How often the search looks at the clock, the stop flag and the progress.
 constexpr qint64 kCheckEvery = 2048;
 
-struct Step
+// One guest's relocation, with where they came from so that it can be
+// taken back.
+struct Move
 {
     int guest = -1;
-    int other = -1; // the guest swapped with, or -1 for a move
     int fromTable = -1;
     qint64 fromSeat = 0;
-    bool fromChair = false;
     int toTable = -1;
     qint64 toSeat = 0;
 };
+
+// Households and couples move together up to this size.
+constexpr size_t kLargestUnit = 6;
 
 class Annealer
 {
@@ -46,15 +53,17 @@ public:
             if (s.seats(t) > 0)
                 tables_.push_back(t);
         }
-        // A long walk away from the best plan is brought back to it, which
-        // also bounds the memory the way back takes.
-        walkLimit_ = std::max<size_t>(20000, 4 * movers_.size());
+        // The way back to the best plan is kept as the moves made since;
+        // past this many the best plan is written down instead.
+        walkLimit_ = std::max<size_t>(100000, 4 * movers_.size());
     }
 
     void run(const Budget& budget)
     {
         if (movers_.empty() || tables_.empty() || budget.steps <= 0)
             return;
+        keepEveryLine_ = budget.keepEveryLine;
+        most_ = s_.lines();
         best_ = s_.penalty();
         QElapsedTimer clock;
         clock.start();
@@ -77,6 +86,37 @@ public:
     }
 
 private:
+    bool mayLeave(int g) const
+    {
+        // A chair that someone else's number names would go to them the
+        // moment it comes free, and the way back would differ.
+        return mayMove_[size_t(g)] && s_.movable(g) &&
+               !(s_.holdsChair(g) && s_.claimed(s_.table(g), s_.seat(g)));
+    }
+
+    void relocate(int g, int t, qint64 seat)
+    {
+        trying_.push_back(Move{g, s_.table(g), s_.seat(g), t, seat});
+        change_ += s_.relocate(g, t, seat);
+    }
+
+    void takeBack(const Move* first, const Move* last)
+    {
+        while (last != first) {
+            --last;
+            s_.relocate(last->guest, last->fromTable, last->fromSeat);
+        }
+    }
+
+    // A guest the score finds fault with, more often than not.
+    int pickGuest()
+    {
+        const int g = movers_[random_.below(quint32(movers_.size()))];
+        if (s_.troubled(g) || random_.unit() < 0.3)
+            return g;
+        return movers_[random_.below(quint32(movers_.size()))];
+    }
+
     // Where the guest might go: beside a partner, to a table where someone
     // they know sits, elsewhere at their own table, or anywhere.
     bool target(int g, int& t, qint64& seat)
@@ -97,14 +137,10 @@ private:
             }
         }
         if (r < 0.65) {
-            const std::vector<int>& friends = s_.friends(g);
-            const std::vector<int>& mates = s_.groupMates(g);
-            const size_t known = friends.size() + mates.size();
-            if (known > 0) {
-                const size_t k = random_.below(quint32(known));
-                const int other = k < friends.size() ? friends[k] : mates[k - friends.size()];
+            const int other = acquaintance(g);
+            if (other >= 0) {
                 t = s_.table(other);
-                if (other == g || t < 0 || t >= s_.realTables() || s_.seats(t) <= 0)
+                if (t < 0 || t >= s_.realTables() || s_.seats(t) <= 0)
                     return false;
                 seat = 1 + random_.below(quint32(s_.seats(t)));
                 return true;
@@ -120,9 +156,23 @@ private:
         return true;
     }
 
-    void tryOne(double heat)
+    // Someone the guest knows, by a pair or their group; -1 for nobody.
+    int acquaintance(int g)
     {
-        const int g = movers_[random_.below(quint32(movers_.size()))];
+        const std::vector<int>& friends = s_.friends(g);
+        const std::vector<int>& mates = s_.groupMates(g);
+        const size_t known = friends.size() + mates.size();
+        if (known == 0)
+            return -1;
+        const size_t k = random_.below(quint32(known));
+        const int other = k < friends.size() ? friends[k] : mates[k - friends.size()];
+        return other == g ? -1 : other;
+    }
+
+    // The guest to a chair: an empty one, or one whose guest takes the
+    // guest's old chair in exchange.
+    void moveOrSwap(int g)
+    {
         int t = -1;
         qint64 seat = 0;
         if (!target(g, t, seat))
@@ -130,62 +180,159 @@ private:
         const int o = s_.occupant(t, seat);
         if (o == g)
             return;
-        Step step{g, -1, s_.table(g), s_.seat(g), s_.holdsChair(g), t, seat};
-        qint64 change = 0;
+        const int from = s_.table(g);
+        const qint64 fromSeat = s_.seat(g);
         if (o < 0) {
-            if (t != step.fromTable && (s_.occupied(t) >= s_.seats(t) || !s_.mayJoin(g, t)))
+            if (t != from && (s_.occupied(t) >= s_.seats(t) || !s_.mayJoin(g, t)))
                 return;
-            change = s_.relocate(g, t, seat);
-        } else {
-            if (!mayMove_[size_t(o)] || !s_.movable(o) || step.fromTable < 0 || !step.fromChair)
-                return;
-            if (t != step.fromTable && (!s_.mayJoin(g, t, o) || !s_.mayJoin(o, step.fromTable, g)))
-                return;
-            // A chair someone else's number names would go to them halfway.
-            if (s_.claimed(t, seat) || s_.claimed(step.fromTable, step.fromSeat))
-                return;
-            step.other = o;
-            change = swap(step);
-        }
-        if (change > 0 && random_.unit() >= std::exp(-double(change) / heat)) {
-            undo(step);
+            relocate(g, t, seat);
             return;
         }
-        if (s_.penalty() < best_) {
+        if (!mayLeave(o) || from < 0 || !s_.holdsChair(g))
+            return;
+        if (t != from && (!s_.mayJoin(g, t, o) || !s_.mayJoin(o, from, g)))
+            return;
+        relocate(g, -1, 0);
+        relocate(o, from, fromSeat);
+        relocate(g, t, seat);
+    }
+
+    // The guest with their partners and group at their table, to free
+    // chairs at another table, partners first so that they stay side by
+    // side where the free chairs run on.
+    void moveTogether(int g)
+    {
+        const int from = s_.table(g);
+        if (from < 0 || !s_.holdsChair(g))
+            return moveOrSwap(g);
+        unit_.clear();
+        unit_.push_back(g);
+        for (const std::vector<int>* list : {&s_.partners(g), &s_.groupMates(g), &s_.friends(g)}) {
+            for (int other : *list) {
+                if (unit_.size() < kLargestUnit && s_.table(other) == from &&
+                    s_.holdsChair(other) && mayLeave(other) &&
+                    std::find(unit_.cbegin(), unit_.cend(), other) == unit_.cend())
+                    unit_.push_back(other);
+            }
+        }
+        if (unit_.size() < 2)
+            return moveOrSwap(g);
+        int t = -1;
+        const int other = random_.unit() < 0.5 ? acquaintance(unit_.back()) : -1;
+        t = other >= 0 ? s_.table(other) : tables_[random_.below(quint32(tables_.size()))];
+        if (t < 0 || t == from || t >= s_.realTables() ||
+            s_.occupied(t) + qint64(unit_.size()) > s_.seats(t))
+            return;
+        for (int u : unit_) {
+            if (!s_.mayJoin(u, t))
+                return;
+        }
+        const qint64 seats = s_.seats(t);
+        const qint64 start = 1 + random_.below(quint32(seats));
+        size_t placed = 0;
+        for (qint64 k = 0; k < seats && placed < unit_.size(); ++k) {
+            const qint64 chair = (start - 1 + k) % seats + 1;
+            if (s_.occupant(t, chair) < 0)
+                relocate(unit_[placed++], t, chair);
+        }
+        if (placed < unit_.size())
+            takeBack(trying_.data(), trying_.data() + trying_.size()), trying_.clear();
+    }
+
+    // Faults beyond the start's count of their line, weighed.
+    qint64 beyondStart() const
+    {
+        if (!keepEveryLine_)
+            return 0;
+        qint64 sum = 0;
+        for (ScoreLine line : kScoreLines) {
+            const qint64 over = s_.count(line) - most_[size_t(line)];
+            if (over > 0)
+                sum += scoreWeight(line) * over;
+        }
+        return sum;
+    }
+
+    void tryOne(double heat)
+    {
+        trying_.clear();
+        change_ = 0;
+        const qint64 overBefore = beyondStart();
+        const int g = pickGuest();
+        if (!mayLeave(g))
+            return;
+        if (random_.unit() < 0.15)
+            moveTogether(g);
+        else
+            moveOrSwap(g);
+        if (trying_.empty())
+            return;
+        const qint64 over = beyondStart();
+        const qint64 cost = change_ + kBeyondStart * (over - overBefore);
+        if (cost > 0 && random_.unit() >= std::exp(-double(cost) / heat)) {
+            takeBack(trying_.data(), trying_.data() + trying_.size());
+            return;
+        }
+        if (s_.penalty() < best_ && over == 0) {
             best_ = s_.penalty();
             walk_.clear();
+            walkFromBest_ = true;
             return;
         }
-        walk_.push_back(step);
+        walk_.insert(walk_.end(), trying_.cbegin(), trying_.cend());
         if (walk_.size() > walkLimit_)
-            backToBest();
+            writeDownBest();
     }
 
-    qint64 swap(const Step& step)
+    // Goes back to the best plan, notes where everyone sits, and returns.
+    void writeDownBest()
     {
-        qint64 change = s_.relocate(step.guest, -1, 0);
-        change += s_.relocate(step.other, step.fromTable, step.fromSeat);
-        change += s_.relocate(step.guest, step.toTable, step.toSeat);
-        return change;
-    }
-
-    void undo(const Step& step)
-    {
-        if (step.other < 0) {
-            s_.relocate(step.guest, step.fromTable, step.fromSeat);
-            return;
+        if (walkFromBest_) {
+            takeBack(walk_.data(), walk_.data() + walk_.size());
+            const int guests = s_.guestCount();
+            bestTable_.resize(size_t(guests));
+            bestSeat_.resize(size_t(guests));
+            bestChair_.resize(size_t(guests));
+            for (int g = 0; g < guests; ++g) {
+                bestTable_[size_t(g)] = s_.table(g);
+                bestSeat_[size_t(g)] = s_.seat(g);
+                bestChair_[size_t(g)] = s_.holdsChair(g);
+            }
+            for (const Move& m : walk_)
+                s_.relocate(m.guest, m.toTable, m.toSeat);
         }
-        s_.relocate(step.guest, -1, 0);
-        s_.relocate(step.other, step.toTable, step.toSeat);
-        s_.relocate(step.guest, step.fromTable, step.fromSeat);
+        walk_.clear();
+        walkFromBest_ = false;
     }
 
     void backToBest()
     {
-        while (!walk_.empty()) {
-            undo(walk_.back());
-            walk_.pop_back();
+        if (s_.penalty() == best_) {
+            walk_.clear();
+            return;
         }
+        if (walkFromBest_) {
+            takeBack(walk_.data(), walk_.data() + walk_.size());
+            walk_.clear();
+            return;
+        }
+        // Everyone not where the best plan had them leaves, then each takes
+        // their place again, those with a chair of their own first.
+        std::vector<int> back;
+        for (int g = 0; g < s_.guestCount(); ++g) {
+            if (s_.table(g) != bestTable_[size_t(g)] || s_.seat(g) != bestSeat_[size_t(g)] ||
+                s_.holdsChair(g) != bestChair_[size_t(g)]) {
+                s_.relocate(g, -1, 0);
+                back.push_back(g);
+            }
+        }
+        for (const bool chair : {true, false}) {
+            for (int g : back) {
+                if (bestChair_[size_t(g)] == chair && bestTable_[size_t(g)] >= 0)
+                    s_.relocate(g, bestTable_[size_t(g)], bestSeat_[size_t(g)]);
+            }
+        }
+        walk_.clear();
     }
 
     SeatingState& s_;
@@ -193,12 +340,52 @@ private:
     Random& random_;
     std::vector<int> movers_;
     std::vector<int> tables_;
-    std::vector<Step> walk_;
+    std::vector<int> unit_;
+    std::vector<Move> trying_;
+    qint64 change_ = 0;
+    std::vector<Move> walk_;
+    // Whether the walk starts at the best plan; otherwise the best plan is
+    // the one written down.
+    bool walkFromBest_ = true;
+    std::vector<int> bestTable_;
+    std::vector<qint64> bestSeat_;
+    std::vector<bool> bestChair_;
     size_t walkLimit_ = 0;
+    // The best plan found so far, among those with no line worse than the
+    // start when that is asked for.
     qint64 best_ = 0;
+    bool keepEveryLine_ = false;
+    std::array<qint64, kLineCount> most_{};
 };
 
 } // namespace
+
+void settle(SeatingState& s, const std::vector<quint8>& mayMove,
+            const std::array<qint64, kLineCount>& most)
+{
+    const auto noLineWorse = [&] {
+        for (ScoreLine line : kScoreLines) {
+            if (s.count(line) > most[size_t(line)])
+                return false;
+        }
+        return true;
+    };
+    // Twice: a guest's chair may come free only when another has gone back.
+    for (int round = 0; round < 2; ++round) {
+        for (int g = 0; g < s.guestCount(); ++g) {
+            const int t = s.originalTable(g);
+            const qint64 seat = s.originalSeat(g);
+            const int from = s.table(g);
+            const qint64 fromSeat = s.seat(g);
+            if (!mayMove[size_t(g)] || !s.movable(g) || t < 0 || (t == from && seat == fromSeat) ||
+                !s.holdsChair(g) || s.claimed(from, fromSeat) || s.occupant(t, seat) >= 0 ||
+                (t != from && (s.occupied(t) >= s.seats(t) || !s.mayJoin(g, t))))
+                continue;
+            if (s.relocate(g, t, seat) > 0 || !noLineWorse())
+                s.relocate(g, from, fromSeat);
+        }
+    }
+}
 
 void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& budget,
             Random& random)
@@ -210,10 +397,11 @@ void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& b
 
 namespace {
 
-// The budget in steps: what this machine tries in a second on a large
-// event, halved, so that a run normally ends well inside its time. Counting
-// steps instead of watching the clock makes a run repeatable.
-constexpr double kStepsPerSecond = 400000;
+// The budget in steps: about half of what a desktop tries in a second on an
+// event of ten thousand guests, so that a run normally ends well inside its
+// time. Counting steps instead of watching the clock makes a run
+// repeatable.
+constexpr double kStepsPerSecond = 250000;
 // The clock stops a run only when it takes this many times its budget.
 constexpr double kClockSlack = 5.0;
 
@@ -228,7 +416,11 @@ ImproveResult improveSeating(const Event& e, const ImproveOptions& options)
 
     search::SeatingState state(e);
     const std::vector<quint8> everyone(size_t(state.guestCount()), 1);
+    const std::array<qint64, search::kLineCount> start = state.lines();
     search::Budget budget;
+    // A planner reads the result line by line: no kind of fault may grow,
+    // even where another shrinks by more.
+    budget.keepEveryLine = true;
     const double seconds = std::isfinite(options.seconds) ? std::max(0.0, options.seconds) : 0.0;
     budget.steps = qint64(std::llround(std::min(seconds, 1e6) * kStepsPerSecond));
     budget.wallSeconds = seconds * kClockSlack + 1.0;
@@ -236,6 +428,7 @@ ImproveResult improveSeating(const Event& e, const ImproveOptions& options)
     budget.progress = options.progress;
     search::Random random(options.seed);
     search::anneal(state, everyone, budget, random);
+    search::settle(state, everyone, start);
 
     if (state.penalty() >= before.penalty) {
         result.plan = e;

@@ -49,7 +49,9 @@ struct ImproveResult
 /// chairs, reserved tables take no one new, keep-apart pairs never come to
 /// one table (a pair the input already breaks may stay), every guest it
 /// seats gets a free seat number of their table, guests who are not coming
-/// are never seated, and nobody seated is unseated.
+/// are never seated, and nobody seated is unseated. No line of the score
+/// ends worse than it started: the search never buys, say, fewer guests
+/// among strangers with a wish left unmet.
 ImproveResult improveSeating(const Event& e, const ImproveOptions& options = {});
 
 } // namespace tovelin

@@ -17,8 +17,8 @@ using search::SeatingState;
 // the most room, a few of them.
 constexpr size_t kRoomiestTables = 6;
 // The polish after placing: steps per newcomer, and at most.
-constexpr qint64 kPolishStepsEach = 4000;
-constexpr qint64 kPolishSteps = 4000000;
+constexpr qint64 kPolishStepsEach = 1000;
+constexpr qint64 kPolishSteps = 1000000;
 constexpr quint64 kSeed = 1;
 
 qint64 room(const SeatingState& s, int t)

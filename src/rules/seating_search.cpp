@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace tovelin::search {
@@ -44,6 +45,22 @@ qint64 weightOf(Kind k)
         return scoreWeight(ScoreLine::unmetWish);
     }
     return 0;
+}
+
+ScoreLine lineOf(Kind k)
+{
+    switch (k) {
+    case Kind::apart:
+        return ScoreLine::apartTogether;
+    case Kind::must:
+        return ScoreLine::mustApart;
+    case Kind::partners:
+        return ScoreLine::partnersApart;
+    case Kind::wish:
+    case Kind::ratherNot:
+        break;
+    }
+    return ScoreLine::unmetWish;
 }
 
 struct Pair
@@ -373,7 +390,7 @@ SeatingState::SeatingState(const Event& e) : d_(std::make_unique<Data>())
                 ++d.knownHere[size_t(i)];
         }
     }
-    penalty_ = recount();
+    std::tie(lines_, penalty_) = recountLines();
 }
 
 SeatingState::~SeatingState() = default;
@@ -383,6 +400,16 @@ int SeatingState::occupant(int t, qint64 seat) const
     if (t < 0 || t >= realTables_ || seat < 1 || seat > seats_[size_t(t)])
         return -1;
     return d_->chairs[size_t(t)][size_t(seat)];
+}
+
+int SeatingState::originalTable(int g) const
+{
+    return d_->origTable[size_t(g)];
+}
+
+qint64 SeatingState::originalSeat(int g) const
+{
+    return d_->origSeat[size_t(g)];
 }
 
 bool SeatingState::claimed(int t, qint64 seat) const
@@ -522,19 +549,27 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
         }
     }
 
-    const auto local = [&]() {
+    // What the guest's part of the score costs, counted into the lines
+    // with `sign`.
+    const auto local = [&](qint64 sign) {
         qint64 sum = 0;
         if (!counted)
             return sum;
+        const auto add = [&](ScoreLine line, qint64 times) {
+            lines_[size_t(line)] += sign * times;
+            sum += scoreWeight(line) * times;
+        };
         const Costs costs{*this};
-        for (int p : d.pairsOf[gs])
-            sum += costs.pair(d.pairs[size_t(p)]);
-        if (table_[gs] < 0)
-            sum += scoreWeight(ScoreLine::unseated);
-        if (gi >= 0 && d.groupsCount && d.members[size_t(gi)].size() >= 2) {
-            sum += scoreWeight(ScoreLine::householdSplit) *
-                   qint64(std::max<size_t>(1, d.groupAt[size_t(gi)].size()) - 1);
+        for (int p : d.pairsOf[gs]) {
+            const Pair& pair = d.pairs[size_t(p)];
+            if (costs.pair(pair) > 0)
+                add(lineOf(pair.kind), 1);
         }
+        if (table_[gs] < 0)
+            add(ScoreLine::unseated, 1);
+        if (gi >= 0 && d.groupsCount && d.members[size_t(gi)].size() >= 2)
+            add(ScoreLine::householdSplit,
+                qint64(std::max<size_t>(1, d.groupAt[size_t(gi)].size()) - 1));
         for (int h : d.touched) {
             const int th = table_[size_t(h)];
             if (th < 0 || d.here[size_t(th)] < 2 || d.knownHere[size_t(h)] > 0)
@@ -542,12 +577,12 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
             const int hg = d.group[size_t(h)];
             if (hg >= 0 && d.groupCountAt(hg, th) > 1)
                 continue;
-            sum += scoreWeight(ScoreLine::knowsNobody);
+            add(ScoreLine::knowsNobody, 1);
         }
         return sum;
     };
 
-    const qint64 before = local();
+    const qint64 before = local(-1);
     if (from >= 0) {
         std::vector<int>& waiting = d.chairless[size_t(from)];
         if (holds_[gs]) {
@@ -601,18 +636,48 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
                 d.groupJoin(gi, t, g);
         }
     }
-    const qint64 change = local() - before;
+    const qint64 change = local(1) - before;
     penalty_ += change;
     return change;
 }
 
-qint64 SeatingState::recount() const
+bool SeatingState::troubled(int g) const
 {
     const Data& d = *d_;
-    qint64 sum = 0;
+    const size_t gs = size_t(g);
+    if (!counts_[gs])
+        return false;
+    const int t = table_[gs];
+    if (t < 0)
+        return true;
+    const int gi = d.group[gs];
+    if (gi >= 0 && d.groupsCount && d.groupAt[size_t(gi)].size() > 1)
+        return true;
+    if (d.here[size_t(t)] >= 2 && d.knownHere[gs] == 0 && (gi < 0 || d.groupCountAt(gi, t) <= 1))
+        return true;
     const Costs costs{*this};
-    for (const Pair& p : d.pairs)
-        sum += costs.pair(p);
+    for (int p : d.pairsOf[gs]) {
+        if (costs.pair(d.pairs[size_t(p)]) > 0)
+            return true;
+    }
+    return false;
+}
+
+qint64 SeatingState::recount() const
+{
+    return recountLines().second;
+}
+
+std::pair<std::array<qint64, kLineCount>, qint64> SeatingState::recountLines() const
+{
+    const Data& d = *d_;
+    std::array<qint64, kLineCount> lines{};
+    const auto add = [&](ScoreLine line, qint64 times) { lines[size_t(line)] += times; };
+    const Costs costs{*this};
+    for (const Pair& p : d.pairs) {
+        if (costs.pair(p) > 0)
+            add(lineOf(p.kind), 1);
+    }
 
     const size_t guests = table_.size();
     std::vector<int> here(seats_.size(), 0);
@@ -621,7 +686,7 @@ qint64 SeatingState::recount() const
         if (!counts_[i])
             continue;
         if (table_[i] < 0) {
-            sum += scoreWeight(ScoreLine::unseated);
+            add(ScoreLine::unseated, 1);
             continue;
         }
         ++here[size_t(table_[i])];
@@ -636,7 +701,7 @@ qint64 SeatingState::recount() const
         for (int f : d.friends[i])
             knows = knows || table_[size_t(f)] == t;
         if (!knows)
-            sum += scoreWeight(ScoreLine::knowsNobody);
+            add(ScoreLine::knowsNobody, 1);
     }
     if (d.groupsCount) {
         for (const std::vector<int>& members : d.members) {
@@ -650,10 +715,13 @@ qint64 SeatingState::recount() const
             std::sort(tables.begin(), tables.end());
             const auto distinct = std::unique(tables.begin(), tables.end()) - tables.begin();
             if (distinct > 1)
-                sum += scoreWeight(ScoreLine::householdSplit) * (distinct - 1);
+                add(ScoreLine::householdSplit, distinct - 1);
         }
     }
-    return sum;
+    qint64 sum = 0;
+    for (ScoreLine line : kScoreLines)
+        sum += scoreWeight(line) * lines[size_t(line)];
+    return {lines, sum};
 }
 
 Event SeatingState::toEvent(const Event& original) const

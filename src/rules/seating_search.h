@@ -7,9 +7,11 @@
 // to the size of the event, so a search can try millions of them.
 
 #include "model/records.h"
+#include "rules/score.h"
 
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +34,9 @@ private:
     quint64 s_[4];
 };
 
+/// How many lines the score has.
+inline constexpr size_t kLineCount = std::size(kScoreLines);
+
 class SeatingState
 {
 public:
@@ -51,6 +56,9 @@ public:
     /// The seat number as the guest holds it; 0 for none. A number that is
     /// out of range or taken by an earlier guest is kept but holds no chair.
     qint64 seat(int g) const { return seat_[size_t(g)]; }
+    /// Where the guest sat in the event the state was made from.
+    int originalTable(int g) const;
+    qint64 originalSeat(int g) const;
     /// Whether the guest sits on chair `seat(g)` of their table.
     bool holdsChair(int g) const { return holds_[size_t(g)] != 0; }
     /// Counted by the score: coming or not replied, first of their id.
@@ -83,8 +91,15 @@ public:
     qint64 relocate(int g, int t, qint64 seat);
 
     qint64 penalty() const { return penalty_; }
+    /// Whether the score finds fault with the guest: unseated, knowing
+    /// nobody at their table, a pair of theirs unmet or their group split.
+    bool troubled(int g) const;
+    /// How many faults of the line, as `SeatingScore::count` gives them.
+    qint64 count(ScoreLine line) const { return lines_[size_t(line)]; }
+    const std::array<qint64, kLineCount>& lines() const { return lines_; }
     /// The penalty worked out again from nothing, to check the running sum.
     qint64 recount() const;
+    std::pair<std::array<qint64, kLineCount>, qint64> recountLines() const;
 
     /// Guests this guest knows: pairs (sit-together, sit-next-to) and group.
     const std::vector<int>& friends(int g) const;
@@ -112,6 +127,7 @@ private:
     std::vector<qint64> occupied_;
     int realTables_ = 0;
     qint64 penalty_ = 0;
+    std::array<qint64, kLineCount> lines_{};
 };
 
 /// How long a search goes on and who may stop it.
@@ -123,6 +139,9 @@ struct Budget
     double wallSeconds = 0;
     std::function<bool()> stopped;
     std::function<void(double)> progress;
+    /// Whether every line of the score must end no worse than it started,
+    /// so that the search never trades one kind of fault for another.
+    bool keepEveryLine = false;
 };
 
 /// Simulated annealing over the guests that `mayMove` marks: moves to free
@@ -130,5 +149,11 @@ struct Budget
 /// someone the guest knows. Leaves the state at the lowest penalty seen.
 void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& budget,
             Random& random);
+
+/// Sends back to their old chairs the guests a search moved for nothing:
+/// each one whose old chair is free and whose return costs nothing, and
+/// makes no line of the score worse than `most`.
+void settle(SeatingState& s, const std::vector<quint8>& mayMove,
+            const std::array<qint64, kLineCount>& most);
 
 } // namespace tovelin::search

@@ -77,7 +77,8 @@ TEST_P(ImproveRules, neverBreaksARuleAndNeverScoresWorse)
         EXPECT_EQ(r.scoreBefore, before.value());
         EXPECT_EQ(r.scoreAfter, after.value());
         EXPECT_LE(after.penalty, before.penalty);
-        EXPECT_LE(after.count(ScoreLine::apartTogether), before.count(ScoreLine::apartTogether));
+        for (ScoreLine line : kScoreLines)
+            EXPECT_LE(after.count(line), before.count(line)) << int(line);
         qint64 moved = 0;
         for (qsizetype i = 0; i < e.guests.size(); ++i) {
             moved += e.guests[i].tableID != r.plan.guests[i].tableID ||
@@ -92,6 +93,25 @@ TEST_P(ImproveRules, neverBreaksARuleAndNeverScoresWorse)
 
 INSTANTIATE_TEST_SUITE_P(Weddings, ImproveRules, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Long enough that the search walks far from its best plan and has to find
+// its way back to it at the end.
+TEST(Improve, aLongRunEndsOnTheBestPlanItFound)
+{
+    for (quint64 seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        WeddingShape shape;
+        shape.messy = seed % 2 == 0;
+        const Event e = randomWedding(seed, shape);
+        ImproveOptions o;
+        o.seconds = 1.0;
+        o.seed = seed;
+        const ImproveResult r = improveSeating(e, o);
+        EXPECT_EQ(brokenRules(e, r.plan), "");
+        EXPECT_EQ(r.penaltyAfter, scoreSeating(r.plan).penalty);
+        EXPECT_LT(r.penaltyAfter, r.penaltyBefore);
+    }
+}
 
 TEST(Improve, aTypicalPartlySeatedWeddingGetsBetter)
 {
@@ -251,7 +271,11 @@ TEST(SeatingState, runningPenaltyAgreesWithTheScoreOnRandomPlans)
                 s.relocate(g, t, seat);
             }
             ASSERT_EQ(s.penalty(), s.recount()) << "step " << step;
-            ASSERT_EQ(s.penalty(), scoreSeating(s.toEvent(e)).penalty) << "step " << step;
+            const SeatingScore score = scoreSeating(s.toEvent(e));
+            ASSERT_EQ(s.penalty(), score.penalty) << "step " << step;
+            for (ScoreLine line : kScoreLines)
+                ASSERT_EQ(s.count(line), score.count(line))
+                    << "step " << step << " line " << int(line);
         }
     }
 }
