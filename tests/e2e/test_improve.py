@@ -12,7 +12,7 @@ WEDDING = "Split families"
 
 def split_families():
     """Two tables of five; the Joneses and the Smiths, four each, seated
-    half and half at both."""
+    half and half at both, and two partners at different tables."""
     tables = [{"id": str(uuid.uuid4()).upper(), "name": f"Table {n}", "seats": 5,
                "round": True, "x": 150 + 300 * (n - 1), "y": 200} for n in (1, 2)]
     event = e2e.new_event(WEDDING, [])
@@ -22,6 +22,7 @@ def split_families():
         guest.update(group=family, tableID=tables[i // 4]["id"], seat=i % 4 + 1)
         event["guests"].append(guest)
     event["tables"] = tables
+    event["nextTo"] = [{"a": event["guests"][0]["id"], "b": event["guests"][4]["id"]}]
     return [event]
 
 

@@ -32,13 +32,13 @@ class ImproveSeating : public ActionsTest
 protected:
     ImproveSeatingFlow& flow() const { return actions().improveSeating(); }
 
-    /// Two tables of four and two households of four, each split half and
-    /// half over the tables, and a pair kept apart: a plan that is easy to
-    /// better and a rule the search must keep. With a latecomer there is no
-    /// chair for, no plan is faultless, so the search runs all its time.
-    void makeSplitHouseholds(bool latecomer = false)
+    /// Two tables of five and two households of four, each split half and
+    /// half over the tables, partners at different tables, and a pair kept
+    /// apart: a plan that is easy to better and a rule the search must keep. With latecomers, more
+    /// than the free chairs take, no plan is faultless, so the search runs all its time.
+    void makeSplitHouseholds(bool latecomers = false)
     {
-        SeatTable one = tableAt(100, 4), two = tableAt(500, 4);
+        SeatTable one = tableAt(100, 5), two = tableAt(500, 5);
         one.name = QStringLiteral("Table 1");
         two.name = QStringLiteral("Table 2");
         QList<Guest> list;
@@ -50,9 +50,9 @@ protected:
             g.seat = i % 4 + 1;
             list.append(g);
         }
-        if (latecomer) {
+        for (int i = 0; latecomers && i < 3; ++i) {
             Guest late;
-            late.name = QStringLiteral("Late Comer");
+            late.name = QStringLiteral("Late Comer %1").arg(i + 1);
             list.append(late);
         }
         makeEvent("Gala", {one, two}, list);
@@ -60,6 +60,7 @@ protected:
             // A Jones and a Smith who must never share a table; they do not
             // now, and the better plan keeps them apart.
             e.apart.append(Apart(e.guests.at(0).id, e.guests.at(5).id));
+            e.nextTo.append(Apart(e.guests.at(0).id, e.guests.at(4).id));
         });
     }
 
