@@ -1,8 +1,8 @@
 // The plan toolbar as the user meets it: "Seat everyone" pressed in the real
 // window on a large plan, timed until the window shows the result (the
 // change, the save of the plans file, every view brought up to date and
-// painted, the message on screen), and every export entry timed from the
-// click to the file on disk.
+// painted, the message on screen), "Seat Newcomers" until its list shows,
+// and every export entry timed from the click to the file on disk.
 
 #include "bench_app.h"
 #include "bench_support.h"
@@ -14,6 +14,7 @@
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
 #include "ui/actions/plan_actions.h"
+#include "ui/actions/seat_newcomers_flow.h"
 #include "ui/shell/root_window.h"
 #include "ui/shell/tovelin_app.h"
 
@@ -103,6 +104,54 @@ Event seatedVenue(int guests, int tables)
     return e;
 }
 
+/// A seated plan where every twentieth guest has just been added: the
+/// last-minute changes "Seat Newcomers" is for. The tables get the chairs
+/// those guests need.
+Event venueWithNewcomers(int guests, int tables)
+{
+    Event e = seatedVenue(guests, tables);
+    for (SeatTable& t : e.tables)
+        t.seats += 2;
+    for (qsizetype i = 0; i < e.guests.size(); i += 20) {
+        e.guests[i].tableID.reset();
+        e.guests[i].seat.reset();
+        e.guests[i].locked = false;
+    }
+    return e;
+}
+
+// "Seat Newcomers": from the menu entry to the list of moves on screen, with
+// the seating worked out, the change saved and the views painted.
+void seatNewcomersInTheWindow(benchmark::State& state, int guests, int tables)
+{
+    Window w(venueWithNewcomers(guests, tables));
+    Store& store = w.app->store();
+    SeatNewcomersFlow& flow = w.app->planActions().seatNewcomers();
+    qsizetype listed = 0;
+    for (auto _ : state) {
+        flow.action()->trigger();
+        // Worked out off the window's thread; then put into the plan.
+        while (flow.job())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        NewcomersReport* report = flow.report();
+        if (!report || !report->isVisible()) {
+            state.SkipWithError("no list shown");
+            break;
+        }
+        listed = report->lines().size();
+        report->reject();
+        Window::settle();
+        store.undo();
+        Window::settle();
+        state.ResumeTiming();
+    }
+    state.counters["listed"] = double(listed);
+}
+
 // From the menu entry to the file on disk: the document built, the save
 // dialog answered, the bytes written and synced.
 void exportFromTheMenu(benchmark::State& state, int guests, int tables, QList<int> entries)
@@ -139,6 +188,10 @@ void registerAll()
                                      guests, tables)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
+        benchmark::RegisterBenchmark(("seatNewcomers/window" + size).c_str(),
+                                     seatNewcomersInTheWindow, guests, tables)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
     }
     const QList<ExportKind>& catalogue = exportCatalogue();
     for (int i = 0; i < catalogue.size(); ++i) {

@@ -1425,6 +1425,64 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::ImproveSeatingDialog</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Sitzordnung verbessern</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Fortschritt der Suche</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ends the search and keeps the best seating found so far</source>
+        <translation>Beendet die Suche und behält die beste bisher gefundene Sitzordnung</translation>
+    </message>
+    <message>
+        <source>Search Longer</source>
+        <translation>Länger suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Looking for a better seating…</source>
+        <translation>Eine bessere Sitzordnung wird gesucht…</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::ImproveSeatingFlow</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Sitzordnung verbessern</translation>
+    </message>
+    <message>
+        <source>Looks for a better seating, starting from the plan as it is</source>
+        <translation>Sucht eine bessere Sitzordnung, ausgehend vom Plan, wie er ist</translation>
+    </message>
+    <message>
+        <source>No better seating was found; the plan is as it was (score %1).</source>
+        <translation>Es wurde keine bessere Sitzordnung gefunden; der Plan bleibt, wie er war (Bewertung %1).</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the search ran, so its result was not used. Your changes are kept.</source>
+        <translation>Der Plan wurde während der Suche geändert, daher wurde ihr Ergebnis nicht übernommen. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Another event was selected while the search ran, so its result was not used.</source>
+        <translation>Während der Suche wurde eine andere Veranstaltung ausgewählt, daher wurde ihr Ergebnis nicht übernommen.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::LoadProblemAlert</name>
     <message>
         <source>Saved plans</source>
@@ -1444,6 +1502,36 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::NewcomersReport</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Neue Gäste setzen</translation>
+    </message>
+    <message>
+        <source>1 guest seated or moved:</source>
+        <translation>1 Gast gesetzt oder umgesetzt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests seated or moved:</source>
+        <translation>
+            <numerusform>%n Gast gesetzt oder umgesetzt:</numerusform>
+            <numerusform>%n Gäste gesetzt oder umgesetzt:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guests seated or moved</source>
+        <translation>Gesetzte oder umgesetzte Gäste</translation>
+    </message>
+    <message>
+        <source>Print place cards for these guests</source>
+        <translation>Tischkarten für diese Gäste drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1787,41 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Changes are not being saved: your saved plans could not be opened. Quit and open the app again to try again; your saved plans are left as they are.</source>
         <translation>Änderungen werden nicht gespeichert: Ihre gespeicherten Pläne konnten nicht geöffnet werden. Beenden Sie die App und öffnen Sie sie erneut, um es noch einmal zu versuchen; Ihre gespeicherten Pläne bleiben, wie sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::SeatNewcomersFlow</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Neue Gäste setzen</translation>
+    </message>
+    <message>
+        <source>Seats the guests without a seat and leaves the others where they are</source>
+        <translation>Setzt die Gäste ohne Platz und lässt die anderen, wo sie sind</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, Platz %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
+        <translation>Alle, die kommen, haben schon einen Platz: Es gibt niemanden neu zu setzen.</translation>
+    </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Neue Gäste werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>Der Plan wurde geändert, während die neuen Gäste gesetzt wurden, daher wurde niemand gesetzt. Versuchen Sie es noch einmal.</translation>
     </message>
 </context>
 <context>

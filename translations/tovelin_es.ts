@@ -1425,6 +1425,64 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tovelin::ImproveSeatingDialog</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Mejorar la distribución</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progreso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ends the search and keeps the best seating found so far</source>
+        <translation>Termina la búsqueda y conserva la mejor distribución encontrada hasta ahora</translation>
+    </message>
+    <message>
+        <source>Search Longer</source>
+        <translation>Buscar más tiempo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>Looking for a better seating…</source>
+        <translation>Buscando una distribución mejor…</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::ImproveSeatingFlow</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Mejorar la distribución</translation>
+    </message>
+    <message>
+        <source>Looks for a better seating, starting from the plan as it is</source>
+        <translation>Busca una distribución mejor a partir del plan tal como está</translation>
+    </message>
+    <message>
+        <source>No better seating was found; the plan is as it was (score %1).</source>
+        <translation>No se encontró una distribución mejor; el plan queda como estaba (puntuación %1).</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the search ran, so its result was not used. Your changes are kept.</source>
+        <translation>El plan cambió durante la búsqueda, así que su resultado no se aplicó. Sus cambios se conservan.</translation>
+    </message>
+    <message>
+        <source>Another event was selected while the search ran, so its result was not used.</source>
+        <translation>Se seleccionó otro evento durante la búsqueda, así que su resultado no se aplicó.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::LoadProblemAlert</name>
     <message>
         <source>Saved plans</source>
@@ -1444,6 +1502,36 @@ Do you want to replace it?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::NewcomersReport</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Sentar a los recién llegados</translation>
+    </message>
+    <message>
+        <source>1 guest seated or moved:</source>
+        <translation>1 invitado sentado o cambiado de sitio:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests seated or moved:</source>
+        <translation>
+            <numerusform>%n invitado sentado o cambiado de sitio:</numerusform>
+            <numerusform>%n invitados sentados o cambiados de sitio:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guests seated or moved</source>
+        <translation>Invitados sentados o cambiados de sitio</translation>
+    </message>
+    <message>
+        <source>Print place cards for these guests</source>
+        <translation>Imprimir las tarjetas de sitio de estos invitados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1787,41 @@ Do you want to replace it?</source>
     <message>
         <source>Changes are not being saved: your saved plans could not be opened. Quit and open the app again to try again; your saved plans are left as they are.</source>
         <translation>Los cambios no se están guardando: no se han podido abrir sus planes guardados. Salga y vuelva a abrir la aplicación para intentarlo de nuevo; sus planes guardados se quedan como están.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::SeatNewcomersFlow</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Sentar a los recién llegados</translation>
+    </message>
+    <message>
+        <source>Seats the guests without a seat and leaves the others where they are</source>
+        <translation>Sienta a los invitados sin sitio y deja a los demás donde están</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, asiento %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
+        <translation>Todos los que vienen ya tienen sitio: no hay nadie nuevo a quien sentar.</translation>
+    </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Sentando a los recién llegados…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>El plan cambió mientras se sentaba a los recién llegados, así que no se sentó a nadie. Vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -1425,6 +1425,64 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::ImproveSeatingDialog</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Améliorer le placement</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Avancement de la recherche</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ends the search and keeps the best seating found so far</source>
+        <translation>Arrête la recherche et garde le meilleur placement trouvé jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Search Longer</source>
+        <translation>Chercher plus longtemps</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Looking for a better seating…</source>
+        <translation>Recherche d’un meilleur placement…</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::ImproveSeatingFlow</name>
+    <message>
+        <source>Improve Seating</source>
+        <translation>Améliorer le placement</translation>
+    </message>
+    <message>
+        <source>Looks for a better seating, starting from the plan as it is</source>
+        <translation>Cherche un meilleur placement à partir du plan tel qu’il est</translation>
+    </message>
+    <message>
+        <source>No better seating was found; the plan is as it was (score %1).</source>
+        <translation>Aucun meilleur placement n’a été trouvé ; le plan reste tel qu’il était (note %1).</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the search ran, so its result was not used. Your changes are kept.</source>
+        <translation>Le plan a été modifié pendant la recherche ; son résultat n’a donc pas été appliqué. Vos modifications sont conservées.</translation>
+    </message>
+    <message>
+        <source>Another event was selected while the search ran, so its result was not used.</source>
+        <translation>Un autre événement a été sélectionné pendant la recherche ; son résultat n’a donc pas été appliqué.</translation>
+    </message>
+</context>
+<context>
     <name>tovelin::LoadProblemAlert</name>
     <message>
         <source>Saved plans</source>
@@ -1444,6 +1502,36 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::NewcomersReport</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Placer les nouveaux venus</translation>
+    </message>
+    <message>
+        <source>1 guest seated or moved:</source>
+        <translation>1 invité placé ou déplacé :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests seated or moved:</source>
+        <translation>
+            <numerusform>%n invité placé ou déplacé :</numerusform>
+            <numerusform>%n invités placés ou déplacés :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guests seated or moved</source>
+        <translation>Invités placés ou déplacés</translation>
+    </message>
+    <message>
+        <source>Print place cards for these guests</source>
+        <translation>Imprimer les marque-places de ces invités</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1787,41 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Changes are not being saved: your saved plans could not be opened. Quit and open the app again to try again; your saved plans are left as they are.</source>
         <translation>Les modifications ne sont pas enregistrées : vos plans enregistrés n’ont pas pu être ouverts. Quittez et rouvrez l’application pour réessayer ; vos plans enregistrés restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>tovelin::SeatNewcomersFlow</name>
+    <message>
+        <source>Seat Newcomers</source>
+        <translation>Placer les nouveaux venus</translation>
+    </message>
+    <message>
+        <source>Seats the guests without a seat and leaves the others where they are</source>
+        <translation>Place les invités sans place et laisse les autres où ils sont</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, place %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Everyone who is coming has a seat already: there is nobody new to seat.</source>
+        <translation>Tous ceux qui viennent ont déjà une place : il n’y a personne de nouveau à placer.</translation>
+    </message>
+    <message>
+        <source>Seating newcomers…</source>
+        <translation>Placement des nouveaux venus…</translation>
+    </message>
+    <message>
+        <source>The plan was changed while the newcomers were being seated, so nobody was seated. Try again.</source>
+        <translation>Le plan a été modifié pendant le placement des nouveaux venus ; personne n’a donc été placé. Réessayez.</translation>
     </message>
 </context>
 <context>

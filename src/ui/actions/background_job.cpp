@@ -45,6 +45,14 @@ BackgroundJob::BackgroundJob(QWidget* window, const QString& label,
     delay_->start(progressDelay);
 }
 
+BackgroundJob::BackgroundJob(std::function<void(JobProgress&)> work,
+                             std::function<void(bool)> finished, QObject* parent)
+    : BackgroundJob(nullptr, QString(), std::move(work), std::move(finished), parent)
+{
+    ownProgress_ = false;
+    delay_->stop();
+}
+
 BackgroundJob::~BackgroundJob()
 {
     progress_.cancel();
@@ -66,7 +74,7 @@ void BackgroundJob::cancel()
 
 void BackgroundJob::showProgress()
 {
-    if (finishedRun_ || dialog_)
+    if (finishedRun_ || dialog_ || !ownProgress_)
         return;
     auto* dialog = new QProgressDialog(window_);
     dialog->setObjectName(QStringLiteral("documentProgress"));

@@ -66,6 +66,10 @@ public:
     /// `label`.
     BackgroundJob(QWidget* window, const QString& label, std::function<void(JobProgress&)> work,
                   std::function<void(bool cancelled)> finished, QObject* parent = nullptr);
+    /// The same for work whose progress the caller shows itself: no dialog
+    /// of the job's own ever appears; `cancel` still reaches the work.
+    BackgroundJob(std::function<void(JobProgress&)> work,
+                  std::function<void(bool cancelled)> finished, QObject* parent = nullptr);
     /// Cancels the work and waits for it: nothing it was doing outlives it.
     ~BackgroundJob() override;
 
@@ -73,6 +77,8 @@ public:
     QProgressDialog* progressDialog() const { return dialog_; }
     bool running() const;
     void cancel();
+    /// What the work reported so far.
+    const JobProgress& progress() const { return progress_; }
 
     /// For tests: the delay before the progress dialog shows.
     static void setProgressDelayForTests(int ms);
@@ -91,6 +97,7 @@ private:
     QTimer* poll_ = nullptr;
     QPointer<QProgressDialog> dialog_;
     bool finishedRun_ = false;
+    bool ownProgress_ = true;
 };
 
 } // namespace tovelin

@@ -6,9 +6,11 @@
 #include "store/export_target.h"
 #include "store/store.h"
 #include "ui/actions/background_job.h"
+#include "ui/actions/improve_seating_flow.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_action_state.h"
 #include "ui/actions/print_server.h"
+#include "ui/actions/seat_newcomers_flow.h"
 #include "ui/common/show_seats.h"
 #include "ui/common/step_texts.h"
 #include "ui/icons/symbols.h"
@@ -58,6 +60,10 @@ PlanActions::PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QActi
     // "Save As" in most desktop programs.
     seatEveryone_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     connect(seatEveryone_, &QAction::triggered, this, &PlanActions::seatEveryone);
+    improve_ = new ImproveSeatingFlow(store_, window_, this);
+    newcomers_ = new SeatNewcomersFlow(store_, window_, *state_, this);
+    connect(newcomers_, &SeatNewcomersFlow::printCardsRequested, this,
+            &PlanActions::printPlaceCards);
 
     tidyTables_ = makeAction(tr("Tidy tables"), Symbol::grid3x3, "tidyTablesAction");
     connect(tidyTables_, &QAction::triggered, this,
@@ -167,6 +173,7 @@ void PlanActions::addToMenu(QMenu* menu, QAction* undo, QAction* redo)
     // undo and redo buttons.
     QAction* first = undo ? undo : (menu->actions().isEmpty() ? nullptr : menu->actions().first());
     menu->insertActions(first, {addTable_, addItem_, seatEveryone_, tidyTables_});
+    menu->insertActions(tidyTables_, {improve_->action(), newcomers_->action()});
     menu->insertSeparator(first);
     QAction* afterRedo = nullptr;
     if (redo) {
@@ -355,12 +362,29 @@ QList<qsizetype> chosenPages(const QPrinter& printer, const Charts::Document& do
 
 void PlanActions::printDocument(const ExportKind& kind)
 {
-    if (state_->exporting() || job_ || !kind.layout)
-        return;
+    if (const auto e = store_.current())
+        printEvent(kind, *e);
+}
+
+void PlanActions::printPlaceCards(const QSet<QUuid>& guests)
+{
     const auto e = store_.current();
     if (!e)
         return;
-    const Event event = *e;
+    // The cards come from the guests the event holds; an event holding only
+    // these guests gives exactly their cards, each with its table and seat.
+    Event only = *e;
+    only.guests.removeIf([&guests](const Guest& g) { return !guests.contains(g.id); });
+    for (const ExportKind& kind : printCatalogue()) {
+        if (kind.id == ExportDocument::Id::placeCards)
+            printEvent(kind, only);
+    }
+}
+
+void PlanActions::printEvent(const ExportKind& kind, const Event& event)
+{
+    if (state_->exporting() || job_ || !kind.layout)
+        return;
     const Charts::PrintOptions options = printOptions();
     const QRectF proposed = Charts::page();
     if (!Charts::canRender(proposed)) {

@@ -9,6 +9,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ class BackgroundJob;
 class JobProgress;
 class PlanActionSheets;
 class PlanActionState;
+class ImproveSeatingFlow;
+class SeatNewcomersFlow;
 class Store;
 
 class PlanActions final : public QObject
@@ -87,6 +91,13 @@ public:
     void seatEveryone();
     void exportDocument(const ExportKind& kind);
     void printDocument(const ExportKind& kind);
+    /// Prints the place cards of these guests alone (those of them who are
+    /// seated and coming), as the print menu prints everyone's.
+    void printPlaceCards(const QSet<QUuid>& guests);
+
+    /// "Improve Seating" and "Seat Newcomers" of the plan menu.
+    ImproveSeatingFlow& improveSeating() const { return *improve_; }
+    SeatNewcomersFlow& seatNewcomers() const { return *newcomers_; }
 
     /// The document work under way (an export being built, pages going to
     /// a printer), or null. One at a time: entries do nothing meanwhile.
@@ -105,6 +116,8 @@ Q_SIGNALS:
 private:
     void runJob(const QString& label, std::function<void(JobProgress&)> work,
                 std::function<void(bool cancelled)> finished);
+    /// Prints `event` (the selected one, or a part of it) as `kind`.
+    void printEvent(const ExportKind& kind, const Event& event);
     void printOn(const ExportKind& kind, const Event& event, const Charts::PrintOptions& options,
                  std::shared_ptr<QPrinter> printer, std::shared_ptr<Charts::Document> laidOut);
     /// A "Show seat numbers" entry at the end of `menu`.
@@ -135,6 +148,8 @@ private:
     QMenu* filePrintMenu_ = nullptr;
     QAction* printShortcut_ = nullptr;
     BackgroundJob* job_ = nullptr;
+    ImproveSeatingFlow* improve_;
+    SeatNewcomersFlow* newcomers_;
     QList<QAction*> seatNumberToggles_;
     bool seatNumbers_ = false;
 };

@@ -6,6 +6,8 @@
 
 #include "rules/edits.h"
 #include "rules/figures.h"
+#include "ui/actions/improve_seating_flow.h"
+#include "ui/actions/seat_newcomers_flow.h"
 #include "ui/icons/symbols.h"
 #include "ui/shell/root_window.h"
 
@@ -474,10 +476,16 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
         if (!a->isSeparator())
             entries << a;
     }
-    const QList<QAction*> expected{
-        actions().addTableAction(),   actions().addItemAction(), actions().seatEveryoneAction(),
-        actions().tidyTablesAction(), app.undoAction(),          app.redoAction(),
-        actions().exportAction(),     actions().printAction()};
+    const QList<QAction*> expected{actions().addTableAction(),
+                                   actions().addItemAction(),
+                                   actions().seatEveryoneAction(),
+                                   actions().improveSeating().action(),
+                                   actions().seatNewcomers().action(),
+                                   actions().tidyTablesAction(),
+                                   app.undoAction(),
+                                   app.redoAction(),
+                                   actions().exportAction(),
+                                   actions().printAction()};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
