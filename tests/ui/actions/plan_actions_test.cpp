@@ -477,8 +477,9 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
     const QList<QAction*> expected{
         actions().addTableAction(),   actions().addItemAction(), actions().seatEveryoneAction(),
         actions().tidyTablesAction(), app.undoAction(),          app.redoAction(),
-        actions().exportAction(),     actions().printAction()};
+        actions().exportAction(),     actions().printAction(),   app.scoreAction()};
     EXPECT_EQ(entries, expected);
+    EXPECT_EQ(app.scoreAction()->text(), "Seating Score...");
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
     EXPECT_EQ(actions().printAction()->menu(), actions().printMenu());
