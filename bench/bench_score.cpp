@@ -2,6 +2,7 @@
 // for the number, the open score view for the whole report, and the view
 // then fills its tree.
 
+#include "rules/figures.h"
 #include "rules/score_report.h"
 #include "store/settings_store.h"
 #include "store/store.h"
@@ -38,6 +39,15 @@ void BM_ScoreSeating(benchmark::State& state)
         benchmark::DoNotOptimize(scoreSeating(e).value());
 }
 BENCHMARK(BM_ScoreSeating)->Arg(74)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What the figures bar computed before it showed the score, for scale.
+void BM_SummaryFigures(benchmark::State& state)
+{
+    const Event e = pairedPlan(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(summaryFigures(e).seated);
+}
+BENCHMARK(BM_SummaryFigures)->Arg(74)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ScoreReport(benchmark::State& state)
 {
