@@ -546,6 +546,81 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SeatingScore</name>
+    <message>
+        <source>not seated</source>
+        <translation>nicht platziert</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, Platz %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3</source>
+        <translation>%1 und %2 an %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4)</source>
+        <translation>%1 (%2) und %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3 (rather not together)</source>
+        <translation>%1 und %2 an %3 (lieber nicht zusammen)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) would like to sit together</source>
+        <translation>%1 (%2) und %3 (%4) möchten zusammensitzen</translation>
+    </message>
+    <message>
+        <source>Keep-apart pairs at one table</source>
+        <translation>Zu trennende Paare an einem Tisch</translation>
+    </message>
+    <message>
+        <source>&quot;Must&quot; pairs at different tables</source>
+        <translation>„Muss“-Paare an verschiedenen Tischen</translation>
+    </message>
+    <message>
+        <source>Partners not side by side</source>
+        <translation>Partner nicht nebeneinander</translation>
+    </message>
+    <message>
+        <source>Guests not seated</source>
+        <translation>Nicht platzierte Gäste</translation>
+    </message>
+    <message>
+        <source>Guests who know nobody at their table</source>
+        <translation>Gäste, die an ihrem Tisch niemanden kennen</translation>
+    </message>
+    <message>
+        <source>Households split over tables</source>
+        <translation>Auf mehrere Tische verteilte Haushalte</translation>
+    </message>
+    <message>
+        <source>Unmet wishes</source>
+        <translation>Unerfüllte Wünsche</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 = %4</source>
+        <translation>%1: %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>Score %1 of 100 (penalty %2)</source>
+        <translation>Bewertung %1 von 100 (Abzug %2)</translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message>
         <source>add %1</source>
@@ -1017,6 +1092,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Keep Groups Together</source>
+        <translation>Gruppen zusammensetzen</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::ExportNotice</name>
@@ -1227,6 +1306,34 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Seat %1</source>
         <translation>Platz %1</translation>
     </message>
+    <message>
+        <source>Sit next to</source>
+        <translation>Sitzt neben</translation>
+    </message>
+    <message>
+        <source>Rather not together with</source>
+        <translation>Lieber nicht zusammen mit</translation>
+    </message>
+    <message>
+        <source>Add someone to sit next to</source>
+        <translation>Sitznachbarn hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add someone to rather not sit with</source>
+        <translation>Jemanden hinzufügen, mit dem lieber nicht</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Muss</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Wunsch</translation>
+    </message>
+    <message>
+        <source>How much it matters</source>
+        <translation>Wie wichtig</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1415,6 +1522,38 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No other seat free</source>
         <translation>Kein anderer Platz frei</translation>
+    </message>
+    <message>
+        <source>Keep Apart From</source>
+        <translation>Trennen von</translation>
+    </message>
+    <message>
+        <source>Sit Together With</source>
+        <translation>Zusammensitzen mit</translation>
+    </message>
+    <message>
+        <source>Sit Next To</source>
+        <translation>Sitzt neben</translation>
+    </message>
+    <message>
+        <source>Rather Not Together With</source>
+        <translation>Lieber nicht zusammen mit</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Muss</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Wunsch</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Nobody else</source>
+        <translation>Sonst niemand</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1929,60 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::ScoreView</name>
+    <message>
+        <source>Seating Score</source>
+        <translation>Sitzplan-Bewertung</translation>
+    </message>
+    <message>
+        <source>Each fault costs its weight in points; 100 means nothing is wrong, 0 that every rule, wish and guest goes unmet.</source>
+        <translation>Jeder Mangel kostet sein Gewicht in Punkten; 100 heißt, nichts ist falsch, 0, dass keine Regel, kein Wunsch und kein Gast erfüllt ist.</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Mängel</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Mangel</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Keep groups together</source>
+        <translation>Gruppen zusammensetzen</translation>
+    </message>
+    <message>
+        <source>Guests of one group or household would like to sit at one table</source>
+        <translation>Gäste einer Gruppe oder eines Haushalts möchten an einem Tisch sitzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No event selected</source>
+        <translation>Keine Veranstaltung ausgewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weiterer</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tovelin::SeatNewcomersFlow</name>
     <message>
         <source>Seat Newcomers</source>
@@ -1916,6 +2109,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 sit-together pairs apart</source>
         <translation>%1 Paare sitzen getrennt</translation>
+    </message>
+    <message>
+        <source>Show the seating score</source>
+        <translation>Sitzplan-Bewertung zeigen</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Bewertung %1</translation>
+    </message>
+    <message>
+        <source>Seating score: %1 of 100</source>
+        <translation>Sitzplan-Bewertung: %1 von 100</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2263,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>About Tovelin</source>
         <translation>Über Tovelin</translation>
+    </message>
+    <message>
+        <source>Seating Score...</source>
+        <translation>Sitzplan-Bewertung...</translation>
     </message>
 </context>
 <context>

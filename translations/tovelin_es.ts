@@ -546,6 +546,81 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SeatingScore</name>
+    <message>
+        <source>not seated</source>
+        <translation>sin sitio</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, asiento %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3</source>
+        <translation>%1 y %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4)</source>
+        <translation>%1 (%2) y %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3 (rather not together)</source>
+        <translation>%1 y %2 en %3 (mejor no juntos)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) would like to sit together</source>
+        <translation>%1 (%2) y %3 (%4) querrían sentarse juntos</translation>
+    </message>
+    <message>
+        <source>Keep-apart pairs at one table</source>
+        <translation>Parejas que separar en una misma mesa</translation>
+    </message>
+    <message>
+        <source>&quot;Must&quot; pairs at different tables</source>
+        <translation>Parejas «obligatorias» en mesas distintas</translation>
+    </message>
+    <message>
+        <source>Partners not side by side</source>
+        <translation>Parejas que no están juntas</translation>
+    </message>
+    <message>
+        <source>Guests not seated</source>
+        <translation>Invitados sin sitio</translation>
+    </message>
+    <message>
+        <source>Guests who know nobody at their table</source>
+        <translation>Invitados que no conocen a nadie en su mesa</translation>
+    </message>
+    <message>
+        <source>Households split over tables</source>
+        <translation>Hogares repartidos en varias mesas</translation>
+    </message>
+    <message>
+        <source>Unmet wishes</source>
+        <translation>Deseos no cumplidos</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 = %4</source>
+        <translation>%1: %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>Score %1 of 100 (penalty %2)</source>
+        <translation>Puntuación %1 de 100 (penalización %2)</translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message>
         <source>add %1</source>
@@ -1017,6 +1092,10 @@ Do you want to replace it?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Keep Groups Together</source>
+        <translation>Mantener juntos los grupos</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::ExportNotice</name>
@@ -1227,6 +1306,34 @@ Do you want to replace it?</source>
         <source>Seat %1</source>
         <translation>Asiento %1</translation>
     </message>
+    <message>
+        <source>Sit next to</source>
+        <translation>Sentarse al lado de</translation>
+    </message>
+    <message>
+        <source>Rather not together with</source>
+        <translation>Mejor no junto a</translation>
+    </message>
+    <message>
+        <source>Add someone to sit next to</source>
+        <translation>Añadir a alguien para sentarse al lado</translation>
+    </message>
+    <message>
+        <source>Add someone to rather not sit with</source>
+        <translation>Añadir a alguien con quien mejor no sentarse</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Deseado</translation>
+    </message>
+    <message>
+        <source>How much it matters</source>
+        <translation>Importancia</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1415,6 +1522,38 @@ Do you want to replace it?</source>
     <message>
         <source>No other seat free</source>
         <translation>Ningún otro asiento libre</translation>
+    </message>
+    <message>
+        <source>Keep Apart From</source>
+        <translation>Separar de</translation>
+    </message>
+    <message>
+        <source>Sit Together With</source>
+        <translation>Sentarse con</translation>
+    </message>
+    <message>
+        <source>Sit Next To</source>
+        <translation>Sentarse al lado de</translation>
+    </message>
+    <message>
+        <source>Rather Not Together With</source>
+        <translation>Mejor no junto a</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Deseado</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Nobody else</source>
+        <translation>Nadie más</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1929,60 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tovelin::ScoreView</name>
+    <message>
+        <source>Seating Score</source>
+        <translation>Puntuación de la distribución</translation>
+    </message>
+    <message>
+        <source>Each fault costs its weight in points; 100 means nothing is wrong, 0 that every rule, wish and guest goes unmet.</source>
+        <translation>Cada fallo cuesta su peso en puntos; 100 significa que nada falla, 0 que no se cumple ninguna regla, deseo ni invitado.</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Keep groups together</source>
+        <translation>Mantener juntos los grupos</translation>
+    </message>
+    <message>
+        <source>Guests of one group or household would like to sit at one table</source>
+        <translation>Los invitados de un mismo grupo u hogar querrían sentarse en la misma mesa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No event selected</source>
+        <translation>Ningún evento seleccionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tovelin::SeatNewcomersFlow</name>
     <message>
         <source>Seat Newcomers</source>
@@ -1916,6 +2109,18 @@ Do you want to replace it?</source>
     <message>
         <source>%1 sit-together pairs apart</source>
         <translation>%1 parejas que debían sentarse juntas están separadas</translation>
+    </message>
+    <message>
+        <source>Show the seating score</source>
+        <translation>Mostrar la puntuación de la distribución</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>Seating score: %1 of 100</source>
+        <translation>Puntuación de la distribución: %1 de 100</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2263,10 @@ Do you want to replace it?</source>
     <message>
         <source>About Tovelin</source>
         <translation>Acerca de Tovelin</translation>
+    </message>
+    <message>
+        <source>Seating Score...</source>
+        <translation>Puntuación de la distribución...</translation>
     </message>
 </context>
 <context>

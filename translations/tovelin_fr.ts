@@ -546,6 +546,81 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>SeatingScore</name>
+    <message>
+        <source>not seated</source>
+        <translation>non placé</translation>
+    </message>
+    <message>
+        <source>%1, seat %2</source>
+        <translation>%1, place %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3</source>
+        <translation>%1 et %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4)</source>
+        <translation>%1 (%2) et %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 at %3 (rather not together)</source>
+        <translation>%1 et %2 à %3 (plutôt pas ensemble)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) would like to sit together</source>
+        <translation>%1 (%2) et %3 (%4) aimeraient être ensemble</translation>
+    </message>
+    <message>
+        <source>Keep-apart pairs at one table</source>
+        <translation>Paires à séparer à une même table</translation>
+    </message>
+    <message>
+        <source>&quot;Must&quot; pairs at different tables</source>
+        <translation>Paires « obligatoires » à des tables différentes</translation>
+    </message>
+    <message>
+        <source>Partners not side by side</source>
+        <translation>Partenaires pas côte à côte</translation>
+    </message>
+    <message>
+        <source>Guests not seated</source>
+        <translation>Invités non placés</translation>
+    </message>
+    <message>
+        <source>Guests who know nobody at their table</source>
+        <translation>Invités qui ne connaissent personne à leur table</translation>
+    </message>
+    <message>
+        <source>Households split over tables</source>
+        <translation>Foyers répartis sur plusieurs tables</translation>
+    </message>
+    <message>
+        <source>Unmet wishes</source>
+        <translation>Souhaits non respectés</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 = %4</source>
+        <translation>%1 : %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>Score %1 of 100 (penalty %2)</source>
+        <translation>Note %1 sur 100 (pénalité %2)</translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message>
         <source>add %1</source>
@@ -1017,6 +1092,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Keep Groups Together</source>
+        <translation>Garder les groupes ensemble</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::ExportNotice</name>
@@ -1227,6 +1306,34 @@ Voulez-vous le remplacer ?</translation>
         <source>Seat %1</source>
         <translation>Place %1</translation>
     </message>
+    <message>
+        <source>Sit next to</source>
+        <translation>Assis à côté de</translation>
+    </message>
+    <message>
+        <source>Rather not together with</source>
+        <translation>Plutôt pas avec</translation>
+    </message>
+    <message>
+        <source>Add someone to sit next to</source>
+        <translation>Ajouter un voisin de place</translation>
+    </message>
+    <message>
+        <source>Add someone to rather not sit with</source>
+        <translation>Ajouter quelqu’un à éviter si possible</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Souhaité</translation>
+    </message>
+    <message>
+        <source>How much it matters</source>
+        <translation>Importance</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestListModel</name>
@@ -1415,6 +1522,38 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No other seat free</source>
         <translation>Aucune autre place libre</translation>
+    </message>
+    <message>
+        <source>Keep Apart From</source>
+        <translation>Séparer de</translation>
+    </message>
+    <message>
+        <source>Sit Together With</source>
+        <translation>Assis avec</translation>
+    </message>
+    <message>
+        <source>Sit Next To</source>
+        <translation>Assis à côté de</translation>
+    </message>
+    <message>
+        <source>Rather Not Together With</source>
+        <translation>Plutôt pas avec</translation>
+    </message>
+    <message>
+        <source>Must</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <source>Would like</source>
+        <translation>Souhaité</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Nobody else</source>
+        <translation>Personne d’autre</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1929,60 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tovelin::ScoreView</name>
+    <message>
+        <source>Seating Score</source>
+        <translation>Note du plan de table</translation>
+    </message>
+    <message>
+        <source>Each fault costs its weight in points; 100 means nothing is wrong, 0 that every rule, wish and guest goes unmet.</source>
+        <translation>Chaque défaut coûte son poids en points ; 100 signifie que rien ne cloche, 0 qu’aucune règle, aucun souhait ni aucun invité n’est satisfait.</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Défauts</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Keep groups together</source>
+        <translation>Garder les groupes ensemble</translation>
+    </message>
+    <message>
+        <source>Guests of one group or household would like to sit at one table</source>
+        <translation>Les invités d’un même groupe ou foyer aimeraient être à la même table</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No event selected</source>
+        <translation>Aucun événement sélectionné</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n de plus</numerusform>
+            <numerusform>%n de plus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tovelin::SeatNewcomersFlow</name>
     <message>
         <source>Seat Newcomers</source>
@@ -1916,6 +2109,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 sit-together pairs apart</source>
         <translation>%1 paires à placer ensemble sont séparées</translation>
+    </message>
+    <message>
+        <source>Show the seating score</source>
+        <translation>Afficher la note du plan de table</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Seating score: %1 of 100</source>
+        <translation>Note du plan de table : %1 sur 100</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2263,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>About Tovelin</source>
         <translation>À propos de Tovelin</translation>
+    </message>
+    <message>
+        <source>Seating Score...</source>
+        <translation>Note du plan de table...</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tovelin {
 
@@ -51,11 +53,15 @@ qint64 SeatingScore::count(ScoreLine line) const
 
 namespace {
 
+// Everything is looked up by position: the guests who count, their tables
+// and their groups each get a small number once, so that the figures bar
+// can ask for the score on every change of a large plan.
 struct Place
 {
-    std::optional<QUuid> table;
+    QUuid id;
+    int table = -1; // -1: no table
     std::optional<qint64> seat;
-    QString group;
+    int group = -1; // -1: no group
 };
 
 class Scorer
@@ -64,24 +70,53 @@ public:
     explicit Scorer(const Event& e) : e_(e)
     {
         places_.reserve(e.guests.size());
+        index_.reserve(e.guests.size());
+        QHash<QString, int> groupOfText;
+        QHash<QString, int> groupOfKey;
         for (const Guest& g : e.guests) {
-            if (g.rsvp == Reply::Kind::no || places_.contains(g.id))
+            if (g.rsvp == Reply::Kind::no || index_.contains(g.id))
                 continue;
-            places_.insert(g.id,
-                           Place{g.tableID, g.tableID ? g.seat : std::nullopt, groupKey(g.group)});
-            order_.append(g.id);
+            Place p;
+            p.id = g.id;
+            if (g.tableID) {
+                p.table = tableNumber(*g.tableID);
+                p.seat = g.seat;
+            }
+            // Households share one spelling of their group as a rule, so
+            // each spelling is folded once.
+            auto text = groupOfText.constFind(g.group);
+            if (text == groupOfText.cend()) {
+                const QString key = groupKey(g.group);
+                int group = -1;
+                if (!key.isEmpty()) {
+                    auto known = groupOfKey.constFind(key);
+                    if (known == groupOfKey.cend())
+                        known = groupOfKey.insert(key, int(groupOfKey.size()));
+                    group = *known;
+                }
+                text = groupOfText.insert(g.group, group);
+            }
+            p.group = *text;
+            index_.insert(g.id, places_.size());
+            places_.push_back(p);
         }
-        for (const SeatTable& t : e.tables)
-            tables_.insert(t.id, &t);
+        groupCount_ = int(groupOfKey.size());
+        for (const SeatTable& t : e.tables) {
+            const auto at = tableNumbers_.constFind(t.id);
+            // As a hash by id would have it: of two tables with one id, the
+            // later counts.
+            if (at != tableNumbers_.cend())
+                tables_[*at] = &t;
+        }
     }
 
     SeatingScore run()
     {
         pairs(e_.apart, ScoreLine::apartTogether,
-              [](const Place& a, const Place& b) { return *a.table == *b.table; });
+              [](const Place& a, const Place& b) { return a.table == b.table; });
         pairs(
             e_.together, ScoreLine::mustApart,
-            [](const Place& a, const Place& b) { return *a.table != *b.table; },
+            [](const Place& a, const Place& b) { return a.table != b.table; },
             [](const Apart& p) { return p.isMust(); });
         pairs(e_.nextTo, ScoreLine::partnersApart,
               [this](const Place& a, const Place& b) { return !nextToEachOther(a, b); });
@@ -91,14 +126,30 @@ public:
             splitGroups();
         pairs(
             e_.together, ScoreLine::unmetWish,
-            [](const Place& a, const Place& b) { return *a.table != *b.table; },
+            [](const Place& a, const Place& b) { return a.table != b.table; },
             [](const Apart& p) { return !p.isMust(); });
         pairs(e_.ratherApart, ScoreLine::unmetWish,
-              [](const Place& a, const Place& b) { return *a.table == *b.table; });
+              [](const Place& a, const Place& b) { return a.table == b.table; });
         return std::move(score_);
     }
 
 private:
+    int tableNumber(const QUuid& id)
+    {
+        auto at = tableNumbers_.constFind(id);
+        if (at == tableNumbers_.cend()) {
+            at = tableNumbers_.insert(id, int(tables_.size()));
+            tables_.append(nullptr);
+        }
+        return *at;
+    }
+
+    const Place* placeOf(const QUuid& id) const
+    {
+        const auto at = index_.constFind(id);
+        return at == index_.cend() ? nullptr : &places_[*at];
+    }
+
     template <typename Fails> void pairs(const QList<Apart>& list, ScoreLine line, Fails fails)
     {
         pairs(list, line, fails, [](const Apart&) { return true; });
@@ -111,16 +162,16 @@ private:
         for (const Apart& p : list) {
             if (p.a == p.b || !counts(p))
                 continue;
-            const auto a = places_.constFind(p.a);
-            const auto b = places_.constFind(p.b);
-            if (a == places_.cend() || b == places_.cend())
+            const Place* a = placeOf(p.a);
+            const Place* b = placeOf(p.b);
+            if (!a || !b)
                 continue;
             const QPair<QUuid, QUuid> key = p.a < p.b ? qMakePair(p.a, p.b) : qMakePair(p.b, p.a);
             if (seen.contains(key))
                 continue;
             seen.insert(key);
             score_.worst += scoreWeight(line);
-            if (!a->table || !b->table)
+            if (a->table < 0 || b->table < 0)
                 continue;
             if (fails(*a, *b))
                 add(line, {p.a, p.b});
@@ -129,9 +180,9 @@ private:
 
     bool nextToEachOther(const Place& a, const Place& b) const
     {
-        if (*a.table != *b.table || !a.seat || !b.seat)
+        if (a.table != b.table || !a.seat || !b.seat)
             return false;
-        const SeatTable* t = tables_.value(*a.table);
+        const SeatTable* t = tables_.value(a.table);
         if (!t)
             return false;
         return seatsAdjacent(shapeOf(t->effectiveShape()), t->seats, *a.seat, *b.seat);
@@ -139,10 +190,10 @@ private:
 
     void unseatedGuests()
     {
-        for (const QUuid& id : std::as_const(order_)) {
+        for (const Place& p : places_) {
             score_.worst += scoreWeight(ScoreLine::unseated);
-            if (!places_.value(id).table)
-                add(ScoreLine::unseated, {id});
+            if (p.table < 0)
+                add(ScoreLine::unseated, {p.id});
         }
     }
 
@@ -150,70 +201,72 @@ private:
     // sit-together or sit-next-to pair joins them to.
     void strangers()
     {
-        QHash<QUuid, QList<QUuid>> byTable;
-        for (const QUuid& id : std::as_const(order_)) {
-            const Place& p = places_[id];
-            if (p.table)
-                byTable[*p.table].append(id);
+        std::vector<int> atTable(size_t(tables_.size()), 0);
+        QHash<quint64, int> groupAtTable;
+        const auto slot = [this](const Place& p) {
+            return quint64(p.table) * quint64(groupCount_) + quint64(p.group);
+        };
+        for (const Place& p : places_) {
+            if (p.table < 0)
+                continue;
+            ++atTable[size_t(p.table)];
+            if (p.group >= 0)
+                ++groupAtTable[slot(p)];
         }
-        QHash<QUuid, QSet<QUuid>> friends;
+        std::vector<bool> knows(places_.size(), false);
+        for (size_t i = 0; i < places_.size(); ++i) {
+            const Place& p = places_[i];
+            if (p.table >= 0 && p.group >= 0 && groupAtTable.value(slot(p)) >= 2)
+                knows[i] = true;
+        }
         for (const QList<Apart>* list : {&e_.together, &e_.nextTo}) {
-            for (const Apart& p : *list) {
-                friends[p.a].insert(p.b);
-                friends[p.b].insert(p.a);
-            }
-        }
-        for (const QUuid& id : std::as_const(order_)) {
-            const Place& p = places_[id];
-            if (!p.table)
-                continue;
-            const QList<QUuid>& there = byTable[*p.table];
-            if (there.size() < 2)
-                continue;
-            score_.worst += scoreWeight(ScoreLine::knowsNobody);
-            const QSet<QUuid> known = friends.value(id);
-            bool knowsSomeone = false;
-            for (const QUuid& other : there) {
-                if (other == id)
+            for (const Apart& pair : *list) {
+                const auto a = index_.constFind(pair.a);
+                const auto b = index_.constFind(pair.b);
+                if (a == index_.cend() || b == index_.cend() || *a == *b)
                     continue;
-                if (known.contains(other) ||
-                    (!p.group.isEmpty() && places_[other].group == p.group)) {
-                    knowsSomeone = true;
-                    break;
+                const int table = places_[*a].table;
+                if (table >= 0 && table == places_[*b].table) {
+                    knows[*a] = true;
+                    knows[*b] = true;
                 }
             }
-            if (!knowsSomeone)
-                add(ScoreLine::knowsNobody, {id});
+        }
+        for (size_t i = 0; i < places_.size(); ++i) {
+            const Place& p = places_[i];
+            if (p.table < 0 || atTable[size_t(p.table)] < 2)
+                continue;
+            score_.worst += scoreWeight(ScoreLine::knowsNobody);
+            if (!knows[i])
+                add(ScoreLine::knowsNobody, {p.id});
         }
     }
 
     void splitGroups()
     {
-        QHash<QString, QList<QUuid>> members;
-        QList<QString> groups;
-        for (const QUuid& id : std::as_const(order_)) {
-            const Place& p = places_[id];
-            if (p.group.isEmpty())
-                continue;
-            auto it = members.find(p.group);
-            if (it == members.end()) {
-                groups.append(p.group);
-                it = members.insert(p.group, {});
-            }
-            it->append(id);
+        // Groups are numbered in the order their first guest comes.
+        std::vector<std::vector<int>> members(static_cast<size_t>(groupCount_));
+        for (size_t i = 0; i < places_.size(); ++i) {
+            if (places_[i].group >= 0)
+                members[size_t(places_[i].group)].push_back(int(i));
         }
-        for (const QString& group : std::as_const(groups)) {
-            const QList<QUuid>& ids = members[group];
+        for (const std::vector<int>& ids : members) {
             if (ids.size() < 2)
                 continue;
-            score_.worst += scoreWeight(ScoreLine::householdSplit) * (ids.size() - 1);
-            QSet<QUuid> tables;
-            for (const QUuid& id : ids) {
-                if (const std::optional<QUuid>& t = places_[id].table)
-                    tables.insert(*t);
+            score_.worst += scoreWeight(ScoreLine::householdSplit) * qint64(ids.size() - 1);
+            std::vector<int> tables;
+            for (const int i : ids) {
+                const int t = places_[size_t(i)].table;
+                if (t >= 0 && std::find(tables.cbegin(), tables.cend(), t) == tables.cend())
+                    tables.push_back(t);
             }
             if (tables.size() > 1) {
-                ScoreFault f{ScoreLine::householdSplit, ids, tables.size() - 1};
+                QList<QUuid> guests;
+                guests.reserve(qsizetype(ids.size()));
+                for (const int i : ids)
+                    guests.append(places_[size_t(i)].id);
+                ScoreFault f{ScoreLine::householdSplit, std::move(guests),
+                             qint64(tables.size()) - 1};
                 score_.penalty += scoreWeight(f.line) * f.times;
                 score_.faults.append(std::move(f));
             }
@@ -227,9 +280,11 @@ private:
     }
 
     const Event& e_;
-    QHash<QUuid, Place> places_;
-    QList<QUuid> order_;
-    QHash<QUuid, const SeatTable*> tables_;
+    std::vector<Place> places_;
+    QHash<QUuid, size_t> index_;
+    QHash<QUuid, int> tableNumbers_;
+    QList<const SeatTable*> tables_;
+    int groupCount_ = 0;
     SeatingScore score_;
 };
 

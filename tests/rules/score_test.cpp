@@ -2,7 +2,11 @@
 
 #include "model/plan_file.h"
 
+#include "score_reference.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace tovelin {
 namespace {
@@ -146,6 +150,69 @@ TEST(PairFile, newPairListsAndStrengthsSurviveTheFileAndOldFilesReadAsBefore)
     for (const char* key : {"nextTo", "ratherApart", "groupsTogether", "strength"})
         EXPECT_FALSE(old.contains(key)) << key;
     EXPECT_TRUE(PlanFile::decode(old).events->at(0).keepsGroupsTogether());
+}
+
+// The score the figures bar asks for on every change is computed by
+// position; on random plans — declined guests, duplicate ids, pairs naming
+// guests who are not there, groups spelt in several ways, tables that are
+// gone — it finds the faults the plain way finds, in the same order.
+TEST(Score, sameFaultsAndSumsAsThePlainWayOnRandomPlans)
+{
+    const QStringList groups{"", "", "Smith", "smith ", "Müller", "Muller", "Lee", "Oak"};
+    const QStringList shapes{"round", "long", "square", "oval"};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 rng(seed);
+        const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Event e;
+        e.groupsTogether = below(4) == 0 ? std::optional<bool>(false) : std::nullopt;
+        const int tableCount = 1 + below(4);
+        for (int t = 0; t < tableCount; ++t) {
+            SeatTable table;
+            table.seats = 2 + below(7);
+            table.shape = shapes.at(below(int(shapes.size())));
+            e.tables.append(table);
+        }
+        const SeatTable gone;
+        const int guestCount = below(24);
+        for (int i = 0; i < guestCount; ++i) {
+            Guest g;
+            if (i > 0 && below(15) == 0)
+                g.id = e.guests.at(below(i)).id;
+            g.group = groups.at(below(int(groups.size())));
+            g.rsvp = Reply::fromText(QStringList{"yes", "", "maybe", "no"}.at(below(4)));
+            const int at = below(tableCount + 2);
+            if (at < tableCount) {
+                g.tableID = e.tables.at(at).id;
+                if (below(6) != 0)
+                    g.seat = 1 + below(int(e.tables.at(at).seats));
+            } else if (at == tableCount && below(3) == 0) {
+                g.tableID = gone.id;
+            }
+            e.guests.append(g);
+        }
+        const auto someone = [&] {
+            return e.guests.isEmpty() || below(12) == 0
+                       ? QUuid::createUuid()
+                       : e.guests.at(below(int(e.guests.size()))).id;
+        };
+        for (QList<Apart>* list : {&e.apart, &e.together, &e.nextTo, &e.ratherApart}) {
+            const int n = below(8);
+            for (int i = 0; i < n; ++i)
+                list->append(Apart(someone(), someone(), below(2) ? kMustStrength : QString()));
+        }
+
+        const SeatingScore fast = scoreSeating(e);
+        const SeatingScore plain = reference::scoreSeating(e);
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(fast.penalty, plain.penalty);
+        EXPECT_EQ(fast.worst, plain.worst);
+        ASSERT_EQ(fast.faults.size(), plain.faults.size());
+        for (qsizetype i = 0; i < fast.faults.size(); ++i) {
+            EXPECT_EQ(fast.faults.at(i).line, plain.faults.at(i).line) << i;
+            EXPECT_EQ(fast.faults.at(i).guests, plain.faults.at(i).guests) << i;
+            EXPECT_EQ(fast.faults.at(i).times, plain.faults.at(i).times) << i;
+        }
+    }
 }
 
 } // namespace

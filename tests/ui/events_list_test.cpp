@@ -205,7 +205,7 @@ TEST_F(EventsListTest, CancelAndEscapeLeaveTheNameAlone)
     EXPECT_EQ(selectedName(), "Supper");
 }
 
-TEST_F(EventsListTest, ContextMenuOffersRenameThenDelete)
+TEST_F(EventsListTest, ContextMenuOffersRenameDeleteThenTheGroupSetting)
 {
     start();
     store().addEvent(QStringLiteral("Dinner"));
@@ -214,7 +214,31 @@ TEST_F(EventsListTest, ContextMenuOffersRenameThenDelete)
     for (QAction* a : menu->actions())
         texts << a->text();
     delete menu;
-    EXPECT_EQ(texts, (QStringList{"Rename...", "Delete"}));
+    EXPECT_EQ(texts, (QStringList{"Rename...", "Delete", "", "Keep Groups Together"}));
+}
+
+// The event's one setting: on until the planner turns it off, stored only
+// once turned, one undoable step, and for the row's event.
+TEST_F(EventsListTest, KeepGroupsTogetherIsTheRowEventsSetting)
+{
+    start();
+    store().addEvent(QStringLiteral("Dinner"));
+    store().addEvent(QStringLiteral("Lunch"));
+    ASSERT_EQ(store().current()->name, "Lunch");
+    QAction* groups = menuAction(rowOf("Dinner"), QStringLiteral("Keep Groups Together"));
+    ASSERT_NE(groups, nullptr);
+    EXPECT_TRUE(groups->isCheckable());
+    EXPECT_TRUE(groups->isChecked());
+    groups->trigger();
+    EXPECT_EQ(store().current()->name, "Dinner");
+    EXPECT_EQ(store().current()->groupsTogether, std::optional<bool>(false));
+    EXPECT_FALSE(store().events().at(1).groupsTogether.has_value());
+    EXPECT_FALSE(menuAction(rowOf("Dinner"), QStringLiteral("Keep Groups Together"))->isChecked());
+
+    menuAction(rowOf("Dinner"), QStringLiteral("Keep Groups Together"))->trigger();
+    EXPECT_EQ(store().current()->groupsTogether, std::optional<bool>(true));
+    store().undo();
+    EXPECT_EQ(store().current()->groupsTogether, std::optional<bool>(false));
 }
 
 TEST_F(EventsListTest, DeletingTheSelectedEventSelectsTheFirstRemaining)
@@ -355,7 +379,7 @@ TEST_F(EventsListTest, MenuKeyAndShiftF10OpenTheCurrentRowsMenu)
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
-        EXPECT_EQ(texts, (QStringList{"Rename...", "Delete"}));
+        EXPECT_EQ(texts, (QStringList{"Rename...", "Delete", "", "Keep Groups Together"}));
         // Next to the current row.
         const QRect row = rows->visualItemRect(rows->currentItem());
         EXPECT_LE(std::abs(menu->pos().y() - rows->viewport()->mapToGlobal(row.bottomLeft()).y()),
@@ -368,7 +392,9 @@ TEST_F(EventsListTest, MenuKeyAndShiftF10OpenTheCurrentRowsMenu)
     QTest::keyClick(rows, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QTest::keyClick(menu, Qt::Key_Up); // wraps to the last entry, "Delete"
+    // Up wraps to the last entry, the group setting; once more is "Delete".
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
     settle();
     EXPECT_EQ(rowOf("B"), -1);

@@ -3,6 +3,7 @@
 #include "model/text.h"
 #include "rules/edits.h"
 #include "rules/figures.h"
+#include "rules/pair_edits.h"
 #include "rules/seat_choices.h"
 #include "rules/seating.h"
 #include "store/store.h"
@@ -46,6 +47,10 @@ QUuid otherOf(const Apart& p, const QUuid& guestId)
     return p.a == guestId ? p.b : p.a;
 }
 
+const char* const kAddButtonNames[] = {"addApartButton", "addTogetherButton", "addNextToButton",
+                                       "addRatherApartButton"};
+const char* const kRowNames[] = {"apartRow", "togetherRow", "nextToRow", "ratherApartRow"};
+
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -58,10 +63,52 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
 
 } // namespace
 
+QString GuestEditor::sectionName(Pairs which)
+{
+    switch (which) {
+    case Pairs::apart:
+        return tr("Keep apart from");
+    case Pairs::together:
+        return tr("Sit together with");
+    case Pairs::nextTo:
+        return tr("Sit next to");
+    case Pairs::ratherApart:
+        return tr("Rather not together with");
+    }
+    return QString();
+}
+
+QString GuestEditor::addText(Pairs which)
+{
+    switch (which) {
+    case Pairs::apart:
+        return tr("Add someone to keep apart from");
+    case Pairs::together:
+        return tr("Add someone to sit with");
+    case Pairs::nextTo:
+        return tr("Add someone to sit next to");
+    case Pairs::ratherApart:
+        return tr("Add someone to rather not sit with");
+    }
+    return QString();
+}
+
+QList<QComboBox*> GuestEditor::strengthPickers() const
+{
+    QList<QComboBox*> pickers;
+    QVBoxLayout* rows = rows_[int(Pairs::together)];
+    for (int i = 0; i < rows->count(); ++i) {
+        if (QWidget* row = rows->itemAt(i)->widget())
+            pickers << row->findChild<QComboBox*>(QStringLiteral("strengthPicker"));
+    }
+    return pickers;
+}
+
 GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
                          QWidget* parent)
-    : QDialog(parent), store_(store), guest_(guest), apart_(apart)
+    : QDialog(parent), store_(store), guest_(guest)
 {
+    list(Pairs::apart) = apart;
     setObjectName(QStringLiteral("guestEditor"));
     setWindowTitle(guest.name.isEmpty() ? tr("Guest") : windowTitleText(guest.name));
     setModal(true);
@@ -170,14 +217,21 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
         buttonRow->addWidget(button);
         buttonRow->addStretch(1);
         column->addLayout(buttonRow);
-        (which == Pairs::apart ? apartButton_ : togetherButton_) = button;
-        (which == Pairs::apart ? apartRows_ : togetherRows_) = rows;
-        (which == Pairs::apart ? apartMenu_ : togetherMenu_) = menu;
+        addButtons_[int(which)] = button;
+        rows_[int(which)] = rows;
+        addMenus_[int(which)] = menu;
     };
-    addSection(Pairs::apart, tr("Keep apart from"), tr("Add someone to keep apart from"),
-               "addApartButton");
-    addSection(Pairs::together, tr("Sit together with"), tr("Add someone to sit with"),
-               "addTogetherButton");
+    for (const Pairs which : {Pairs::apart, Pairs::together, Pairs::nextTo, Pairs::ratherApart})
+        addSection(which, sectionName(which), addText(which), kAddButtonNames[int(which)]);
+    if (const auto e = store_.current()) {
+        for (const auto& [which, stored] : {std::pair{Pairs::nextTo, &e->nextTo},
+                                            std::pair{Pairs::ratherApart, &e->ratherApart}}) {
+            for (const Apart& p : *stored) {
+                if (p.a == guest_.id || p.b == guest_.id)
+                    list(which).append(p);
+            }
+        }
+    }
     column->addStretch(1);
 
     cancel_ = new QPushButton(tr("Cancel"), this);
@@ -200,8 +254,8 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     connect(save_, &QPushButton::clicked, this, &GuestEditor::save);
     connect(name_, &QLineEdit::textChanged, this, &GuestEditor::updateSave);
     updateSave();
-    showPairs(Pairs::apart);
-    showPairs(Pairs::together);
+    for (const Pairs which : {Pairs::apart, Pairs::together, Pairs::nextTo, Pairs::ratherApart})
+        showPairs(which);
     name_->setFocus();
 }
 
@@ -247,11 +301,12 @@ void GuestEditor::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    together_.clear();
+    QList<Apart>& together = list(Pairs::together);
+    together.clear();
     if (const auto e = store_.current()) {
         for (const Apart& p : e->together) {
             if (p.a == guest_.id || p.b == guest_.id)
-                together_.append(p);
+                together.append(p);
         }
     }
     showPairs(Pairs::together);
@@ -259,7 +314,7 @@ void GuestEditor::showEvent(QShowEvent* event)
 
 void GuestEditor::showPairs(Pairs which)
 {
-    QVBoxLayout* rows = which == Pairs::apart ? apartRows_ : togetherRows_;
+    QVBoxLayout* rows = rows_[int(which)];
     while (QLayoutItem* item = rows->takeAt(0)) {
         if (QWidget* w = item->widget())
             w->deleteLater();
@@ -267,14 +322,13 @@ void GuestEditor::showPairs(Pairs which)
     }
     const Event e = store_.current().value_or(Event{});
     QWidget* page = rows->parentWidget();
-    const QList<Apart>& list = pairs(which);
-    for (const Apart& pair : list) {
+    const QList<Apart> shown = pairs(which);
+    for (const Apart& pair : shown) {
         const Guest* other = findGuest(e, otherOf(pair, guest_.id));
         const QString name = other ? other->name : QString();
 
         auto* row = new QWidget(page);
-        row->setObjectName(which == Pairs::apart ? QStringLiteral("apartRow")
-                                                 : QStringLiteral("togetherRow"));
+        row->setObjectName(QString::fromLatin1(kRowNames[int(which)]));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 0, 2);
         auto* block = new QVBoxLayout;
@@ -310,6 +364,26 @@ void GuestEditor::showPairs(Pairs which)
         }
         line->addLayout(block);
         line->addStretch(1);
+        if (which == Pairs::together) {
+            auto* strength = new QComboBox(row);
+            strength->setObjectName(QStringLiteral("strengthPicker"));
+            strength->addItem(tr("Must"), true);
+            strength->addItem(tr("Would like"), false);
+            strength->setCurrentIndex(pair.isMust() ? 0 : 1);
+            strength->setAccessibleName(tr("How much it matters"));
+            strength->setAccessibleDescription(name);
+            // A picker reads out its choice, and its label says whose it
+            // is: the person's name.
+            nameLabel->setBuddy(strength);
+            line->addWidget(strength, 0, Qt::AlignVCenter);
+            connect(strength, &QComboBox::activated, this, [this, pair, strength] {
+                const bool must = strength->currentData().toBool();
+                for (Apart& p : list(Pairs::together)) {
+                    if (p.a == pair.a && p.b == pair.b)
+                        p.strength = chosenStrength(p, must);
+                }
+            });
+        }
         auto* remove = new QPushButton(tr("Remove"), row);
         remove->setObjectName(QStringLiteral("removeButton"));
         remove->setAccessibleName(tr("Remove"));
@@ -320,8 +394,9 @@ void GuestEditor::showPairs(Pairs which)
         connect(remove, &QPushButton::clicked, this, [this, which, pair, remove] {
             const bool hadFocus = focusWidget() == remove;
             const qsizetype at = removeButtons(which).indexOf(remove);
-            QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
-            l.removeAll(pair);
+            // The strength may have changed since the row was made; the row
+            // stands for the two guests in this order.
+            list(which).removeIf([&](const Apart& p) { return p.a == pair.a && p.b == pair.b; });
             showPairs(which);
             if (!hadFocus)
                 return;
@@ -331,8 +406,7 @@ void GuestEditor::showPairs(Pairs which)
             if (!left.isEmpty())
                 left.at(std::min(at, left.size() - 1))->setFocus(Qt::TabFocusReason);
             else
-                (which == Pairs::apart ? apartButton_ : togetherButton_)
-                    ->setFocus(Qt::TabFocusReason);
+                addButtons_[int(which)]->setFocus(Qt::TabFocusReason);
         });
     }
     updateTabOrder();
@@ -352,10 +426,19 @@ void GuestEditor::updateTabOrder()
     chain << child_ << arrived_;
     if (locked_)
         chain << locked_;
-    for (const Pairs which : {Pairs::apart, Pairs::together}) {
-        for (QPushButton* remove : removeButtons(which))
-            chain << remove;
-        chain << (which == Pairs::apart ? apartButton_ : togetherButton_);
+    for (const Pairs which : {Pairs::apart, Pairs::together, Pairs::nextTo, Pairs::ratherApart}) {
+        QVBoxLayout* rows = rows_[int(which)];
+        if (!rows)
+            continue;
+        for (int i = 0; i < rows->count(); ++i) {
+            QWidget* row = rows->itemAt(i)->widget();
+            if (!row)
+                continue;
+            if (auto* strength = row->findChild<QComboBox*>(QStringLiteral("strengthPicker")))
+                chain << strength;
+            chain << row->findChild<QPushButton*>(QStringLiteral("removeButton"));
+        }
+        chain << addButtons_[int(which)];
     }
     chain << cancel_ << save_;
     for (qsizetype i = 1; i < chain.size(); ++i)
@@ -365,7 +448,7 @@ void GuestEditor::updateTabOrder()
 QList<QPushButton*> GuestEditor::removeButtons(Pairs which) const
 {
     QList<QPushButton*> buttons;
-    QVBoxLayout* rows = which == Pairs::apart ? apartRows_ : togetherRows_;
+    QVBoxLayout* rows = rows_[int(which)];
     for (int i = 0; i < rows->count(); ++i) {
         if (QWidget* row = rows->itemAt(i)->widget())
             buttons << row->findChild<QPushButton*>(QStringLiteral("removeButton"));
@@ -375,12 +458,12 @@ QList<QPushButton*> GuestEditor::removeButtons(Pairs which) const
 
 void GuestEditor::fillAddMenu(Pairs which)
 {
-    QMenu* menu = which == Pairs::apart ? apartMenu_ : togetherMenu_;
+    QMenu* menu = addMenus_[int(which)];
     menu->clear();
     const Event e = store_.current().value_or(Event{});
-    const QList<Apart>& list = pairs(which);
+    const QList<Apart>& current = pairs(which);
     QSet<QUuid> paired;
-    for (const Apart& p : list) {
+    for (const Apart& p : current) {
         if (p.a == guest_.id)
             paired.insert(p.b);
         if (p.b == guest_.id)
@@ -393,8 +476,7 @@ void GuestEditor::fillAddMenu(Pairs which)
     }
     std::stable_sort(candidates.begin(), candidates.end(), byName);
     const auto add = [this, which](const QUuid& otherId) {
-        QList<Apart>& l = which == Pairs::apart ? apart_ : together_;
-        l.append(Apart{guest_.id, otherId});
+        list(which).append(Apart{guest_.id, otherId});
         showPairs(which);
     };
     if (candidates.size() <= kPlainMenuLimit) {
@@ -411,9 +493,7 @@ void GuestEditor::fillAddMenu(Pairs which)
     people.reserve(candidates.size());
     for (const Guest& g : std::as_const(candidates))
         people.append({g.id, g.name});
-    const QString title = which == Pairs::apart ? tr("Add someone to keep apart from")
-                                                : tr("Add someone to sit with");
-    auto* chooser = new GuestChooser(std::move(people), title, menu);
+    auto* chooser = new GuestChooser(std::move(people), addText(which), menu);
     auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(chooser);
     menu->addAction(action);
@@ -427,14 +507,13 @@ void GuestEditor::fillAddMenu(Pairs which)
 
 GuestChooser* GuestEditor::chooser(Pairs which) const
 {
-    const QMenu* menu = which == Pairs::apart ? apartMenu_ : togetherMenu_;
-    return menu->findChild<GuestChooser*>();
+    return addMenus_[int(which)]->findChild<GuestChooser*>();
 }
 
 QMenu* GuestEditor::addMenu(Pairs which)
 {
     fillAddMenu(which);
-    return which == Pairs::apart ? apartMenu_ : togetherMenu_;
+    return addMenus_[int(which)];
 }
 
 void GuestEditor::save()
@@ -442,13 +521,13 @@ void GuestEditor::save()
     if (trimText(name_->text()).isEmpty())
         return;
     const Guest edited = workingGuest();
-    const QList<Apart> apart = apart_;
-    const QList<Apart> together = together_;
+    const GuestPairs pairs{list(Pairs::apart), list(Pairs::together), list(Pairs::nextTo),
+                           list(Pairs::ratherApart)};
     std::optional<qint64> chosenSeat;
     if (seat_ && seat_->currentIndex() >= 0)
         chosenSeat = seat_->currentData().toLongLong();
     store_.change([&](Event& e) {
-        applyGuestEdit(e, edited, apart, together);
+        applyGuestEdit(e, edited, pairs);
         // A seat taken by someone else since the dialog opened stays theirs.
         if (chosenSeat && chosenSeat != guest_.seat)
             moveToFreeSeat(e, edited.id, *chosenSeat);

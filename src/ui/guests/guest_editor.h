@@ -1,9 +1,10 @@
 #pragma once
 
 // The dialog in which one guest is edited: the details, the seat at the
-// guest's table, and the people the guest is kept apart from or sits
-// together with. It works on copies and writes them back in one store change
-// when the user saves.
+// guest's table, and the people the guest is kept apart from, sits together
+// with (as a must or a wish), sits next to, or would rather not sit with.
+// It works on copies and writes them back in one store change when the user
+// saves.
 
 #include "model/records.h"
 
@@ -29,19 +30,19 @@ class GuestEditor final : public QDialog
     Q_OBJECT
 
 public:
-    enum class Pairs { apart, together };
+    /// The pair lists, in the order the dialog shows them.
+    enum class Pairs { apart, together, nextTo, ratherApart };
+    static constexpr int kPairLists = 4;
 
     /// `apart`: the event's keep-apart pairs that name the guest, in stored
-    /// order. The sit-together pairs are read when the dialog is shown.
+    /// order. The sit-together pairs are read when the dialog is shown, the
+    /// partners and the rather-not pairs from the event as it is now.
     GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
                 QWidget* parent = nullptr);
 
     /// The working copies.
     Guest workingGuest() const;
-    const QList<Apart>& pairs(Pairs which) const
-    {
-        return which == Pairs::apart ? apart_ : together_;
-    }
+    const QList<Apart>& pairs(Pairs which) const { return lists_[int(which)]; }
 
     QLineEdit* nameField() const { return name_; }
     QLineEdit* groupField() const { return group_; }
@@ -63,6 +64,10 @@ public:
     QPushButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+    /// A list's section title ("Sit next to") and its add button's text.
+    static QString sectionName(Pairs which);
+    static QString addText(Pairs which);
+
     /// The add menu of a list, filled with the people that can be added now.
     QMenu* addMenu(Pairs which);
     /// On a large event the add menu offers its people in this searchable
@@ -70,6 +75,9 @@ public:
     GuestChooser* chooser(Pairs which) const;
     /// The "Remove" buttons of a list's rows, in row order.
     QList<QPushButton*> removeButtons(Pairs which) const;
+    /// The "Must" / "Would like" pickers of the sit-together rows, in row
+    /// order.
+    QList<QComboBox*> strengthPickers() const;
 
     /// Writes the working copies back (one change) and closes the dialog.
     void save();
@@ -81,13 +89,13 @@ private:
     QLineEdit* addField(const QString& label, const QString& text, const char* name);
     void fillAddMenu(Pairs which);
     void showPairs(Pairs which);
+    QList<Apart>& list(Pairs which) { return lists_[int(which)]; }
     void updateSave();
     void updateTabOrder();
 
     Store& store_;
     Guest guest_;
-    QList<Apart> apart_;
-    QList<Apart> together_;
+    QList<Apart> lists_[kPairLists];
     bool shownOnce_ = false;
 
     QLineEdit* name_ = nullptr;
@@ -105,12 +113,9 @@ private:
     QComboBox* seat_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QVBoxLayout* apartRows_ = nullptr;
-    QVBoxLayout* togetherRows_ = nullptr;
-    QPushButton* apartButton_ = nullptr;
-    QPushButton* togetherButton_ = nullptr;
-    QMenu* apartMenu_ = nullptr;
-    QMenu* togetherMenu_ = nullptr;
+    QVBoxLayout* rows_[kPairLists] = {};
+    QPushButton* addButtons_[kPairLists] = {};
+    QMenu* addMenus_[kPairLists] = {};
     QFormLayout* form_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "rules/edits.h"
 #include "rules/figures.h"
 #include "rules/import_seating.h"
+#include "rules/pair_edits.h"
 #include "rules/seat_choices.h"
 #include "rules/seat_moves.h"
 #include "rules/seating.h"
@@ -19,6 +20,7 @@
 #include "ui/guests/guest_lookup.h"
 #include "ui/guests/guest_row_delegate.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +58,9 @@ constexpr qsizetype kUnseatedNamesInNote = 8;
 // Up to this many tables "Seat at" lists them as menu items; beyond, they
 // are offered in a list with a search field.
 constexpr qsizetype kSeatAtMenuLimit = 30;
+// The same for the people a pair menu offers.
+constexpr qsizetype kPairMenuLimit = 30;
+const char* const kPairMenuNames[] = {"apartMenu", "togetherMenu", "nextToMenu", "ratherApartMenu"};
 
 std::optional<QString> openFileDialog(QWidget* parent)
 {
@@ -421,6 +426,17 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
         menu->addAction(guest->locked ? tr("Unlock") : tr("Lock to this seat"), this,
                         [this, id] { toggleLocked(id); });
     }
+    menu->addSeparator();
+    for (const PairKind kind : kPairKinds) {
+        auto* pairs = new QMenu(pairMenuTitle(kind), menu);
+        pairs->setObjectName(QString::fromLatin1(kPairMenuNames[int(kind)]));
+        menu->addMenu(pairs);
+        // Filled when opened: a large event's four lists of people cost
+        // nothing until one is wanted.
+        connect(pairs, &QMenu::aboutToShow, this,
+                [this, pairs, kind, id] { fillPairMenu(pairs, kind, id); });
+    }
+    menu->addSeparator();
     menu->addAction(tr("Edit..."), this, [this, id] { openEditor(id); });
     QAction* remove = menu->addAction(
         tr("Delete"), this, [this, id] { store_.change([&](Event& ev) { removeGuest(ev, id); }); });
@@ -429,6 +445,107 @@ QMenu* GuestPanel::contextMenuFor(const QUuid& guestId, QWidget* parent)
     if (QIcon::hasThemeIcon(QStringLiteral("edit-delete")))
         remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     return menu;
+}
+
+QString GuestPanel::pairMenuTitle(PairKind kind)
+{
+    switch (kind) {
+    case PairKind::apart:
+        return tr("Keep Apart From");
+    case PairKind::together:
+        return tr("Sit Together With");
+    case PairKind::nextTo:
+        return tr("Sit Next To");
+    case PairKind::ratherApart:
+        return tr("Rather Not Together With");
+    }
+    return QString();
+}
+
+void GuestPanel::fillPairMenu(QMenu* menu, PairKind kind, const QUuid& guestId)
+{
+    menu->clear();
+    const auto e = store_.current();
+    if (!e || !findGuest(*e, guestId))
+        return;
+    const QUuid id = guestId;
+    const auto edit = [this](auto&& apply) { store_.change([&](Event& ev) { apply(ev); }); };
+
+    // The people the guest is paired with come first, each a check mark to
+    // take off; sit-together partners also say how much it matters.
+    QSet<QUuid> paired;
+    QList<Apart> pairs;
+    for (const Apart& p : pairList(*e, kind)) {
+        const QUuid other = p.a == id ? p.b : p.a;
+        if ((p.a != id && p.b != id) || other == id || paired.contains(other))
+            continue;
+        paired.insert(other);
+        pairs.append(p);
+    }
+    for (const Apart& p : std::as_const(pairs)) {
+        const QUuid other = p.a == id ? p.b : p.a;
+        const Guest* g = findGuest(*e, other);
+        const QString name = menuText(g ? g->name : QString());
+        if (kind == PairKind::together) {
+            QMenu* how = menu->addMenu(name);
+            how->setObjectName(QStringLiteral("strengthMenu"));
+            auto* choice = new QActionGroup(how);
+            for (const bool must : {true, false}) {
+                QAction* a = how->addAction(
+                    must ? tr("Must") : tr("Would like"), this, [edit, id, other, must] {
+                        edit([&](Event& ev) { setPairStrength(ev, id, other, must); });
+                    });
+                a->setCheckable(true);
+                a->setChecked(p.isMust() == must);
+                choice->addAction(a);
+            }
+            how->addSeparator();
+            how->addAction(tr("Remove"), this, [edit, id, other, kind] {
+                edit([&](Event& ev) { removePair(ev, kind, id, other); });
+            });
+            continue;
+        }
+        QAction* a = menu->addAction(name, this, [edit, id, other, kind] {
+            edit([&](Event& ev) { removePair(ev, kind, id, other); });
+        });
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    if (!pairs.isEmpty())
+        menu->addSeparator();
+
+    QList<Guest> candidates;
+    for (const Guest& g : e->guests) {
+        if (g.id != id && !paired.contains(g.id))
+            candidates.append(g);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), byName);
+    const auto add = [edit, id, kind](const QUuid& other) {
+        edit([&](Event& ev) { addPair(ev, kind, id, other); });
+    };
+    if (candidates.size() <= kPairMenuLimit) {
+        for (const Guest& g : std::as_const(candidates)) {
+            const QUuid other = g.id;
+            menu->addAction(menuText(g.name), this, [add, other] { add(other); });
+        }
+        if (menu->isEmpty())
+            menu->addAction(tr("Nobody else"))->setEnabled(false);
+        return;
+    }
+    // As in "Seat at": a large event's guests go into a searchable list.
+    QList<GuestChooser::Person> people;
+    people.reserve(candidates.size());
+    for (const Guest& g : std::as_const(candidates))
+        people.append({g.id, g.name});
+    auto* chooser = new GuestChooser(std::move(people), pairMenuTitle(kind), menu);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(chooser);
+    menu->addAction(action);
+    connect(chooser, &GuestChooser::chosen, this, [menu, add](const QUuid& other) {
+        closeMenus(menu);
+        add(other);
+    });
+    QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
 }
 
 void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
@@ -505,6 +622,42 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
         QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
     });
+}
+
+void GuestPanel::selectGuests(const QList<QUuid>& guestIds)
+{
+    const auto rowsOf = [this](const QList<QUuid>& ids) {
+        QList<int> rows;
+        for (const QUuid& id : ids) {
+            for (int s = 0; s < 3; ++s) {
+                const int row = model_->rowOf(id, GuestListModel::Section(s));
+                if (row >= 0) {
+                    rows.append(row);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    QList<int> rows = rowsOf(guestIds);
+    if (rows.size() < guestIds.size() &&
+        (!search_->text().isEmpty() || filter_->currentIndex() != 0)) {
+        // The user asked for these guests: a search or filter that hides
+        // some of them gives way.
+        search_->clear();
+        filter_->setCurrentIndex(0);
+        refreshList();
+        rows = rowsOf(guestIds);
+    }
+    if (rows.isEmpty())
+        return;
+    QItemSelection selection;
+    for (const int row : std::as_const(rows))
+        selection.select(model_->index(row, 0), model_->index(row, 0));
+    const QModelIndex first = model_->index(rows.first(), 0);
+    list_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(first);
 }
 
 void GuestPanel::unseatDropped(const QList<QUuid>& guestIds)

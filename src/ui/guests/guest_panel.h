@@ -9,6 +9,7 @@
 
 #include "exchange/guest_csv_file.h"
 #include "model/records.h"
+#include "rules/pair_edits.h"
 #include "ui/guests/guest_editor.h"
 
 #include <QMenu>
@@ -72,6 +73,11 @@ public:
 
     /// The context menu of the guest; the caller owns it.
     QMenu* contextMenuFor(const QUuid& guestId, QWidget* parent);
+    /// The title of the row menu's submenu for a pair list.
+    static QString pairMenuTitle(PairKind kind);
+    /// Selects the guests in the list and shows the first; a search or
+    /// filter that hides any of them is cleared first.
+    void selectGuests(const QList<QUuid>& guestIds);
     /// The context menu while it is open, otherwise null.
     QMenu* openMenu() const { return openMenu_; }
 
@@ -116,6 +122,9 @@ private:
     /// One submenu of seats per table, or the searchable list of tables
     /// when there are many.
     void fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest);
+    /// The people the guest is paired with in the list, and everyone who
+    /// could be added to it.
+    void fillPairMenu(QMenu* menu, PairKind kind, const QUuid& guestId);
     /// Takes the dropped guests off their tables (one change) and says who
     /// stayed in the note line.
     void unseatDropped(const QList<QUuid>& guestIds);

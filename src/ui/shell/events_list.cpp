@@ -1,6 +1,7 @@
 #include "ui/shell/events_list.h"
 
 #include "model/text.h"
+#include "rules/pair_edits.h"
 #include "store/store.h"
 #include "ui/common/look.h"
 #include "ui/icons/symbols.h"
@@ -418,6 +419,24 @@ QMenu* EventsList::contextMenuFor(int row, QWidget* parent)
                         ? QIcon::fromTheme(themed)
                         : drawnSymbol(Symbol::trash, readableOn(kRedText, menu->palette().color(
                                                                               QPalette::Window))));
+    menu->addSeparator();
+    // The one setting an event has besides its name: whether the guests of
+    // a group would like one table, which the seating score counts.
+    bool keeps = true;
+    for (const Event& e : store_.events()) {
+        if (e.id == eventId) {
+            keeps = e.keepsGroupsTogether();
+            break;
+        }
+    }
+    QAction* groups = menu->addAction(tr("Keep Groups Together"), this, [this, eventId](bool on) {
+        if (store_.currentID() != eventId)
+            store_.setCurrentID(eventId);
+        store_.change([&](Event& e) { setGroupsTogether(e, on); });
+    });
+    groups->setObjectName(QStringLiteral("keepGroupsTogether"));
+    groups->setCheckable(true);
+    groups->setChecked(keeps);
     return menu;
 }
 

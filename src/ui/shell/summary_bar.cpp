@@ -1,6 +1,7 @@
 #include "ui/shell/summary_bar.h"
 
 #include "rules/figures.h"
+#include "rules/score.h"
 #include "ui/common/look.h"
 #include "ui/icons/symbols.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace tovelin {
@@ -80,6 +82,16 @@ SummaryBar::SummaryBar(QWidget* parent) : QScrollArea(parent)
         itemLayout->addWidget(entry.text, 0, Qt::AlignVCenter);
         layout->addWidget(entry.box, 0, Qt::AlignVCenter);
     }
+    score_ = new QToolButton(row_);
+    score_->setObjectName(QStringLiteral("scoreButton"));
+    score_->setAutoRaise(true);
+    score_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    score_->setToolTip(tr("Show the seating score"));
+    // The one control in a row of figures: the bar itself takes no focus,
+    // but the button does, as every button does.
+    score_->setFocusPolicy(Qt::StrongFocus);
+    connect(score_, &QToolButton::clicked, this, &SummaryBar::scoreClicked);
+    layout->addWidget(score_, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     setWidget(row_);
     updateFonts();
@@ -125,6 +137,9 @@ void SummaryBar::setEvent(const Event& e)
             plural(split, tr("%1 sit-together pair apart"), tr("%1 sit-together pairs apart")),
             kOrangeText);
     setItem(Item::meals, true, mealParts.join(kDot), {});
+    const int score = scoreSeating(e).value();
+    score_->setText(tr("Score %1").arg(score));
+    score_->setAccessibleName(tr("Seating score: %1 of 100").arg(score));
 
     row_->adjustSize();
 }
@@ -139,6 +154,8 @@ void SummaryBar::fixHeight()
     if (seated.text->text().isEmpty())
         return;
     const int line = std::max(seated.text->sizeHint().height(), seated.icon->sizeHint().height());
+    if (score_)
+        score_->setFixedHeight(line);
     setFixedHeight(line + 2 * kTopBottom);
 }
 
@@ -192,6 +209,8 @@ void SummaryBar::updateFonts()
         entry.text->setFont(footnote);
         applyColour(entry);
     }
+    if (score_)
+        score_->setFont(footnote);
     fixHeight();
 }
 

@@ -2,7 +2,8 @@
 
 // The one-line strip of figures above the plan: seated and not seated,
 // keep-apart clashes, seats and tables, replies, children, arrivals, split
-// sit-together pairs and the meal counts.
+// sit-together pairs and the meal counts; last, the seating score, which
+// opens the score view when clicked.
 
 #include "model/records.h"
 
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 
 class QLabel;
+class QToolButton;
 
 namespace tovelin {
 
@@ -39,6 +41,11 @@ public:
     QString itemText(Item item) const;
     bool itemShown(Item item) const;
     QColor itemColour(Item item) const;
+    /// "Score 87": the seating score of the event; a click asks for the view.
+    QToolButton* scoreButton() const { return score_; }
+
+Q_SIGNALS:
+    void scoreClicked();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -62,6 +69,7 @@ private:
     void fixHeight();
 
     QWidget* row_;
+    QToolButton* score_ = nullptr;
     Entry entries_[kItemCount];
 };
 

@@ -4,6 +4,7 @@
 #include "store/store.h"
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_actions.h"
+#include "ui/actions/score_view.h"
 #include "ui/common/step_texts.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
@@ -15,6 +16,7 @@
 #include "ui/shell/restore_copy_dialog.h"
 #include "ui/shell/return_presses_buttons.h"
 #include "ui/shell/root_window.h"
+#include "ui/shell/summary_bar.h"
 #include "ui/shell/support.h"
 
 #include <QAction>
@@ -112,6 +114,10 @@ void TovelinApp::addMenuCommands()
                          QKeySequence(Qt::CTRL | Qt::Key_Y),
                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z)});
     planActions_->addToMenu(plan, undo_, redo_);
+    plan->addSeparator();
+    score_ = plan->addAction(tr("Seating Score..."), this, &TovelinApp::showScore);
+    score_->setObjectName(QStringLiteral("seatingScore"));
+    connect(window_->summaryBar(), &SummaryBar::scoreClicked, this, &TovelinApp::showScore);
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -137,10 +143,23 @@ void TovelinApp::addMenuCommands()
     about_->setMenuRole(QAction::AboutRole);
 }
 
+void TovelinApp::showScore()
+{
+    if (!scoreView_) {
+        scoreView_ = new ScoreView(*store_, window_.get());
+        if (auto* guests = qobject_cast<GuestPanel*>(window_->guestPanel()))
+            connect(scoreView_, &ScoreView::guestsChosen, guests, &GuestPanel::selectGuests);
+    }
+    scoreView_->show();
+    scoreView_->raise();
+    scoreView_->activateWindow();
+}
+
 void TovelinApp::updateCommands()
 {
     undo_->setEnabled(store_->canUndo());
     redo_->setEnabled(store_->canRedo());
+    score_->setEnabled(store_->current().has_value());
 }
 
 void TovelinApp::windowShown()

@@ -16,6 +16,7 @@ namespace tovelin {
 class EventFileActions;
 class PlanActions;
 class RootWindow;
+class ScoreView;
 class Store;
 
 /// Opens the sample wedding when asked and, only together with it and after
@@ -41,6 +42,12 @@ public:
     QAction* redoAction() const { return redo_; }
     QAction* requestFeatureAction() const { return requestFeature_; }
     QAction* aboutAction() const { return about_; }
+    /// Plan ▸ "Seating Score...".
+    QAction* scoreAction() const { return score_; }
+    /// The seating score view once it has been opened, otherwise null.
+    ScoreView* scoreView() const { return scoreView_; }
+    /// Opens the seating score view of the selected event, or brings it up.
+    void showScore();
     PlanActions& planActions() const { return *planActions_; }
     EventFileActions& eventFiles() const { return *eventFiles_; }
 
@@ -56,6 +63,8 @@ private:
     QAction* redo_ = nullptr;
     QAction* requestFeature_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* score_ = nullptr;
+    ScoreView* scoreView_ = nullptr;
     PlanActions* planActions_ = nullptr;
     EventFileActions* eventFiles_ = nullptr;
 };

@@ -485,8 +485,10 @@ TEST_F(PlanToolbar, PlanMenuListsTheSameActionsAroundItsUndoAndRedo)
                                    app.undoAction(),
                                    app.redoAction(),
                                    actions().exportAction(),
-                                   actions().printAction()};
+                                   actions().printAction(),
+                                   app.scoreAction()};
     EXPECT_EQ(entries, expected);
+    EXPECT_EQ(app.scoreAction()->text(), "Seating Score...");
     EXPECT_EQ(actions().addItemAction()->menu(), actions().venueMenu());
     EXPECT_EQ(actions().exportAction()->menu(), actions().exportMenu());
     EXPECT_EQ(actions().printAction()->menu(), actions().printMenu());

@@ -299,11 +299,16 @@ TEST_F(GuestEditorTest, TabWalksThePairRowsInTheOrderShown)
     for (QPushButton* remove : editor.removeButtons(Pairs::apart))
         expected << remove;
     expected << editor.findChild<QPushButton*>(QStringLiteral("addApartButton"));
-    for (QPushButton* remove : editor.removeButtons(Pairs::together))
-        expected << remove;
+    const QList<QComboBox*> strengths = editor.strengthPickers();
+    const QList<QPushButton*> removes = editor.removeButtons(Pairs::together);
+    ASSERT_EQ(strengths.size(), removes.size());
+    for (qsizetype i = 0; i < removes.size(); ++i)
+        expected << strengths.at(i) << removes.at(i);
     expected << editor.findChild<QPushButton*>(QStringLiteral("addTogetherButton"))
+             << editor.findChild<QPushButton*>(QStringLiteral("addNextToButton"))
+             << editor.findChild<QPushButton*>(QStringLiteral("addRatherApartButton"))
              << editor.cancelButton() << editor.saveButton();
-    ASSERT_EQ(expected.size(), 9);
+    ASSERT_EQ(expected.size(), 13);
     EXPECT_EQ(walked.mid(0, expected.size()), expected);
 }
 
@@ -357,9 +362,13 @@ TEST_F(GuestEditorTest, TabFollowsTheFormAndEveryStopHasAName)
                               "Remove",
                               "Remove",
                               "Add someone to keep apart from",
+                              "Cleo",
                               "Remove",
+                              "Eve",
                               "Remove",
                               "Add someone to sit with",
+                              "Add someone to sit next to",
+                              "Add someone to rather not sit with",
                               "Cancel",
                               "Save"};
     EXPECT_EQ(walk(Qt::NoModifier), forward);
@@ -528,4 +537,48 @@ TEST_F(GuestEditorTest, APairWithAMissingPersonShowsNoNameAndIsKeptButNeverAdded
 }
 
 } // namespace
+// Partners, rather-not pairs and how much a sit-together pair matters are
+// edited beside the other pairs and saved with them as one step; pairs of
+// other guests and the order of the untouched ones stay as they were.
+TEST_F(GuestEditorTest, SavesPartnersRatherNotPairsAndStrengthsAsOneStep)
+{
+    store().change([&](Event& e) {
+        e.nextTo = {Apart{idOf("Bob"), idOf("Ann")}, Apart{idOf("Cleo"), idOf("Dan")}};
+        e.ratherApart = {Apart{idOf("Ann"), idOf("Eve")}};
+        e.together[0].strength = kMustStrength; // Cleo and Ann
+    });
+    GuestEditor& editor = open("Ann");
+    settle();
+    EXPECT_EQ(pairNames(editor, Pairs::nextTo), QStringList({"Bob"}));
+    EXPECT_EQ(pairNames(editor, Pairs::ratherApart), QStringList({"Eve"}));
+    EXPECT_EQ(pairNames(editor, Pairs::together), QStringList({"Cleo", "Eve"}));
+    const QList<QComboBox*> strengths = editor.strengthPickers();
+    ASSERT_EQ(strengths.size(), 2);
+    EXPECT_EQ(strengths[0]->currentText(), "Must");
+    EXPECT_EQ(strengths[1]->currentText(), "Would like");
+
+    // Cleo becomes a wish and Eve a must; Dan becomes a partner too; Eve is
+    // no longer rather apart, Bob is.
+    strengths[0]->setCurrentIndex(1);
+    Q_EMIT strengths[0]->activated(1);
+    strengths[1]->setCurrentIndex(0);
+    Q_EMIT strengths[1]->activated(0);
+    item(editor.addMenu(Pairs::nextTo), "Dan")->trigger();
+    QTest::mouseClick(editor.removeButtons(Pairs::ratherApart)[0], Qt::LeftButton);
+    item(editor.addMenu(Pairs::ratherApart), "Bob")->trigger();
+    const qsizetype steps = store().undoDepth();
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+
+    const Event e = event();
+    EXPECT_EQ(store().undoDepth(), steps + 1);
+    EXPECT_EQ(e.nextTo,
+              QList<Apart>({Apart{idOf("Bob"), idOf("Ann")}, Apart{idOf("Cleo"), idOf("Dan")},
+                            Apart{idOf("Ann"), idOf("Dan")}}));
+    EXPECT_EQ(e.ratherApart, QList<Apart>({Apart{idOf("Ann"), idOf("Bob")}}));
+    // Bob and Dan's pair is not Ann's: untouched, first as before.
+    EXPECT_EQ(e.together, QList<Apart>({Apart{idOf("Bob"), idOf("Dan")},
+                                        Apart{idOf("Cleo"), idOf("Ann"), kWouldLikeStrength},
+                                        Apart{idOf("Ann"), idOf("Eve"), kMustStrength}}));
+}
+
 } // namespace tovelin::testing

@@ -49,7 +49,10 @@ TEST_F(GuestMenuTest, ItemsInOrderForAnUnseatedAndASeatedGuest)
     startWith(guests, tables);
 
     auto ann = menuOf("Ann");
-    EXPECT_EQ(texts(ann.get()), QStringList({"Reply", "Arrived", "Seat at", "Edit...", "Delete"}));
+    const QStringList pairs{"-",           "Keep Apart From",          "Sit Together With",
+                            "Sit Next To", "Rather Not Together With", "-"};
+    EXPECT_EQ(texts(ann.get()), QStringList({"Reply", "Arrived", "Seat at"}) + pairs +
+                                    QStringList({"Edit...", "Delete"}));
     QMenu* reply = submenu(ann.get(), "Reply");
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(texts(reply), QStringList({"Coming", "Maybe", "Not coming", "No reply yet"}));
@@ -57,10 +60,66 @@ TEST_F(GuestMenuTest, ItemsInOrderForAnUnseatedAndASeatedGuest)
         EXPECT_FALSE(a->isCheckable());
 
     auto bob = menuOf("Bob");
-    EXPECT_EQ(texts(bob.get()), QStringList({"Reply", "Not arrived", "Seat at", "Not seated",
-                                             "Unlock", "Edit...", "Delete"}));
+    EXPECT_EQ(texts(bob.get()),
+              QStringList({"Reply", "Not arrived", "Seat at", "Not seated", "Unlock"}) + pairs +
+                  QStringList({"Edit...", "Delete"}));
     store().change([](Event& e) { e.guests[1].locked = false; });
     EXPECT_EQ(texts(menuOf("Bob").get())[4], "Lock to this seat");
+}
+
+// Each pair list has its submenu: the guest's partners first, checked (a
+// click takes the pair off), then everyone else in name order (a click adds
+// the pair); a sit-together partner carries how much it matters.
+TEST_F(GuestMenuTest, PairMenusAddRemoveAndWeighPairsOneStepEach)
+{
+    startWith({guest("Ann"), guest("Cleo"), guest("Bob")});
+    const QUuid ann = idOf("Ann");
+    const QUuid cleo = idOf("Cleo");
+    struct Case
+    {
+        const char* menu;
+        QList<Apart> Event::*list;
+    };
+    const Case cases[] = {{"Keep Apart From", &Event::apart},
+                          {"Sit Together With", &Event::together},
+                          {"Sit Next To", &Event::nextTo},
+                          {"Rather Not Together With", &Event::ratherApart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        auto menu = menuOf("Ann");
+        QMenu* pairs = submenu(menu.get(), QString::fromLatin1(c.menu));
+        ASSERT_NE(pairs, nullptr);
+        Q_EMIT pairs->aboutToShow();
+        EXPECT_EQ(texts(pairs), QStringList({"Bob", "Cleo"}));
+        const qsizetype steps = store().undoDepth();
+        item(pairs, "Cleo")->trigger();
+        EXPECT_EQ(store().undoDepth(), steps + 1);
+        EXPECT_EQ(event().*c.list, QList<Apart>({Apart{ann, cleo}}));
+
+        // Seen from Cleo, Ann is her partner now.
+        menu = menuOf("Cleo");
+        pairs = submenu(menu.get(), QString::fromLatin1(c.menu));
+        Q_EMIT pairs->aboutToShow();
+        EXPECT_EQ(texts(pairs), QStringList({"Ann", "-", "Bob"}));
+        if (c.list == &Event::together) {
+            QMenu* how = submenu(pairs, "Ann");
+            ASSERT_NE(how, nullptr);
+            EXPECT_EQ(texts(how), QStringList({"Must", "Would like", "-", "Remove"}));
+            EXPECT_TRUE(item(how, "Would like")->isChecked());
+            item(how, "Must")->trigger();
+            EXPECT_EQ(event().together, QList<Apart>({Apart{ann, cleo, kMustStrength}}));
+            menu = menuOf("Cleo");
+            pairs = submenu(menu.get(), QString::fromLatin1(c.menu));
+            Q_EMIT pairs->aboutToShow();
+            how = submenu(pairs, "Ann");
+            EXPECT_TRUE(item(how, "Must")->isChecked());
+            item(how, "Remove")->trigger();
+        } else {
+            EXPECT_TRUE(item(pairs, "Ann")->isChecked());
+            item(pairs, "Ann")->trigger();
+        }
+        EXPECT_TRUE((event().*c.list).isEmpty());
+    }
 }
 
 TEST_F(GuestMenuTest, EachReplyIsStoredAndNotComingUnseats)
