@@ -7,20 +7,25 @@
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/spoken_value.h"
 #include "ui/common/window_title.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_list_model.h"
 #include "ui/guests/guest_lookup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
@@ -39,6 +44,9 @@ constexpr int kMinimumHeight = 560;
 // Up to this many people an add menu lists them as items; beyond, they are
 // offered in a list with a search field.
 constexpr qsizetype kPlainMenuLimit = 30;
+// Room the window manager takes above and below the dialog (title bar,
+// border) that the screen's free area does not leave out.
+constexpr int kWindowFrame = 48;
 
 // The other person of a pair, seen from the guest.
 QUuid otherOf(const Apart& p, const QUuid& guestId)
@@ -46,9 +54,28 @@ QUuid otherOf(const Apart& p, const QUuid& guestId)
     return p.a == guestId ? p.b : p.a;
 }
 
+// A section's title is reported as a heading: a plain label that labels
+// nothing is read out by Orca with the dialog's title when it opens.
+const QLatin1String kSectionTitle("sectionTitle");
+
+QAccessibleInterface* headingFactory(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || label->objectName() != kSectionTitle)
+        return nullptr;
+    return new QAccessibleWidget(label, QAccessible::Heading);
+}
+
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
+    static const bool headings = [] {
+        QAccessible::installFactory(headingFactory);
+        return true;
+    }();
+    Q_UNUSED(headings);
     auto* label = new QLabel(text, parent);
+    label->setObjectName(kSectionTitle);
+    label->setAccessibleName(text);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -68,6 +95,8 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     // Wide enough that the fields beside the longest label stay roomy.
     resize(kMinimumWidth + 110, kMinimumHeight + 80);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        fitTo(screen->availableGeometry());
 
     auto* scroll = new QScrollArea(this);
     // Tab goes from field to field, and the area scrolls to each; the area
@@ -98,6 +127,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     // A reply outside the four (from an older file, say) shows no choice
     // and is kept unless the user picks one.
     reply_->setCurrentIndex(reply_->findData(int(guest.rsvp.kind())));
+    speakComboValue(reply_);
     auto* replyLabel = new QLabel(tr("Reply"), page);
     replyLabel->setBuddy(reply_);
     form_->addRow(replyLabel, reply_);
@@ -125,6 +155,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
         for (const qint64 n : seatsAtOwnTable(now, guest.id))
             seat_->addItem(tr("Seat %1").arg(n), n);
         seat_->setCurrentIndex(guest.seat ? seat_->findData(*guest.seat) : -1);
+        speakComboValue(seat_);
         auto* seatTitle = new QLabel(tr("Seat"), page);
         seatTitle->setBuddy(seat_);
         form_->addRow(seatTitle, seat_);
@@ -203,6 +234,16 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     showPairs(Pairs::apart);
     showPairs(Pairs::together);
     name_->setFocus();
+}
+
+void GuestEditor::fitTo(const QRect& room)
+{
+    // At a large scale the form is taller than the screen; it scrolls, and
+    // the dialog stays short enough to keep Save and Cancel on the screen.
+    const int height = room.height() - kWindowFrame;
+    setMinimumHeight(std::max(0, std::min(kMinimumHeight, height)));
+    if (this->height() > height)
+        resize(width(), std::max(minimumHeight(), height));
 }
 
 QLineEdit* GuestEditor::addField(const QString& label, const QString& text, const char* name)

@@ -10,6 +10,7 @@
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/spoken_value.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_glyphs.h"
@@ -153,6 +154,7 @@ GuestPanel::GuestPanel(Store& store, QWidget* parent)
     for (const GuestFilter& f : guestFilters())
         filter_->addItem(f.label, f.code);
     showLabel_->setBuddy(filter_);
+    speakComboValue(filter_);
     checkIn_ = new QCheckBox(tr("Check-in"), controls_);
     checkIn_->setObjectName(QStringLiteral("checkInSwitch"));
     checkIn_->setAccessibleName(checkIn_->text());
