@@ -902,6 +902,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Export saved</source>
         <translation>Export gespeichert</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>„%1“ gespeichert. Öffnen oder Im Ordner zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1273,6 +1277,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No other seat free</source>
         <translation>Kein anderer Platz frei</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 hinzugefügt, noch ohne Platz</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, angekommen</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, nicht angekommen</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 sitzt an %2, Platz %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 sitzt an %2</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,10 @@ Do you want to replace it?</source>
         <source>Export saved</source>
         <translation>Exportación guardada</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>«%1» guardado. Abrir o Mostrar en la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1273,6 +1277,26 @@ Do you want to replace it?</source>
     <message>
         <source>No other seat free</source>
         <translation>Ningún otro asiento libre</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 añadido a la lista, sin sitio</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, ha llegado</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, no ha llegado</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 se sienta en %2, asiento %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 se sienta en %2</translation>
     </message>
 </context>
 <context>

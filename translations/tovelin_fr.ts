@@ -902,6 +902,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Export saved</source>
         <translation>Export enregistré</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>« %1 » enregistré. Ouvrir, ou Afficher dans le dossier.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1273,6 +1277,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No other seat free</source>
         <translation>Aucune autre place libre</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 ajouté à la liste, sans place</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, arrivé</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, pas arrivé</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 placé à %2, place %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 placé à %2</translation>
     </message>
 </context>
 <context>

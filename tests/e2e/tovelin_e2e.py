@@ -589,6 +589,21 @@ class Orca:
         self.mark()
         return spoken
 
+    def settle(self, idle=0.8, timeout=15.0):
+        """Waits until Orca has worked through what it was sent: its debug
+        output stands still for `idle` seconds. Orca drops some events
+        (a notification among them) while more than a hundred wait, as
+        they do after a long text is typed."""
+        deadline = time.monotonic() + timeout
+        last, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            size = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if size != last:
+                last, since = size, time.monotonic()
+            elif time.monotonic() - since >= idle:
+                return
+            time.sleep(0.1)
+
     def quiet(self, seconds=0.8):
         """Waits, and returns what was said meanwhile (then marks)."""
         time.sleep(seconds)

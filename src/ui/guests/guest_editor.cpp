@@ -73,9 +73,12 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
         return true;
     }();
     Q_UNUSED(headings);
-    auto* label = new QLabel(text, parent);
+    // Named before it has a text: the text is told to the tools at once,
+    // and the interface made then stays.
+    auto* label = new QLabel(parent);
     label->setObjectName(kSectionTitle);
     label->setAccessibleName(text);
+    label->setText(text);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);

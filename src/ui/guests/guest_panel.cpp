@@ -9,6 +9,7 @@
 #include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/announce.h"
 #include "ui/common/look.h"
 #include "ui/common/spoken_value.h"
 #include "ui/guests/guest_chooser.h"
@@ -362,6 +363,9 @@ void GuestPanel::addGuest()
         return;
     store_.change([&](Event& e) { tovelin::addGuest(e, name); });
     newName_->clear();
+    // The keyboard stays in the field for the next name; nothing on screen
+    // that has it changes, so the result is told.
+    announce(this, tr("%1 added, not seated").arg(name));
 }
 
 void GuestPanel::rowActivated(const QUuid& guestId)
@@ -375,6 +379,11 @@ void GuestPanel::rowActivated(const QUuid& guestId)
 void GuestPanel::toggleArrived(const QUuid& guestId)
 {
     store_.change([&](Event& e) { tovelin::toggleArrived(e, guestId); });
+    // At the door the row keeps the keyboard and only its icon changes.
+    const auto e = store_.current();
+    if (const Guest* g = e ? findGuest(*e, guestId) : nullptr)
+        announce(this,
+                 g->arrived ? tr("%1, arrived").arg(g->name) : tr("%1, not arrived").arg(g->name));
 }
 
 void GuestPanel::toggleLocked(const QUuid& guestId)
@@ -455,6 +464,7 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     const QUuid id = guest.id;
     auto seatThere = [this, id](const QUuid& tableId, std::optional<qint64> seatNo = {}) {
         store_.change([&](Event& ev) { seat(ev, id, tableId, seatNo); });
+        announceSeat(id);
     };
     if (entries.size() <= kSeatAtMenuLimit) {
         for (const Entry& entry : std::as_const(entries)) {
@@ -506,6 +516,20 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
         QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
     });
+}
+
+void GuestPanel::announceSeat(const QUuid& guestId)
+{
+    // The menu closes onto the row, which says nothing of the table.
+    const auto e = store_.current();
+    const Guest* g = e ? findGuest(*e, guestId) : nullptr;
+    const std::optional<SeatTable> at = g ? table(*e, g->tableID) : std::nullopt;
+    if (!at)
+        return;
+    announce(this,
+             g->seat
+                 ? tr("%1 seated at %2, seat %3").arg(g->name, at->name, QString::number(*g->seat))
+                 : tr("%1 seated at %2").arg(g->name, at->name));
 }
 
 void GuestPanel::unseatDropped(const QList<QUuid>& guestIds)
@@ -631,6 +655,8 @@ void GuestPanel::finishImport(const ImportResult& result)
         break;
     }
     }
+    // The note appears under the keyboard's feet, wherever it is by now.
+    announce(this, note_);
     Q_EMIT importFinished();
 }
 

@@ -6,17 +6,48 @@
 
 #include "guest_fixture.h"
 
+#include "ui/common/announce.h"
 #include "ui/guests/guest_editor.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace tovelin::testing {
 namespace {
+
+QStringList* heard = nullptr;
+
+void hear(QWidget*, const QString& text)
+{
+    if (heard)
+        heard->append(text);
+}
+
+// While it lives, the results the window announces are collected here.
+class Listening
+{
+public:
+    Listening() : previous_(listenToAnnouncements(hear)) { heard = &texts; }
+    ~Listening()
+    {
+        heard = nullptr;
+        listenToAnnouncements(previous_);
+    }
+    QStringList texts;
+
+private:
+    AnnouncementListener previous_;
+};
 
 class GuestSpeechTest : public GuestPanelTest
 {
@@ -93,6 +124,62 @@ TEST_F(GuestSpeechTest, EditorOnAShortScreenScrollsItsFormAndKeepsItsButtons)
     const QRect at(last->mapTo(&editor, QPoint(0, 0)), last->size());
     EXPECT_TRUE(editor.rect().contains(at));
     editor.reject();
+}
+
+TEST_F(GuestSpeechTest, ResultsThatMoveNoFocusAreAnnouncedOnce)
+{
+    Listening listening;
+    QLineEdit* name = panel().newNameField();
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral(" Ada Lovelace "));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(listening.texts, QStringList{"Ada Lovelace added, not seated"});
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(listening.texts.size(), 1) << "an empty field adds nobody and says nothing";
+
+    // At the door, Return on a row checks the guest in, and again out.
+    listening.texts.clear();
+    panel().checkInSwitch()->setChecked(true);
+    list().setFocus(Qt::TabFocusReason);
+    list().setCurrentIndex(rowOf("Ruth Okafor", GuestListModel::Section::notSeated));
+    QTest::keyClick(&list(), Qt::Key_Return);
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(listening.texts, (QStringList{"Ruth Okafor, arrived", "Ruth Okafor, not arrived"}));
+}
+
+TEST_F(GuestPanelTest, SeatAtAnnouncesTheTableAndSeat)
+{
+    startWith({guest("Grace Hopper")}, {seatTable("Table 1", 2), seatTable("Table 2", 2)});
+    Listening listening;
+    std::unique_ptr<QMenu> menu(panel().contextMenuFor(idOf("Grace Hopper"), nullptr));
+    QMenu* seatAt = item(menu.get(), "Seat at")->menu();
+    ASSERT_NE(seatAt, nullptr);
+    QMenu* table2 = item(seatAt, "Table 2 (2 free)")->menu();
+    ASSERT_NE(table2, nullptr);
+    item(table2, "Seat 2")->trigger();
+    EXPECT_EQ(listening.texts, QStringList{"Grace Hopper seated at Table 2, seat 2"});
+}
+
+TEST_F(GuestSpeechTest, ImportAnnouncesItsNote)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("guests.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name\nBo\nCleo\n");
+    file.close();
+    Listening listening;
+    QSignalSpy finished(&panel(), &GuestPanel::importFinished);
+    panel().importFile(path);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(panel().note(), "Added 2 guests.");
+    EXPECT_EQ(listening.texts, QStringList{"Added 2 guests."});
+
+    listening.texts.clear();
+    panel().importFile(dir.filePath(QStringLiteral("missing.csv")));
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(listening.texts, QStringList{panel().note()});
+    EXPECT_FALSE(panel().note().isEmpty());
 }
 
 } // namespace
