@@ -535,6 +535,133 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>add %1 tables</source>
+        <translation>%1 Tische hinzufügen</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>remove %1 tables</source>
+        <translation>%1 Tische entfernen</translation>
+    </message>
+    <message>
+        <source>add %1 guests</source>
+        <translation>%1 Gäste hinzufügen</translation>
+    </message>
+    <message>
+        <source>remove %1 guests</source>
+        <translation>%1 Gäste entfernen</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <translation>%1 platzieren</translation>
+    </message>
+    <message>
+        <source>unseat %1</source>
+        <translation>Platz von %1 freigeben</translation>
+    </message>
+    <message>
+        <source>seat %1 guests</source>
+        <translation>%1 Gäste platzieren</translation>
+    </message>
+    <message>
+        <source>unseat %1 guests</source>
+        <translation>Plätze von %1 Gästen freigeben</translation>
+    </message>
+    <message>
+        <source>change the seats of %1 guests</source>
+        <translation>Plätze von %1 Gästen ändern</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>move %1 tables</source>
+        <translation>%1 Tische verschieben</translation>
+    </message>
+    <message>
+        <source>edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>edit %1 guests</source>
+        <translation>%1 Gäste bearbeiten</translation>
+    </message>
+    <message>
+        <source>plan change</source>
+        <translation>Planänderung</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 tables added</source>
+        <translation>%1 Tische hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 hinzugefügt, ohne Platz</translation>
+    </message>
+    <message>
+        <source>%1 added, seated at %2</source>
+        <translation>%1 hinzugefügt, sitzt an %2</translation>
+    </message>
+    <message>
+        <source>%1 guests added</source>
+        <translation>%1 Gäste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 no longer seated</source>
+        <translation>%1 hat keinen Platz mehr</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 sitzt an %2, Platz %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 sitzt an %2</translation>
+    </message>
+    <message>
+        <source>%1 guests seated</source>
+        <translation>%1 Gäste platziert</translation>
+    </message>
+    <message>
+        <source>%1 guests no longer seated</source>
+        <translation>%1 Gäste haben keinen Platz mehr</translation>
+    </message>
+    <message>
+        <source>Seats of %1 guests changed</source>
+        <translation>Plätze von %1 Gästen geändert</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>%1 verschoben</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Your saved plans could not be read just now. They were left as they are, and changes will not be saved until the app is opened again.</source>
@@ -951,6 +1078,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (%2, seat %3)</source>
         <translation>%1 (%2, Platz %3)</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>%1 verschoben</translation>
     </message>
 </context>
 <context>

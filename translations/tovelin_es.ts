@@ -535,6 +535,133 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>add %1</source>
+        <translation>añadir %1</translation>
+    </message>
+    <message>
+        <source>add %1 tables</source>
+        <translation>añadir %1 mesas</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>quitar %1</translation>
+    </message>
+    <message>
+        <source>remove %1 tables</source>
+        <translation>quitar %1 mesas</translation>
+    </message>
+    <message>
+        <source>add %1 guests</source>
+        <translation>añadir %1 invitados</translation>
+    </message>
+    <message>
+        <source>remove %1 guests</source>
+        <translation>quitar %1 invitados</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <translation>sentar a %1</translation>
+    </message>
+    <message>
+        <source>unseat %1</source>
+        <translation>quitar el asiento de %1</translation>
+    </message>
+    <message>
+        <source>seat %1 guests</source>
+        <translation>sentar a %1 invitados</translation>
+    </message>
+    <message>
+        <source>unseat %1 guests</source>
+        <translation>quitar el asiento de %1 invitados</translation>
+    </message>
+    <message>
+        <source>change the seats of %1 guests</source>
+        <translation>cambiar los asientos de %1 invitados</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>mover %1</translation>
+    </message>
+    <message>
+        <source>move %1 tables</source>
+        <translation>mover %1 mesas</translation>
+    </message>
+    <message>
+        <source>edit %1</source>
+        <translation>editar %1</translation>
+    </message>
+    <message>
+        <source>edit %1 guests</source>
+        <translation>editar %1 invitados</translation>
+    </message>
+    <message>
+        <source>plan change</source>
+        <translation>cambio del plan</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <source>%1 tables added</source>
+        <translation>%1 mesas añadidas</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>Quitado: %1</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>Añadido: %1, sin asiento</translation>
+    </message>
+    <message>
+        <source>%1 added, seated at %2</source>
+        <translation>Añadido: %1, en %2</translation>
+    </message>
+    <message>
+        <source>%1 guests added</source>
+        <translation>%1 invitados añadidos</translation>
+    </message>
+    <message>
+        <source>%1 no longer seated</source>
+        <translation>%1 ya no tiene asiento</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 se sienta en %2, asiento %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 se sienta en %2</translation>
+    </message>
+    <message>
+        <source>%1 guests seated</source>
+        <translation>%1 invitados sentados</translation>
+    </message>
+    <message>
+        <source>%1 guests no longer seated</source>
+        <translation>%1 invitados ya no tienen asiento</translation>
+    </message>
+    <message>
+        <source>Seats of %1 guests changed</source>
+        <translation>Asientos de %1 invitados cambiados</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>Movido: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Your saved plans could not be read just now. They were left as they are, and changes will not be saved until the app is opened again.</source>
@@ -951,6 +1078,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (%2, seat %3)</source>
         <translation>%1 (%2, asiento %3)</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>Movido: %1</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,133 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>StepTexts</name>
+    <message>
+        <source>add %1</source>
+        <translation>ajouter %1</translation>
+    </message>
+    <message>
+        <source>add %1 tables</source>
+        <translation>ajouter %1 tables</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>retirer %1</translation>
+    </message>
+    <message>
+        <source>remove %1 tables</source>
+        <translation>retirer %1 tables</translation>
+    </message>
+    <message>
+        <source>add %1 guests</source>
+        <translation>ajouter %1 invités</translation>
+    </message>
+    <message>
+        <source>remove %1 guests</source>
+        <translation>retirer %1 invités</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <translation>placer %1</translation>
+    </message>
+    <message>
+        <source>unseat %1</source>
+        <translation>libérer la place de %1</translation>
+    </message>
+    <message>
+        <source>seat %1 guests</source>
+        <translation>placer %1 invités</translation>
+    </message>
+    <message>
+        <source>unseat %1 guests</source>
+        <translation>libérer les places de %1 invités</translation>
+    </message>
+    <message>
+        <source>change the seats of %1 guests</source>
+        <translation>changer les places de %1 invités</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>déplacer %1</translation>
+    </message>
+    <message>
+        <source>move %1 tables</source>
+        <translation>déplacer %1 tables</translation>
+    </message>
+    <message>
+        <source>edit %1</source>
+        <translation>modifier %1</translation>
+    </message>
+    <message>
+        <source>edit %1 guests</source>
+        <translation>modifier %1 invités</translation>
+    </message>
+    <message>
+        <source>plan change</source>
+        <translation>modification du plan</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <source>%1 tables added</source>
+        <translation>%1 tables ajoutées</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>Retiré : %1</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>Ajouté : %1, sans place</translation>
+    </message>
+    <message>
+        <source>%1 added, seated at %2</source>
+        <translation>Ajouté : %1, à %2</translation>
+    </message>
+    <message>
+        <source>%1 guests added</source>
+        <translation>%1 invités ajoutés</translation>
+    </message>
+    <message>
+        <source>%1 no longer seated</source>
+        <translation>%1 n’a plus de place</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2, seat %3</source>
+        <translation>%1 est à %2, place %3</translation>
+    </message>
+    <message>
+        <source>%1 seated at %2</source>
+        <translation>%1 est à %2</translation>
+    </message>
+    <message>
+        <source>%1 guests seated</source>
+        <translation>%1 invités placés</translation>
+    </message>
+    <message>
+        <source>%1 guests no longer seated</source>
+        <translation>%1 invités n’ont plus de place</translation>
+    </message>
+    <message>
+        <source>Seats of %1 guests changed</source>
+        <translation>Places de %1 invités changées</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>Déplacé : %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>Your saved plans could not be read just now. They were left as they are, and changes will not be saved until the app is opened again.</source>
@@ -951,6 +1078,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 (%2, seat %3)</source>
         <translation>%1 (%2, place %3)</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>Déplacé : %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/actions/plan_action_state.h"
 #include "ui/actions/print_server.h"
 #include "ui/common/show_seats.h"
+#include "ui/common/step_texts.h"
 #include "ui/icons/symbols.h"
 
 #include <QAction>
@@ -38,8 +39,9 @@ PlanActions::PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QActi
     sheets_ = new PlanActionSheets(*state_, &window_, store_.file().value_or(QString()));
 
     addTable_ = makeAction(tr("Add table"), Symbol::plusCircle, "addTableAction");
-    connect(addTable_, &QAction::triggered, this,
-            [this] { store_.change([](Event& e) { addTable(e, kNewTableSeats); }); });
+    connect(addTable_, &QAction::triggered, this, [this] {
+        changeAnnounced(store_, &window_, [](Event& e) { addTable(e, kNewTableSeats); });
+    });
 
     addItem_ = makeAction(tr("Add to floor plan"), Symbol::squareOnCircle, "addItemAction");
     venueMenu_ = new QMenu(addItem_->text(), &window_);
@@ -62,9 +64,9 @@ PlanActions::PlanActions(Store& store, QWidget& window, QToolBar& toolBar, QActi
             [this] { store_.change([](Event& e) { arrangeTables(e, kTidyWidth); }); });
 
     undo_ = makeAction(tr("Undo plan change"), Symbol::uturnBackward, "undoAction");
-    connect(undo_, &QAction::triggered, this, [this] { store_.undo(); });
+    connect(undo_, &QAction::triggered, this, [this] { undoAnnounced(store_, &window_); });
     redo_ = makeAction(tr("Redo plan change"), Symbol::uturnForward, "redoAction");
-    connect(redo_, &QAction::triggered, this, [this] { store_.redo(); });
+    connect(redo_, &QAction::triggered, this, [this] { redoAnnounced(store_, &window_); });
 
     export_ = makeAction(tr("Export"), Symbol::boxArrowUp, "exportAction");
     exportMenu_ = new QMenu(export_->text(), &window_);

@@ -417,7 +417,7 @@ void floorAccessibilityChanged(FloorCanvas* canvas)
 
 void floorAccessibleFocus(FloorCanvas* canvas, int element, qint64 seat)
 {
-    if (!QAccessible::isActive() || !canvas->hasFocus())
+    if ((!QAccessible::isActive() && !listener) || !canvas->hasFocus())
         return;
     QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(canvas);
     if (!parent)
@@ -427,7 +427,7 @@ void floorAccessibleFocus(FloorCanvas* canvas, int element, qint64 seat)
         child = child->child(int(seat - 1));
     if (child) {
         QAccessibleEvent event(child, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        announce(event);
     }
 }
 

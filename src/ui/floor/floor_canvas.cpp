@@ -5,7 +5,9 @@
 #include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/announce.h"
 #include "ui/common/show_seats.h"
+#include "ui/common/step_texts.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_layout.h"
 
@@ -25,6 +27,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -316,6 +319,7 @@ void FloorCanvas::refresh()
     items_ = e.items;
     planSize_ = fp::canvasSize(e);
 
+    bool focusLost = false;
     if (focusId_) {
         int found = -1;
         for (int i = 0; i < elementCount(); ++i) {
@@ -324,9 +328,14 @@ void FloorCanvas::refresh()
                 break;
             }
         }
+        // The element the keyboard was on is gone: its neighbour takes the
+        // focus, so that the keyboard is never on nothing.
+        if (found < 0 && hasFocus() && elementCount() > 0) {
+            found = std::min(focus_, elementCount() - 1);
+            focusLost = true;
+        }
         focus_ = found;
-        if (found < 0)
-            focusId_.reset();
+        focusId_ = elementId(found);
     }
     if (target_ && tableIndex(*target_) < 0) {
         target_.reset();
@@ -341,6 +350,10 @@ void FloorCanvas::refresh()
     else if (!dirty.isEmpty())
         update(dirty);
     floorAccessibilityChanged(this);
+    if (focusLost) {
+        focusChair_ = 0;
+        floorAccessibleFocus(this, focus_, 0);
+    }
     if (appeared)
         Q_EMIT elementAppeared(widgetRect(*appeared));
 }
@@ -690,6 +703,12 @@ void FloorCanvas::moveElementBy(int element, QPointF delta)
     run.total = total;
     if (focus_ >= 0)
         Q_EMIT elementFocused(focusArea());
+    // Once per run: a sentence per key press would talk over the next one.
+    if (!run.announced) {
+        run.announced = true;
+        const QString name = table ? run.startTable.name : run.startItem.label;
+        announce(this, tr("%1 moved").arg(name));
+    }
 }
 
 void FloorCanvas::contextMenuEvent(QContextMenuEvent* event)
@@ -768,17 +787,25 @@ void FloorCanvas::wheelEvent(QWheelEvent* event)
 void FloorCanvas::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
-    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    if (focus_ < 0 && elementCount() > 0) {
-        if (reason == Qt::TabFocusReason)
-            focusByKeyboard(0);
-        else if (reason == Qt::BacktabFocusReason)
-            focusByKeyboard(elementCount() - 1);
-    } else if (byTab && focus_ >= 0) {
-        Q_EMIT elementFocused(focusArea());
-    }
+    // Tab comes in at the first element and Shift+Tab at the last, wherever
+    // the last visit ended, so that Tab always walks all of them before it
+    // leaves. Coming back from a dialog or a message keeps the element.
+    enteringFocus_ = true;
+    if (reason == Qt::TabFocusReason && elementCount() > 0)
+        focusByKeyboard(0);
+    else if (reason == Qt::BacktabFocusReason && elementCount() > 0)
+        focusByKeyboard(elementCount() - 1);
+    else if (focus_ < 0 && elementCount() > 0 && reason != Qt::MouseFocusReason)
+        setFocusedElement(0);
+    enteringFocus_ = false;
     updateElement(focus_);
     QWidget::focusInEvent(event);
+    // Qt tells the tools that the canvas has the focus after this returns;
+    // told then, the element is what a screen reader reads, not the canvas.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && focus_ >= 0)
+            floorAccessibleFocus(this, focus_, focusChair_);
+    });
 }
 
 void FloorCanvas::focusOutEvent(QFocusEvent* event)
@@ -819,7 +846,7 @@ void FloorCanvas::setFocusedElement(int element)
     focus_ = element;
     focusId_ = elementId(element);
     updateElement(focus_);
-    if (focus_ >= 0)
+    if (focus_ >= 0 && !enteringFocus_)
         floorAccessibleFocus(this, focus_, 0);
 }
 
@@ -960,7 +987,7 @@ bool FloorCanvas::dropGuestsAt(const QList<QUuid>& ids, QPointF planPoint)
     const qint64 seat = chair.table == t ? chair.seat : 0;
     SeatMoves moves;
     QString note;
-    store_.change([&](Event& e) {
+    changeAnnounced(store_, this, [&](Event& e) {
         moves = dropGuestsOn(e, ids, tableId, seat);
         note = moves.message(e);
     });
@@ -1119,7 +1146,7 @@ QDialog* FloorCanvas::seatChooser(const QUuid& tableId, qint64 seat, QWidget* pa
         const QUuid guestId = row->data(Qt::UserRole).toUuid();
         SeatMoves moves;
         QString note;
-        store->change([&](Event& ev) {
+        changeAnnounced(*store, this, [&](Event& ev) {
             moves = dropOnChair(ev, guestId, tableId, seat);
             note = moves.message(ev);
         });

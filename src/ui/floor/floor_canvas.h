@@ -223,6 +223,8 @@ private:
     int focus_ = -1;
     qint64 focusChair_ = 0;
     std::optional<QUuid> focusId_;
+    /// Inside focusInEvent: the element is told to the tools afterwards.
+    bool enteringFocus_ = false;
 
     /// Arrow-key moves of one element in a row, stored as one step.
     struct KeyMoves
@@ -232,6 +234,8 @@ private:
         SeatTable startTable;
         VenueItem startItem;
         QPointF total;
+        /// Whether the run was told to the screen reader.
+        bool announced = false;
     };
     std::optional<KeyMoves> keyMoves_;
     /// The store is changing because of keyboard moves.

@@ -1,5 +1,6 @@
 #include "ui/floor/message_banner.h"
 
+#include "ui/common/announce.h"
 #include "ui/common/look.h"
 #include "ui/floor/floor_accessible.h"
 #include "ui/floor/floor_glyphs.h"
@@ -117,6 +118,8 @@ void MessageBanner::setNote(const QString& note)
     if (!note.isEmpty()) {
         QAccessibleEvent alert(this, QAccessible::Alert);
         announce(alert);
+        // Orca passes over Qt's alert event; the note is spoken this way.
+        tovelin::announce(this, note);
     }
 }
 

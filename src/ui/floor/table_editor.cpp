@@ -8,6 +8,8 @@
 #include "ui/common/window_title.h"
 #include "ui/floor/floor_layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -69,6 +72,66 @@ protected:
     }
 };
 
+// The list of the table's seats as accessibility tools see it: a list with
+// one item per seat, named as its line reads ("Seat 3, Ada Lovelace"), so
+// that the rows' buttons sit in a list item that says whose they are.
+class SeatList final : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    /// The heading above the list, which names it.
+    QPointer<QLabel> heading;
+};
+
+class SeatRow final : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class SeatListAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SeatListAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::List) {}
+    // Qt finds a label only beside its buddy; the heading sits outside the
+    // scroll area that holds the list.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto out = QAccessibleWidget::relations(match);
+        QLabel* heading = static_cast<SeatList*>(widget())->heading;
+        if ((match & QAccessible::Label) && heading) {
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(heading))
+                out.append({label, QAccessible::Label});
+        }
+        return out;
+    }
+};
+
+class SeatRowAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SeatRowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ListItem) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* line = widget()->findChild<QLabel*>(QStringLiteral("tableGuestText"));
+        return line ? line->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface* seatListFactory(const QString&, QObject* object)
+{
+    if (qobject_cast<SeatList*>(object))
+        return new SeatListAccessible(static_cast<QWidget*>(object));
+    if (qobject_cast<SeatRow*>(object))
+        return new SeatRowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 constexpr ShapeChoice kShapes[] = {{QT_TRANSLATE_NOOP("tovelin::TableEditor", "Round"), "round"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Long"), "long"},
                                    {QT_TRANSLATE_NOOP("tovelin::TableEditor", "Square"), "square"},
@@ -79,6 +142,11 @@ constexpr ShapeChoice kShapes[] = {{QT_TRANSLATE_NOOP("tovelin::TableEditor", "R
 TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNote, QWidget* parent)
     : QDialog(parent), store_(store), table_(table), onNote_(std::move(onNote))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(seatListFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("tableEditor"));
     setWindowTitle(windowTitleText(table.name));
     setAccessibleName(tr("Table editor"));
@@ -105,6 +173,9 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     seatsLabel_ = new QLabel(this);
     seatsLabel_->setObjectName(QStringLiteral("tableSeatsLabel"));
     seatsLabel_->setBuddy(seats_);
+    // The label names the stepper for screen readers, which read the value
+    // on their own: "Seats: 8" from the label would be followed by "8".
+    seatsLabel_->setAccessibleName(tr("Seats"));
     auto showSeats = [this] { seatsLabel_->setText(tr("Seats: %1").arg(table_.seats)); };
     showSeats();
     form->addRow(seatsLabel_, seats_);
@@ -145,7 +216,15 @@ TableEditor::TableEditor(Store& store, const SeatTable& table, NoteCallback onNo
     scroll->setObjectName(QStringLiteral("tableGuests"));
     scroll->setAccessibleName(tr("Guests at this table"));
     scroll->setWidgetResizable(true);
-    guestList_ = new QWidget(scroll);
+    // The rows' buttons are the stops; the list around them is none.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    guestList_ = new SeatList(scroll);
+    guestList_->setObjectName(QStringLiteral("tableGuestList"));
+    guestList_->setAccessibleName(tr("Guests at this table"));
+    // The heading labels the list, so that a screen reader reads it with
+    // the list and not as a loose line when the editor opens.
+    heading->setBuddy(guestList_);
+    static_cast<SeatList*>(guestList_)->heading = heading;
     guestRows_ = new QVBoxLayout(guestList_);
     guestRows_->setContentsMargins(4, 4, 4, 4);
     guestRows_->addStretch(1);
@@ -237,7 +316,7 @@ void TableEditor::refreshGuests()
     Store* store = &store_;
     int at = 0;
     const auto addRow = [&](qint64 number, const Guest* g) {
-        auto* row = new QWidget(guestList_);
+        auto* row = new SeatRow(guestList_);
         row->setObjectName(QStringLiteral("tableGuestRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -288,6 +367,21 @@ void TableEditor::refreshGuests()
     }
     for (const Guest& g : std::as_const(elsewhere))
         addRow(g.seat.value_or(0), &g);
+
+    // New rows would come after "Save" in the Tab order; they sit above it.
+    QWidget* previous = reserve_;
+    for (int i = 0; i < guestRows_->count(); ++i) {
+        QWidget* row = guestRows_->itemAt(i)->widget();
+        if (!row)
+            continue;
+        for (QPushButton* b : row->findChildren<QPushButton*>()) {
+            setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+    setTabOrder(previous, delete_);
+    setTabOrder(delete_, cancel_);
+    setTabOrder(cancel_, save_);
 
     if (focusKind.isEmpty())
         return;
@@ -395,3 +489,5 @@ QStringList TableEditor::guestRows() const
 }
 
 } // namespace tovelin
+
+#include "table_editor.moc"

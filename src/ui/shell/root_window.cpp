@@ -2,6 +2,7 @@
 
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/plain_container.h"
 #include "ui/common/window_title.h"
 #include "ui/icons/symbols.h"
 #include "ui/shell/copies_folder_banner.h"
@@ -246,6 +247,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     Q_UNUSED(plainPanels);
     detail_ = new DetailArea(central);
     detail_->setObjectName(QStringLiteral("detailArea"));
+    presentAsPlainContainer(detail_);
     detail_->addWidget(noEventView_);
     detail_->addWidget(planView_);
 

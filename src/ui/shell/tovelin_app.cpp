@@ -5,6 +5,7 @@
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_actions.h"
 #include "ui/common/field_focus_speech.h"
+#include "ui/common/step_texts.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
 #include "ui/guests/guest_panel.h"
@@ -98,14 +99,16 @@ void TovelinApp::addMenuCommands()
 
     QMenu* plan = bar->addMenu(tr("&Plan"));
     plan->setObjectName(QStringLiteral("planMenu"));
-    undo_ = plan->addAction(tr("Undo Plan Change"), this, [this] { store_->undo(); });
+    undo_ = plan->addAction(tr("Undo Plan Change"), this,
+                            [this] { undoAnnounced(*store_, window_.get()); });
     undo_->setObjectName(QStringLiteral("undoPlanChange"));
     // Ctrl+Z as everywhere on this desktop, besides the Ctrl+Alt chords. A
     // text field with the focus claims its own editing keys first, so there
     // they keep undoing the typing.
     undo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)});
-    redo_ = plan->addAction(tr("Redo Plan Change"), this, [this] { store_->redo(); });
+    redo_ = plan->addAction(tr("Redo Plan Change"), this,
+                            [this] { redoAnnounced(*store_, window_.get()); });
     redo_->setObjectName(QStringLiteral("redoPlanChange"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                          QKeySequence(Qt::CTRL | Qt::Key_Y),
