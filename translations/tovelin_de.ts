@@ -1421,14 +1421,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1, not arrived</source>
         <translation>%1, nicht angekommen</translation>
     </message>
-    <message>
-        <source>%1 seated at %2, seat %3</source>
-        <translation>%1 sitzt an %2, Platz %3</translation>
-    </message>
-    <message>
-        <source>%1 seated at %2</source>
-        <translation>%1 sitzt an %2</translation>
-    </message>
 </context>
 <context>
     <name>tovelin::GuestRowDelegate</name>

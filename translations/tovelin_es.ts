@@ -1421,14 +1421,6 @@ Do you want to replace it?</source>
         <source>%1, not arrived</source>
         <translation>%1, no ha llegado</translation>
     </message>
-    <message>
-        <source>%1 seated at %2, seat %3</source>
-        <translation>%1 se sienta en %2, asiento %3</translation>
-    </message>
-    <message>
-        <source>%1 seated at %2</source>
-        <translation>%1 se sienta en %2</translation>
-    </message>
 </context>
 <context>
     <name>tovelin::GuestRowDelegate</name>

@@ -1421,14 +1421,6 @@ Voulez-vous le remplacer ?</translation>
         <source>%1, not arrived</source>
         <translation>%1, pas arrivé</translation>
     </message>
-    <message>
-        <source>%1 seated at %2, seat %3</source>
-        <translation>%1 placé à %2, place %3</translation>
-    </message>
-    <message>
-        <source>%1 seated at %2</source>
-        <translation>%1 placé à %2</translation>
-    </message>
 </context>
 <context>
     <name>tovelin::GuestRowDelegate</name>

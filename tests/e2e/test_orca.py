@@ -1,9 +1,8 @@
 """A plan made with the keyboard alone while the Orca screen reader listens,
 checking at each step what Orca says: an event created, guests added, a
-reply changed in the guest editor, a guest seated from her row's menu,
-everyone seated and that undone, a guest checked in at the door, and a PDF
-exported; and on the floor plan, the first table heard, moved and the move
-undone.
+reply changed in the guest editor, a guest seated from her row's menu, the
+floor plan's first table heard and moved and the move undone, everyone
+seated and that undone, a guest checked in at the door, and a PDF exported.
 
 Orca runs without a speech server; what it would say is read from its debug
 output (see `tovelin_e2e.Orca`)."""
@@ -39,6 +38,7 @@ class OrcaJourney(e2e.TestCase):
                 app.key("Return")
                 orca.hear(f"{name} added, not seated")
             app.wait_plans(lambda p: len(dinner(p)["guests"]) == 3, what="three guests")
+            orca.settle()  # typing leaves Orca behind, and it drops what comes meanwhile
 
             # Into the list: the section is read, and the first Down is on
             # the first guest.
@@ -79,22 +79,38 @@ class OrcaJourney(e2e.TestCase):
             app.wait_plans(lambda p: e2e.guest_named(dinner(p), "Grace Hopper").get("tableID"),
                            what="Grace to be seated")
 
-            # Seat everyone, heard; then undone.
-            app.tab_to("push button", "Seat everyone")
+            # The plan: its first table is heard on the way in, and a move by
+            # the arrows is told once; undone, the undo is told.
+            app.tab_to("push button", name_startswith="Table 1,")
+            spoken = orca.hear("Floor plan", "Table 1,")
+            self.assertNotIn("Table 2,", spoken.split("Floor plan")[-1])
+            before = dinner(app.plans())
+            app.key("ctrl+Right", "ctrl+Right")
+            orca.hear("Table 1 moved")
+            app.wait_plans(lambda p: dinner(p)["tables"] != before["tables"],
+                           what="the table moved")
+            app.key("ctrl+z")
+            orca.hear("Undone")
+            app.wait_plans(lambda p: dinner(p)["tables"] == before["tables"],
+                           what="the move undone")
+
+            # Seat everyone, heard; then undone, heard.
+            # (Its shortcut: Tab from the plan would walk every chair.)
             orca.mark()
-            app.key("Return")
+            app.key("ctrl+alt+s")
             orca.hear("Everyone is seated.")
             app.wait_plans(lambda p: all(g.get("tableID") or g["rsvp"] == "no"
                                          for g in dinner(p)["guests"]), what="everyone seated")
             app.key("Escape")
             orca.mark()
             app.key("ctrl+z")
+            orca.hear("Undone")
             app.wait_plans(lambda p: not e2e.guest_named(dinner(p), "Ruth Okafor").get("tableID"),
                            what="the seating undone")
 
             # Check-in: Space on the box is heard as checked, and nothing
             # else; Return on a guest's row checks them in, heard.
-            app.tab_to("check box", "Check-in")
+            app.tab_to("check box", "Check-in", backwards=True)
             orca.mark()
             app.key("space")
             spoken = orca.hear("checked")
@@ -109,44 +125,19 @@ class OrcaJourney(e2e.TestCase):
             app.wait_plans(lambda p: e2e.guest_named(dinner(p), "Ruth Okafor")["arrived"],
                            what="Ruth to arrive")
 
-            # A PDF: the first entry of Export, a name typed into the save
-            # dialog; the note that it was saved is heard.
-            app.tab_to("push button", "Export")
+            # A PDF: the first entry of Export, saved under the name the
+            # dialog proposes; the note that it was saved is heard. (A path
+            # typed into the dialog floods Orca, which then drops the note.)
+            app.tab_to("push button", "Export", backwards=True)
             app.key("Return", "Down", "Return")
-            field = app.focused("text", "File name:", timeout=5)
-            target = os.path.join(app.home, "Documents", "oma-chart")
-            app.key("ctrl+a")
-            app.type(target)
+            app.focused("text", "File name:", timeout=5)
             orca.settle()
             orca.mark()
             app.key("Return")
-            orca.hear("Saved")
-            e2e._poll("the exported PDF", lambda: glob.glob(target + "*.pdf"),
+            orca.hear("Saved", "Open, or Show in Folder")
+            e2e._poll("the exported PDF",
+                      lambda: glob.glob(os.path.join(app.home, "**", "*.pdf"), recursive=True),
                       e2e.DEFAULT_TIMEOUT)
-            del field
-
-    # The floor plan tells which table has the keyboard and what a move or
-    # an undo did; that lands with the floor plan's own work on focus and
-    # announcements, and until it has, Orca hears only "Floor plan canvas".
-    @unittest.expectedFailure
-    def test_the_floor_plan_by_ear(self):
-        with e2e.Session() as app, e2e.Orca(app) as orca:
-            app.tab_to("text", "New event")
-            app.type(EVENT)
-            app.key("Return")
-            before = dinner(app.wait_plans(dinner, what="the new event"))
-            orca.mark()
-            app.tab_to("push button", name_startswith="Table 1,")
-            spoken = orca.hear("Table 1")
-            self.assertNotIn("Table 2", spoken)
-            app.key("ctrl+Right", "ctrl+Right")
-            orca.hear("Table 1 moved")
-            app.wait_plans(lambda p: dinner(p)["tables"] != before["tables"],
-                           what="the table moved")
-            app.key("ctrl+z")
-            orca.hear("Undone")
-            app.wait_plans(lambda p: dinner(p)["tables"] == before["tables"],
-                           what="the move undone")
 
 
 if __name__ == "__main__":

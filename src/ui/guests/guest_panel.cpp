@@ -12,6 +12,7 @@
 #include "ui/common/announce.h"
 #include "ui/common/look.h"
 #include "ui/common/spoken_value.h"
+#include "ui/common/step_texts.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
 #include "ui/guests/guest_glyphs.h"
@@ -463,8 +464,8 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
 
     const QUuid id = guest.id;
     auto seatThere = [this, id](const QUuid& tableId, std::optional<qint64> seatNo = {}) {
-        store_.change([&](Event& ev) { seat(ev, id, tableId, seatNo); });
-        announceSeat(id);
+        // The menu closes onto the row, which says nothing of the table.
+        changeAnnounced(store_, this, [&](Event& ev) { seat(ev, id, tableId, seatNo); });
     };
     if (entries.size() <= kSeatAtMenuLimit) {
         for (const Entry& entry : std::as_const(entries)) {
@@ -516,20 +517,6 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
     connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
         QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });
     });
-}
-
-void GuestPanel::announceSeat(const QUuid& guestId)
-{
-    // The menu closes onto the row, which says nothing of the table.
-    const auto e = store_.current();
-    const Guest* g = e ? findGuest(*e, guestId) : nullptr;
-    const std::optional<SeatTable> at = g ? table(*e, g->tableID) : std::nullopt;
-    if (!at)
-        return;
-    announce(this,
-             g->seat
-                 ? tr("%1 seated at %2, seat %3").arg(g->name, at->name, QString::number(*g->seat))
-                 : tr("%1 seated at %2").arg(g->name, at->name));
 }
 
 void GuestPanel::unseatDropped(const QList<QUuid>& guestIds)

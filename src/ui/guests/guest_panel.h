@@ -120,8 +120,6 @@ private:
     /// stayed in the note line.
     void unseatDropped(const QList<QUuid>& guestIds);
     void toggleArrived(const QUuid& guestId);
-    /// Tells the screen reader where "Seat at" put the guest.
-    void announceSeat(const QUuid& guestId);
     void toggleLocked(const QUuid& guestId);
     void setReply(const QUuid& guestId, Reply reply);
 
