@@ -29,11 +29,9 @@ void presentAsPlainContainer(QWidget* container)
     container->setProperty(kPlainProperty, true);
     // Made while a screen reader runs, the widget may already have Qt's own
     // interface; it is dropped so that the next question makes the plain one.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(container);
-        if (iface && iface->role() != QAccessible::Client)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(container);
+    if (iface && iface->role() != QAccessible::Client)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 } // namespace tovelin

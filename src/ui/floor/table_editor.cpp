@@ -5,6 +5,7 @@
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/step_texts.h"
 #include "ui/common/window_title.h"
 #include "ui/floor/floor_layout.h"
 
@@ -356,8 +357,9 @@ void TableEditor::refreshGuests()
             });
             connect(lock, &QPushButton::clicked, this,
                     [store, id] { store->change([id](Event& ev) { toggleLock(ev, id); }); });
-            connect(remove, &QPushButton::clicked, this,
-                    [store, id] { store->change([id](Event& ev) { unseat(ev, id); }); });
+            connect(remove, &QPushButton::clicked, this, [this, store, id] {
+                changeAnnounced(*store, this, [id](Event& ev) { unseat(ev, id); });
+            });
         }
         guestRows_->insertWidget(at++, row);
     };
@@ -441,7 +443,9 @@ void TableEditor::moveGuest(const QUuid& guestId, qint64 seatNo)
 {
     QString message;
     const QUuid tableId = table_.id;
-    store_.change([&](Event& e) { message = dropOnChair(e, guestId, tableId, seatNo).message(e); });
+    changeAnnounced(store_, this, [&](Event& e) {
+        message = dropOnChair(e, guestId, tableId, seatNo).message(e);
+    });
     if (!message.isEmpty() && onNote_)
         onNote_(message);
     // The keyboard stays with the guest, on their new row.

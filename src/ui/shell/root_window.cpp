@@ -14,8 +14,6 @@
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QListWidget>
 #include <QPainter>
@@ -33,24 +31,6 @@
 namespace tovelin {
 
 namespace {
-
-// The area that shows either the plan or the welcome. Qt reports a stack of
-// pages as a "layered pane", and Orca says so at every Tab that enters it;
-// to a person it is no control, only where the controls are, so it is
-// reported as a plain panel, which Orca passes over.
-class DetailArea final : public QStackedWidget
-{
-    Q_OBJECT
-public:
-    using QStackedWidget::QStackedWidget;
-};
-
-QAccessibleInterface* plainPanelFactory(const QString&, QObject* object)
-{
-    if (auto* area = qobject_cast<DetailArea*>(object))
-        return new QAccessibleWidget(area, QAccessible::Pane);
-    return nullptr;
-}
 
 // The thin accent rule between the figures bar and the plan.
 class AccentLine final : public QWidget
@@ -240,12 +220,7 @@ RootWindow::RootWindow(Store& store, QWidget* parent) : QMainWindow(parent), sto
     planColumn->addWidget(new AccentLine(planView_));
     planColumn->addWidget(planSplit_, 1);
 
-    static const bool plainPanels = [] {
-        QAccessible::installFactory(plainPanelFactory);
-        return true;
-    }();
-    Q_UNUSED(plainPanels);
-    detail_ = new DetailArea(central);
+    detail_ = new QStackedWidget(central);
     detail_->setObjectName(QStringLiteral("detailArea"));
     presentAsPlainContainer(detail_);
     detail_->addWidget(noEventView_);
@@ -421,5 +396,3 @@ void RootWindow::showEvent(QShowEvent* event)
 }
 
 } // namespace tovelin
-
-#include "root_window.moc"

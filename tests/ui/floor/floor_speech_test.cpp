@@ -255,6 +255,11 @@ TEST_F(SeatListTest, TheEditorsSeatsAreAListOfNamedItemsTabbedInScreenOrder)
     while (afterSwitch->focusPolicy() == Qt::NoFocus || !afterSwitch->isVisibleTo(editor))
         afterSwitch = afterSwitch->nextInFocusChain();
     EXPECT_EQ(afterSwitch->accessibleName(), QStringLiteral("Move Ben to another seat"));
+
+    // Taking a guest off the table from here is heard too.
+    spoken.clear();
+    editor->removeButtons().first()->click();
+    EXPECT_EQ(spoken, QStringList{QStringLiteral("Ben no longer seated")});
     editor->reject();
     settle();
 }
