@@ -1119,6 +1119,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Export saved</source>
         <translation>Export gespeichert</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>„%1“ gespeichert. Öffnen oder Im Ordner zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1554,6 +1558,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Nobody else</source>
         <translation>Sonst niemand</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 hinzugefügt, noch ohne Platz</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, angekommen</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, nicht angekommen</translation>
     </message>
 </context>
 <context>

@@ -1119,6 +1119,10 @@ Do you want to replace it?</source>
         <source>Export saved</source>
         <translation>Exportación guardada</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>«%1» guardado. Abrir o Mostrar en la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1554,6 +1558,18 @@ Do you want to replace it?</source>
     <message>
         <source>Nobody else</source>
         <translation>Nadie más</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 añadido a la lista, sin sitio</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, ha llegado</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, no ha llegado</translation>
     </message>
 </context>
 <context>

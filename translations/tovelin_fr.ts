@@ -1119,6 +1119,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Export saved</source>
         <translation>Export enregistré</translation>
     </message>
+    <message>
+        <source>Saved “%1”. Open, or Show in Folder.</source>
+        <translation>« %1 » enregistré. Ouvrir, ou Afficher dans le dossier.</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::FittingToolBar</name>
@@ -1554,6 +1558,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Nobody else</source>
         <translation>Personne d’autre</translation>
+    </message>
+    <message>
+        <source>%1 added, not seated</source>
+        <translation>%1 ajouté à la liste, sans place</translation>
+    </message>
+    <message>
+        <source>%1, arrived</source>
+        <translation>%1, arrivé</translation>
+    </message>
+    <message>
+        <source>%1, not arrived</source>
+        <translation>%1, pas arrivé</translation>
     </message>
 </context>
 <context>

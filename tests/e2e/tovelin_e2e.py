@@ -25,6 +25,7 @@ arrows until the wanted control has the focus (`tab_to`, `press_until`). Test fi
 import json
 import math
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -465,3 +466,147 @@ class TestCase(unittest.TestCase):
 
 def main():
     unittest.main(verbosity=2, failfast=True)
+
+
+# One line of Orca's debug output that it would have spoken: the text in
+# quotes, then the voice it would have used.
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+
+
+class Orca:
+    """The Orca screen reader listening to the desktop, with what it says
+    taken from its debug output rather than heard: no speech server is
+    started, so nothing waits on one. Start it after the app's window is up:
+
+        with e2e.Orca(app) as orca:
+            app.key("Tab")
+            orca.hear("Add push button")
+
+    `said()` is everything spoken since the last `mark()`. With
+    TOVELIN_KEEP_ORCA_LOG=1 in the environment the debug output is left in
+    its folder (/tmp/tovelin-orca-*) for reading after the run."""
+
+    def __init__(self, session):
+        self.session = session
+        self.folder = tempfile.mkdtemp(prefix="tovelin-orca-")
+        self.log = os.path.join(self.folder, "orca.debug")
+        self.process = None
+        self._mark = 0
+
+    def __enter__(self):
+        if not shutil.which("orca"):
+            raise RuntimeError("orca is missing; run dev/setup")
+        settings = os.path.join(self.folder, "data", "orca")
+        os.makedirs(settings)
+        # An empty speech server factory leaves Orca without speech output
+        # (no speech-dispatcher to start or to wait on); it still logs what
+        # it would say. Key echo would only add the keys' names.
+        general = {"enableSpeech": True, "speechServerFactory": "", "enableKeyEcho": False,
+                   "enableEchoByCharacter": False, "enableEchoByWord": False,
+                   "enableBraille": False,
+                   "activeProfile": ["Default", "default"],
+                   "startingProfile": ["Default", "default"]}
+        profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
+        with open(os.path.join(settings, "user-settings.conf"), "w", encoding="utf-8") as f:
+            json.dump({"general": general, "profiles": {"default": profile},
+                       "pronunciations": {}, "keybindings": {}}, f)
+        # The debug file at its fullest level slows Orca so much that the
+        # keys it must pass on time out; what it speaks is logged at "info".
+        # Orca writes the file through a buffer, so an utterance would reach
+        # it only kilobytes later: each line goes out as it is written.
+        with open(os.path.join(settings, "orca-customizations.py"), "w", encoding="utf-8") as f:
+            f.write("import orca.debug\n"
+                    "orca.debug.debugLevel = orca.debug.LEVEL_INFO\n"
+                    "if orca.debug.debugFile:\n"
+                    "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        env = dict(self.session.env, XDG_DATA_HOME=os.path.join(self.folder, "data"),
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
+        self.process = subprocess.Popen(["orca", "--replace", f"--debug-file={self.log}"],
+                                        env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        _poll("Orca to start", lambda: "Screen reader on." in self._all(), 30)
+        # The window is brought forward so Orca takes it as the active one.
+        self.session.xdotool("search", "--pid", self.session.process.pid, "--onlyvisible",
+                             "--name", ".", "windowactivate", "--sync")
+        time.sleep(1.0)
+        self.mark()
+        return self
+
+    def __exit__(self, *exc):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if not os.environ.get("TOVELIN_KEEP_ORCA_LOG"):
+            shutil.rmtree(self.folder, ignore_errors=True)
+        return False
+
+    def _all(self):
+        """Every utterance so far, in order."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                lines = f.readlines()
+        except FileNotFoundError:
+            return []
+        spoken = []
+        for line in lines:
+            found = _UTTERANCE.search(line)
+            if found:
+                spoken.append(found.group(1))
+        return spoken
+
+    def mark(self):
+        """Forgets what was said so far."""
+        self._mark = len(self._all())
+
+    def said(self):
+        """What Orca said since the last mark, one utterance an entry."""
+        return self._all()[self._mark:]
+
+    def hear(self, *words, timeout=8.0):
+        """Waits until Orca has said each of `words` (in one utterance or
+        several, in this order) since the last mark; returns everything said
+        and marks the end."""
+        def heard():
+            spoken = " | ".join(self.said())
+            at = 0
+            for w in words:
+                at = spoken.find(w, at)
+                if at < 0:
+                    return None
+                at += len(w)
+            return spoken
+
+        try:
+            spoken = _poll(f"Orca to say {words!r}", heard, timeout)
+        except NotFound:
+            raise AssertionError(f"Orca did not say {words!r}; it said: {self.said()!r}")
+        time.sleep(0.3)
+        spoken = " | ".join(self.said())
+        self.mark()
+        return spoken
+
+    def settle(self, idle=0.8, timeout=15.0):
+        """Waits until Orca has worked through what it was sent: its debug
+        output stands still for `idle` seconds. Orca drops some events
+        (a notification among them) while more than a hundred wait, as
+        they do after a long text is typed."""
+        deadline = time.monotonic() + timeout
+        last, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            size = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if size != last:
+                last, since = size, time.monotonic()
+            elif time.monotonic() - since >= idle:
+                return
+            time.sleep(0.1)
+
+    def quiet(self, seconds=0.8):
+        """Waits, and returns what was said meanwhile (then marks)."""
+        time.sleep(seconds)
+        spoken = self.said()
+        self.mark()
+        return spoken

@@ -1,5 +1,8 @@
 #include "ui/actions/export_notice.h"
 
+#include "ui/common/announce.h"
+
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -8,11 +11,18 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace tovelin {
 
 namespace {
 
 constexpr int kBottomGap = 24;
+// How long after the window is back in front the note is told. Closing the
+// save dialog floods the screen reader with its parts going away, and Orca
+// drops a notification that comes while it has more than a hundred events
+// waiting.
+constexpr int kTellAfterMs = 600;
 
 } // namespace
 
@@ -71,12 +81,27 @@ void ExportNotice::showFor(const QString& path)
     show();
     raise();
     timer_->start(shownMs_);
+    // The note takes no focus, so it is told, with the buttons it offers.
+    // The save dialog may still hold the screen reader; the note is told
+    // once the window is back in front, or a reader would pass it over.
+    toTell_ = tr("Saved “%1”. Open, or Show in Folder.").arg(name);
+    if (QApplication::activeWindow() == window())
+        QTimer::singleShot(kTellAfterMs, this, &ExportNotice::tell);
+}
+
+void ExportNotice::tell()
+{
+    if (!toTell_.isEmpty())
+        announce(this, std::exchange(toTell_, QString()));
 }
 
 bool ExportNotice::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
         place();
+    // After the window has taken the focus back, which a reader tells first.
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && !toTell_.isEmpty())
+        QTimer::singleShot(kTellAfterMs, this, &ExportNotice::tell);
     return QFrame::eventFilter(watched, event);
 }
 

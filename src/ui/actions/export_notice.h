@@ -49,6 +49,8 @@ private:
     void place();
     void openFile();
     void openFolder();
+    /// Has the screen reader read the note once.
+    void tell();
 
     QLabel* label_;
     QPushButton* open_;
@@ -56,6 +58,8 @@ private:
     QPushButton* close_;
     QTimer* timer_;
     QString path_;
+    // What the screen reader is still to hear of the note.
+    QString toTell_;
     int shownMs_ = kShownMs;
     std::function<bool(const QUrl&)> opener_;
 };

@@ -1,5 +1,6 @@
 #include "ui/guests/guest_chooser.h"
 
+#include "ui/common/spoken_list_view.h"
 #include "ui/guests/guest_list_model.h"
 
 #include <QAbstractListModel>
@@ -110,7 +111,8 @@ GuestChooser::GuestChooser(QList<Person> people, const QString& accessibleName, 
     search_->setAccessibleName(search_->placeholderText());
     search_->setClearButtonEnabled(true);
 
-    list_ = new QListView(this);
+    // The search field keeps the keyboard while the list follows it.
+    list_ = new SpokenListView(this);
     list_->setObjectName(QStringLiteral("chooserList"));
     list_->setAccessibleName(accessibleName);
     list_->setModel(model_);

@@ -8,20 +8,25 @@
 #include "rules/seating.h"
 #include "store/store.h"
 #include "ui/common/look.h"
+#include "ui/common/spoken_value.h"
 #include "ui/common/window_title.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_glyphs.h"
 #include "ui/guests/guest_list_model.h"
 #include "ui/guests/guest_lookup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
@@ -40,6 +45,9 @@ constexpr int kMinimumHeight = 560;
 // Up to this many people an add menu lists them as items; beyond, they are
 // offered in a list with a search field.
 constexpr qsizetype kPlainMenuLimit = 30;
+// Room the window manager takes above and below the dialog (title bar,
+// border) that the screen's free area does not leave out.
+constexpr int kWindowFrame = 48;
 
 // The other person of a pair, seen from the guest.
 QUuid otherOf(const Apart& p, const QUuid& guestId)
@@ -51,9 +59,31 @@ const char* const kAddButtonNames[] = {"addApartButton", "addTogetherButton", "a
                                        "addRatherApartButton"};
 const char* const kRowNames[] = {"apartRow", "togetherRow", "nextToRow", "ratherApartRow"};
 
+// A section's title is reported as a heading: a plain label that labels
+// nothing is read out by Orca with the dialog's title when it opens.
+const QLatin1String kSectionTitle("sectionTitle");
+
+QAccessibleInterface* headingFactory(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || label->objectName() != kSectionTitle)
+        return nullptr;
+    return new QAccessibleWidget(label, QAccessible::Heading);
+}
+
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    static const bool headings = [] {
+        QAccessible::installFactory(headingFactory);
+        return true;
+    }();
+    Q_UNUSED(headings);
+    // Named before it has a text: the text is told to the tools at once,
+    // and the interface made then stays.
+    auto* label = new QLabel(parent);
+    label->setObjectName(kSectionTitle);
+    label->setAccessibleName(text);
+    label->setText(text);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -115,6 +145,8 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     // Wide enough that the fields beside the longest label stay roomy.
     resize(kMinimumWidth + 110, kMinimumHeight + 80);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        fitTo(screen->availableGeometry());
 
     auto* scroll = new QScrollArea(this);
     // Tab goes from field to field, and the area scrolls to each; the area
@@ -145,6 +177,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     // A reply outside the four (from an older file, say) shows no choice
     // and is kept unless the user picks one.
     reply_->setCurrentIndex(reply_->findData(int(guest.rsvp.kind())));
+    speakComboValue(reply_);
     auto* replyLabel = new QLabel(tr("Reply"), page);
     replyLabel->setBuddy(reply_);
     form_->addRow(replyLabel, reply_);
@@ -172,6 +205,7 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
         for (const qint64 n : seatsAtOwnTable(now, guest.id))
             seat_->addItem(tr("Seat %1").arg(n), n);
         seat_->setCurrentIndex(guest.seat ? seat_->findData(*guest.seat) : -1);
+        speakComboValue(seat_);
         auto* seatTitle = new QLabel(tr("Seat"), page);
         seatTitle->setBuddy(seat_);
         form_->addRow(seatTitle, seat_);
@@ -257,6 +291,16 @@ GuestEditor::GuestEditor(Store& store, const Guest& guest, const QList<Apart>& a
     for (const Pairs which : {Pairs::apart, Pairs::together, Pairs::nextTo, Pairs::ratherApart})
         showPairs(which);
     name_->setFocus();
+}
+
+void GuestEditor::fitTo(const QRect& room)
+{
+    // At a large scale the form is taller than the screen; it scrolls, and
+    // the dialog stays short enough to keep Save and Cancel on the screen.
+    const int height = room.height() - kWindowFrame;
+    setMinimumHeight(std::max(0, std::min(kMinimumHeight, height)));
+    if (this->height() > height)
+        resize(width(), std::max(minimumHeight(), height));
 }
 
 QLineEdit* GuestEditor::addField(const QString& label, const QString& text, const char* name)

@@ -40,6 +40,11 @@ public:
     GuestEditor(Store& store, const Guest& guest, const QList<Apart>& apart,
                 QWidget* parent = nullptr);
 
+    /// Keeps the dialog, its title bar included, within `room` (a screen's
+    /// free area): the form scrolls, Save and Cancel stay in sight. Done on
+    /// opening for the screen of the parent.
+    void fitTo(const QRect& room);
+
     /// The working copies.
     Guest workingGuest() const;
     const QList<Apart>& pairs(Pairs which) const { return lists_[int(which)]; }

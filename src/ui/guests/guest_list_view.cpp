@@ -15,7 +15,7 @@
 
 namespace tovelin {
 
-GuestListView::GuestListView(QWidget* parent) : QListView(parent)
+GuestListView::GuestListView(QWidget* parent) : SpokenListView(parent)
 {
     setObjectName(QStringLiteral("guestRows"));
     setAccessibleName(tr("Guests"));
@@ -261,6 +261,15 @@ void GuestListView::contextMenuEvent(QContextMenuEvent* event)
         requestMenuForCurrent();
     }
     event->accept();
+}
+
+void GuestListView::focusInEvent(QFocusEvent* event)
+{
+    // Qt would put the cursor on the first guest without a word, and Down
+    // would then skip that guest. The heading names the section instead.
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    SpokenListView::focusInEvent(event);
 }
 
 void GuestListView::mouseDoubleClickEvent(QMouseEvent* event)

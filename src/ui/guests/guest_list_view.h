@@ -5,16 +5,19 @@
 // the cursor keys step over the section headings. Ctrl- and Shift-clicks
 // and Shift with the cursor keys select several guests, whose drag carries
 // every selected id; a section's heading drags all of its guests; seated
-// guests dropped on the list are handed on to be unseated.
+// guests dropped on the list are handed on to be unseated. Coming in by the
+// keyboard, the cursor rests on the first heading, which is read, and the
+// first Down reaches the first guest.
 
-#include <QListView>
+#include "ui/common/spoken_list_view.h"
+
 #include <QMimeData>
 #include <QPoint>
 #include <QUuid>
 
 namespace tovelin {
 
-class GuestListView final : public QListView
+class GuestListView final : public SpokenListView
 {
     Q_OBJECT
 
@@ -50,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool isGuest(int row) const;

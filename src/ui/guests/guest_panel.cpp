@@ -10,7 +10,9 @@
 #include "rules/seat_moves.h"
 #include "rules/seating.h"
 #include "store/store.h"
+#include "ui/common/announce.h"
 #include "ui/common/look.h"
+#include "ui/common/spoken_value.h"
 #include "ui/common/step_texts.h"
 #include "ui/guests/guest_chooser.h"
 #include "ui/guests/guest_editor.h"
@@ -159,6 +161,7 @@ GuestPanel::GuestPanel(Store& store, QWidget* parent)
     for (const GuestFilter& f : guestFilters())
         filter_->addItem(f.label, f.code);
     showLabel_->setBuddy(filter_);
+    speakComboValue(filter_);
     checkIn_ = new QCheckBox(tr("Check-in"), controls_);
     checkIn_->setObjectName(QStringLiteral("checkInSwitch"));
     checkIn_->setAccessibleName(checkIn_->text());
@@ -366,6 +369,9 @@ void GuestPanel::addGuest()
         return;
     store_.change([&](Event& e) { tovelin::addGuest(e, name); });
     newName_->clear();
+    // The keyboard stays in the field for the next name; nothing on screen
+    // that has it changes, so the result is told.
+    announce(this, tr("%1 added, not seated").arg(name));
 }
 
 void GuestPanel::rowActivated(const QUuid& guestId)
@@ -379,6 +385,11 @@ void GuestPanel::rowActivated(const QUuid& guestId)
 void GuestPanel::toggleArrived(const QUuid& guestId)
 {
     store_.change([&](Event& e) { tovelin::toggleArrived(e, guestId); });
+    // At the door the row keeps the keyboard and only its icon changes.
+    const auto e = store_.current();
+    if (const Guest* g = e ? findGuest(*e, guestId) : nullptr)
+        announce(this,
+                 g->arrived ? tr("%1, arrived").arg(g->name) : tr("%1, not arrived").arg(g->name));
 }
 
 void GuestPanel::toggleLocked(const QUuid& guestId)
@@ -570,6 +581,7 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
 
     const QUuid id = guest.id;
     auto seatThere = [this, id](const QUuid& tableId, std::optional<qint64> seatNo = {}) {
+        // The menu closes onto the row, which says nothing of the table.
         changeAnnounced(store_, this, [&](Event& ev) { seat(ev, id, tableId, seatNo); });
     };
     if (entries.size() <= kSeatAtMenuLimit) {
@@ -783,6 +795,8 @@ void GuestPanel::finishImport(const ImportResult& result)
         break;
     }
     }
+    // The note appears under the keyboard's feet, wherever it is by now.
+    announce(this, note_);
     Q_EMIT importFinished();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/actions/plan_action_sheets.h"
 #include "ui/actions/plan_actions.h"
 #include "ui/actions/score_view.h"
+#include "ui/common/field_focus_speech.h"
 #include "ui/common/step_texts.h"
 #include "ui/floor/floor_canvas.h"
 #include "ui/floor/floor_plan.h"
@@ -57,6 +58,7 @@ TovelinApp::TovelinApp(std::unique_ptr<Store> store, const StartOptions& options
     new QuitQuestion(*store_, window_.get());
     // Toolbar buttons included.
     new ReturnPressesButtons(window_.get());
+    new FieldFocusSpeech(window_.get());
     connect(store_.get(), &Store::changed, this, &TovelinApp::updateCommands);
     connect(window_.get(), &RootWindow::firstShown, this, &TovelinApp::windowShown);
     updateCommands();

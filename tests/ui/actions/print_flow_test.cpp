@@ -13,8 +13,10 @@
 #include "ui/actions/background_job.h"
 #include "ui/actions/export_notice.h"
 #include "ui/actions/print_server.h"
+#include "ui/common/announce.h"
 #include "ui/common/show_seats.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -553,6 +555,46 @@ TEST_F(ExportWork, NoteOpensTheFileOrItsFolderAndGoesAway)
     EXPECT_TRUE(notice->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
     EXPECT_EQ(opened.size(), 2);
+}
+
+QStringList* toldNotes = nullptr;
+
+void hearNote(QWidget*, const QString& text)
+{
+    if (toldNotes)
+        toldNotes->append(text);
+}
+
+// The note takes no focus, so a screen reader hears it as an announcement:
+// once, and only once the window is in front again (a reader drops what
+// comes while the closing save dialog still holds it).
+TEST_F(ExportWork, NoteIsToldOnceTheWindowIsInFront)
+{
+    TovelinApp& app = start();
+    auto* notice = new ExportNotice(&app.window());
+    QStringList told;
+    toldNotes = &told;
+    const AnnouncementListener before = listenToAnnouncements(hearNote);
+
+    QApplication::setActiveWindow(&app.window());
+    notice->showFor(path("Gala - Place cards.pdf"));
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 5000);
+    QTest::qWait(800);
+    EXPECT_EQ(told, QStringList{"Saved “Gala - Place cards.pdf”. Open, or Show in Folder."});
+
+    told.clear();
+    QWidget dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    notice->showFor(path("Gala - Chart.pdf"));
+    QTest::qWait(1000);
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+    QApplication::setActiveWindow(&app.window());
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 5000);
+    EXPECT_EQ(told, QStringList{"Saved “Gala - Chart.pdf”. Open, or Show in Folder."});
+
+    listenToAnnouncements(before);
+    toldNotes = nullptr;
 }
 
 } // namespace
