@@ -360,6 +360,13 @@ private:
 
 } // namespace
 
+namespace {
+
+// The most guests sent back to their old chairs in one go.
+constexpr size_t kLargestReturn = 16;
+
+} // namespace
+
 void settle(SeatingState& s, const std::vector<quint8>& mayMove,
             const std::array<qint64, kLineCount>& most)
 {
@@ -370,19 +377,148 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove,
         }
         return true;
     };
-    // Twice: a guest's chair may come free only when another has gone back.
-    for (int round = 0; round < 2; ++round) {
-        for (int g = 0; g < s.guestCount(); ++g) {
-            const int t = s.originalTable(g);
-            const qint64 seat = s.originalSeat(g);
-            const int from = s.table(g);
-            const qint64 fromSeat = s.seat(g);
-            if (!mayMove[size_t(g)] || !s.movable(g) || t < 0 || (t == from && seat == fromSeat) ||
-                !s.holdsChair(g) || s.claimed(from, fromSeat) || s.occupant(t, seat) >= 0 ||
-                (t != from && (s.occupied(t) >= s.seats(t) || !s.mayJoin(g, t))))
+    const auto away = [&](int g) {
+        return s.table(g) != s.originalTable(g) || s.seat(g) != s.originalSeat(g);
+    };
+    // A guest that may be moved again: moved already, free to move, and on
+    // a chair nobody else waits for (it would go to them the moment it
+    // came free).
+    const auto mayShift = [&](int g) {
+        return mayMove[size_t(g)] && s.movable(g) && s.holdsChair(g) && away(g) &&
+               !s.claimed(s.table(g), s.seat(g));
+    };
+    // ... and whose old chair still exists.
+    const auto mayReturn = [&](int g) {
+        const int t = s.originalTable(g);
+        const qint64 seat = s.originalSeat(g);
+        return mayShift(g) && t >= 0 && t < s.realTables() && seat >= 1 && seat <= s.seats(t);
+    };
+
+    struct Place
+    {
+        int guest;
+        int table;
+        qint64 seat;
+    };
+    std::vector<Place> to;
+    std::vector<Place> was;
+    std::vector<qint64> arriving(size_t(s.tableCount()), 0);
+    // Puts every guest of `to` on their chair at once; kept when the tables
+    // have the room, no rule breaks, the penalty does not rise and no line
+    // ends worse than `most`.
+    const auto tryPlaces = [&]() {
+        bool roomy = true;
+        for (const Place& p : to) {
+            --arriving[size_t(s.table(p.guest))];
+            ++arriving[size_t(p.table)];
+        }
+        for (const Place& p : to)
+            roomy = roomy && s.occupied(p.table) + arriving[size_t(p.table)] <= s.seats(p.table);
+        for (const Place& p : to)
+            arriving[size_t(s.table(p.guest))] = arriving[size_t(p.table)] = 0;
+        if (!roomy)
+            return false;
+
+        const qint64 penalty = s.penalty();
+        was.clear();
+        for (const Place& p : to) {
+            was.push_back(Place{p.guest, s.table(p.guest), s.seat(p.guest)});
+            s.relocate(p.guest, -1, 0);
+        }
+        // A reserved table takes back only those who sat there.
+        size_t placed = 0;
+        for (size_t k = 0; k < to.size(); ++k) {
+            const Place& p = to[k];
+            const bool joins = p.table != was[k].table;
+            if (s.occupant(p.table, p.seat) >= 0 ||
+                (joins && (s.keptApartAt(p.guest, p.table) ||
+                           (s.reserved(p.table) && p.table != s.originalTable(p.guest)))))
+                break;
+            s.relocate(p.guest, p.table, p.seat);
+            ++placed;
+        }
+        if (placed == to.size() && s.penalty() <= penalty && noLineWorse())
+            return true;
+        for (size_t k = placed; k-- > 0;)
+            s.relocate(to[k].guest, -1, 0);
+        for (const Place& p : was)
+            s.relocate(p.guest, p.table, p.seat);
+        return false;
+    };
+
+    std::vector<int> batch;
+    // Sends the batch back, and with it whoever sits on an old chair of the
+    // batch, and so on. Someone in their own old chair already would only
+    // trade one move for another, so such a chair stops the return.
+    const auto sendBack = [&]() {
+        for (size_t k = 0; k < batch.size(); ++k) {
+            const int m = batch[k];
+            const int o = s.occupant(s.originalTable(m), s.originalSeat(m));
+            if (o < 0 || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
                 continue;
-            if (s.relocate(g, t, seat) > 0 || !noLineWorse())
-                s.relocate(g, from, fromSeat);
+            if (batch.size() >= kLargestReturn || !mayReturn(o))
+                return false;
+            batch.push_back(o);
+        }
+        to.clear();
+        for (int m : batch)
+            to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+        return tryPlaces();
+    };
+    // The guest back, whoever sits on their old chair back to theirs, and so
+    // on, until someone moved takes the guest's chair instead.
+    const auto rotate = [&](int g) {
+        batch.assign(1, g);
+        while (batch.size() < kLargestReturn) {
+            const int last = batch.back();
+            const int o = s.occupant(s.originalTable(last), s.originalSeat(last));
+            if (o < 0 || !mayShift(o) || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
+                return false;
+            to.clear();
+            for (int m : batch)
+                to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+            to.push_back(Place{o, s.table(g), s.seat(g)});
+            if (tryPlaces())
+                return true;
+            if (!mayReturn(o))
+                return false;
+            batch.push_back(o);
+        }
+        return false;
+    };
+    // The guest alone; with their partners; with the partners, group and
+    // friends who sit at their table, moved too (a search moves them as one);
+    // or in exchange for someone moved.
+    const auto sendBackWithCompany = [&](int g) {
+        batch.assign(1, g);
+        if (sendBack())
+            return true;
+        for (const bool wholeUnit : {false, true}) {
+            batch.assign(1, g);
+            for (const std::vector<int>* list :
+                 {&s.partners(g), &s.mustPartners(g), &s.groupMates(g), &s.friends(g)}) {
+                if (!wholeUnit && list != &s.partners(g))
+                    continue;
+                for (int other : *list) {
+                    if (batch.size() < kLargestReturn && s.table(other) == s.table(g) &&
+                        mayReturn(other) &&
+                        std::find(batch.cbegin(), batch.cend(), other) == batch.cend())
+                        batch.push_back(other);
+                }
+            }
+            if (batch.size() > 1 && sendBack())
+                return true;
+        }
+        return rotate(g);
+    };
+
+    // Until nothing more goes back: a chair may come free, or a return stop
+    // costing, only when another guest has gone back.
+    for (bool again = true; again;) {
+        again = false;
+        for (int g = 0; g < s.guestCount(); ++g) {
+            if (mayReturn(g) && sendBackWithCompany(g))
+                again = true;
         }
     }
 }

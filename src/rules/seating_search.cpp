@@ -457,6 +457,13 @@ bool SeatingState::mayJoin(int g, int t, int leaving) const
     return true;
 }
 
+bool SeatingState::keptApartAt(int g, int t) const
+{
+    const std::vector<int>& apart = d_->apartOf[size_t(g)];
+    return std::any_of(apart.cbegin(), apart.cend(),
+                       [&](int other) { return table_[size_t(other)] == t; });
+}
+
 const std::vector<int>& SeatingState::friends(int g) const
 {
     return d_->friends[size_t(g)];
