@@ -22,6 +22,8 @@ constexpr double kCold = 0.4;
 // What a fault beyond the start's count of its line costs the search on
 // top of its weight, when every line is to end no worse than it started.
 constexpr qint64 kBeyondStart = 10;
+// How often a moved guest is tried back in their old chair.
+constexpr double kHome = 0.02;
 // How often the search looks at the clock, the stop flag and the progress.
 constexpr qint64 kCheckEvery = 2048;
 
@@ -65,6 +67,7 @@ public:
         keepEveryLine_ = budget.keepEveryLine;
         most_ = s_.lines();
         best_ = s_.penalty();
+        bestMoved_ = s_.moved();
         QElapsedTimer clock;
         clock.start();
         double heat = kHot;
@@ -121,6 +124,13 @@ private:
     // they know sits, elsewhere at their own table, or anywhere.
     bool target(int g, int& t, qint64& seat)
     {
+        // Back where the planner had them: at equal penalty the plan with
+        // fewer changes is the better one.
+        if (s_.away(g) && random_.unit() < kHome) {
+            t = s_.originalTable(g);
+            seat = s_.originalSeat(g);
+            return t >= 0 && t < s_.realTables() && seat >= 1 && seat <= s_.seats(t);
+        }
         const double r = random_.unit();
         if (r < 0.3) {
             const std::vector<int>& partners = s_.partners(g);
@@ -273,8 +283,10 @@ private:
             takeBack(trying_.data(), trying_.data() + trying_.size());
             return;
         }
-        if (s_.penalty() < best_ && over == 0) {
+        if (over == 0 &&
+            (s_.penalty() < best_ || (s_.penalty() == best_ && s_.moved() < bestMoved_))) {
             best_ = s_.penalty();
+            bestMoved_ = s_.moved();
             walk_.clear();
             walkFromBest_ = true;
             return;
@@ -307,7 +319,7 @@ private:
 
     void backToBest()
     {
-        if (s_.penalty() == best_) {
+        if (s_.penalty() == best_ && s_.moved() == bestMoved_) {
             walk_.clear();
             return;
         }
@@ -354,6 +366,7 @@ private:
     // The best plan found so far, among those with no line worse than the
     // start when that is asked for.
     qint64 best_ = 0;
+    qint64 bestMoved_ = 0;
     bool keepEveryLine_ = false;
     std::array<qint64, kLineCount> most_{};
 };
@@ -363,7 +376,7 @@ private:
 namespace {
 
 // The most guests sent back to their old chairs in one go.
-constexpr size_t kLargestReturn = 16;
+constexpr size_t kLargestReturn = 64;
 
 } // namespace
 
@@ -447,6 +460,20 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove,
     };
 
     std::vector<int> batch;
+    bool withCompany = false;
+    // Adds the partners, group and friends who sit at the guest's table and
+    // may go back too.
+    const auto join = [&](int g) {
+        for (const std::vector<int>* list :
+             {&s.partners(g), &s.mustPartners(g), &s.groupMates(g), &s.friends(g)}) {
+            for (int other : *list) {
+                if (batch.size() < kLargestReturn && s.table(other) == s.table(g) &&
+                    mayReturn(other) &&
+                    std::find(batch.cbegin(), batch.cend(), other) == batch.cend())
+                    batch.push_back(other);
+            }
+        }
+    };
     // Sends the batch back, and with it whoever sits on an old chair of the
     // batch, and so on. Someone in their own old chair already would only
     // trade one move for another, so such a chair stops the return.
@@ -459,6 +486,10 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove,
             if (batch.size() >= kLargestReturn || !mayReturn(o))
                 return false;
             batch.push_back(o);
+            // Their company comes along: a household split on the way back
+            // would cost what the return saves.
+            if (withCompany)
+                join(o);
         }
         to.clear();
         for (int m : batch)
@@ -489,24 +520,59 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove,
     // The guest alone; with their partners; with the partners, group and
     // friends who sit at their table, moved too (a search moves them as one);
     // or in exchange for someone moved.
+    // The batch back, and whoever moved and sits on one of their old chairs
+    // to the chairs the batch leaves.
+    std::vector<int> displaced;
+    const auto makeRoom = [&]() {
+        displaced.clear();
+        to.clear();
+        for (int m : batch) {
+            to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+            const int o = s.occupant(s.originalTable(m), s.originalSeat(m));
+            if (o < 0 || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
+                continue;
+            if (!mayShift(o))
+                return false;
+            displaced.push_back(o);
+        }
+        if (displaced.empty())
+            return false;
+        for (int m : batch) {
+            if (displaced.empty())
+                break;
+            const bool reclaimed = std::any_of(batch.cbegin(), batch.cend(), [&](int other) {
+                return s.originalTable(other) == s.table(m) && s.originalSeat(other) == s.seat(m);
+            });
+            if (!reclaimed) {
+                to.push_back(Place{displaced.back(), s.table(m), s.seat(m)});
+                displaced.pop_back();
+            }
+        }
+        return displaced.empty() && tryPlaces();
+    };
+    // The guest alone; with their partners; with the partners, group and
+    // friends who sit at their table, moved too (a search moves them as
+    // one), and the company of everyone drawn in; or in exchange for
+    // someone moved.
     const auto sendBackWithCompany = [&](int g) {
-        batch.assign(1, g);
-        if (sendBack())
-            return true;
-        for (const bool wholeUnit : {false, true}) {
+        for (int way = 0; way < 3; ++way) {
+            withCompany = way == 2;
             batch.assign(1, g);
-            for (const std::vector<int>* list :
-                 {&s.partners(g), &s.mustPartners(g), &s.groupMates(g), &s.friends(g)}) {
-                if (!wholeUnit && list != &s.partners(g))
-                    continue;
-                for (int other : *list) {
-                    if (batch.size() < kLargestReturn && s.table(other) == s.table(g) &&
-                        mayReturn(other) &&
-                        std::find(batch.cbegin(), batch.cend(), other) == batch.cend())
+            if (way == 1) {
+                for (int other : s.partners(g)) {
+                    if (s.table(other) == s.table(g) && mayReturn(other))
                         batch.push_back(other);
                 }
+                if (batch.size() == 1)
+                    continue;
             }
-            if (batch.size() > 1 && sendBack())
+            if (way == 2)
+                join(g);
+            const std::vector<int> start = batch;
+            if (sendBack())
+                return true;
+            batch = start;
+            if (makeRoom())
                 return true;
         }
         return rotate(g);

@@ -412,6 +412,12 @@ qint64 SeatingState::originalSeat(int g) const
     return d_->origSeat[size_t(g)];
 }
 
+bool SeatingState::away(int g) const
+{
+    return table_[size_t(g)] != d_->origTable[size_t(g)] ||
+           seat_[size_t(g)] != d_->origSeat[size_t(g)];
+}
+
 bool SeatingState::claimed(int t, qint64 seat) const
 {
     if (t < 0)
@@ -524,6 +530,7 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
     const int from = table_[gs];
     const bool counted = counts_[gs] != 0;
     const int gi = d.group[gs];
+    moved_ -= away(g);
 
     // Everyone whose "knows nobody" may change with this move.
     ++d.markNow;
@@ -645,6 +652,7 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
     }
     const qint64 change = local(1) - before;
     penalty_ += change;
+    moved_ += away(g);
     return change;
 }
 

@@ -93,6 +93,10 @@ public:
     qint64 relocate(int g, int t, qint64 seat);
 
     qint64 penalty() const { return penalty_; }
+    /// Whether the guest's table or seat differs from the event's, and how
+    /// many guests that holds for.
+    bool away(int g) const;
+    qint64 moved() const { return moved_; }
     /// Whether the score finds fault with the guest: unseated, knowing
     /// nobody at their table, a pair of theirs unmet or their group split.
     bool troubled(int g) const;
@@ -129,6 +133,7 @@ private:
     std::vector<qint64> occupied_;
     int realTables_ = 0;
     qint64 penalty_ = 0;
+    qint64 moved_ = 0;
     std::array<qint64, kLineCount> lines_{};
 };
 
