@@ -12,9 +12,10 @@ Run by hand (not part of dev/test), after building tovelin-cli:
    instance, optimum, ours, gap and time; the gap is measured on the 0-100
    score.
 2. Weddings of 200 guests: every line of the score after Seat everyone
-   alone and after Improve as well.
-3. A wedding of 10,000 guests: the score before and after Improve, and how
-   long Improve took.
+   alone and after Improve as well, and how many guests Improve moved.
+   `--instances 0` leaves out the exact solver and starts here.
+3. A wedding of 10,000 guests: the score before and after Improve, how
+   many guests it moved and how long it took.
 
 The integer program. Tables are bins: x[g,t] = 1 when guest g sits at table
 t. Every term of the penalty is modelled exactly at table level: keep-apart
@@ -397,6 +398,12 @@ class Cli:
         return seated, improved, took, printed
 
 
+def moved(before, after):
+    """Guests whose table or seat differs between the two plans."""
+    return sum(1 for a, b in zip(before["guests"], after["guests"])
+               if (a.get("tableID"), a.get("seat")) != (b.get("tableID"), b.get("seat")))
+
+
 def check_printed(plan, printed, what):
     p, w, _ = score(plan)
     if round(value(p, w) + 1e-9) != printed and abs(value(p, w) - printed) > 0.5:
@@ -461,7 +468,8 @@ def main():
         return
 
     print("\n200-guest weddings: faults by line, Seat everyone alone / + Improve")
-    print(f"{'instance':<14}" + "".join(f"{line:>16}" for line in LINES) + f"{'score':>14}")
+    print(f"{'instance':<14}" + "".join(f"{line:>16}" for line in LINES) + f"{'score':>14}"
+          + f"{'moved':>7}")
     for k in range(5):
         event = wedding(500 + k, 200)
         seated, improved, took, printed = cli.ours(event, args.seconds)
@@ -471,7 +479,7 @@ def main():
         cells = "".join(f"{before[line]:>9} / {after[line]:<4}" for line in LINES)
         worse = [line for line in LINES if after[line] > before[line]]
         print(f"{event['name']:<14}{cells}{value(ps, ws):>7.1f} / {value(pi, wi):<5.1f}"
-              + (f"  worse: {', '.join(worse)}" if worse else ""))
+              f"{moved(seated, improved):>7}" + (f"  worse: {', '.join(worse)}" if worse else ""))
 
     print("\n10,000 guests: Improve seating after Seat everyone")
     event = wedding(900, 10000)
@@ -479,6 +487,7 @@ def main():
     ps, ws, _ = score(seated)
     pi, wi, _ = score(improved)
     print(f"penalty {ps} -> {pi}, score {value(ps, ws):.2f} -> {value(pi, wi):.2f}, "
+          f"{moved(seated, improved)} guests moved, "
           f"improve took {took:.1f} s (budget {args.seconds} s)")
     shutil.rmtree(folder, ignore_errors=True)
 

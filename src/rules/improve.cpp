@@ -22,6 +22,8 @@ constexpr double kCold = 0.4;
 // What a fault beyond the start's count of its line costs the search on
 // top of its weight, when every line is to end no worse than it started.
 constexpr qint64 kBeyondStart = 10;
+// How often a moved guest is tried back in their old chair.
+constexpr double kHome = 0.02;
 // How often the search looks at the clock, the stop flag and the progress.
 constexpr qint64 kCheckEvery = 2048;
 
@@ -65,6 +67,7 @@ public:
         keepEveryLine_ = budget.keepEveryLine;
         most_ = s_.lines();
         best_ = s_.penalty();
+        bestMoved_ = s_.moved();
         QElapsedTimer clock;
         clock.start();
         double heat = kHot;
@@ -121,6 +124,13 @@ private:
     // they know sits, elsewhere at their own table, or anywhere.
     bool target(int g, int& t, qint64& seat)
     {
+        // Back where the planner had them: at equal penalty the plan with
+        // fewer changes is the better one.
+        if (s_.away(g) && random_.unit() < kHome) {
+            t = s_.originalTable(g);
+            seat = s_.originalSeat(g);
+            return t >= 0 && t < s_.realTables() && seat >= 1 && seat <= s_.seats(t);
+        }
         const double r = random_.unit();
         if (r < 0.3) {
             const std::vector<int>& partners = s_.partners(g);
@@ -273,8 +283,10 @@ private:
             takeBack(trying_.data(), trying_.data() + trying_.size());
             return;
         }
-        if (s_.penalty() < best_ && over == 0) {
+        if (over == 0 &&
+            (s_.penalty() < best_ || (s_.penalty() == best_ && s_.moved() < bestMoved_))) {
             best_ = s_.penalty();
+            bestMoved_ = s_.moved();
             walk_.clear();
             walkFromBest_ = true;
             return;
@@ -307,7 +319,7 @@ private:
 
     void backToBest()
     {
-        if (s_.penalty() == best_) {
+        if (s_.penalty() == best_ && s_.moved() == bestMoved_) {
             walk_.clear();
             return;
         }
@@ -354,9 +366,17 @@ private:
     // The best plan found so far, among those with no line worse than the
     // start when that is asked for.
     qint64 best_ = 0;
+    qint64 bestMoved_ = 0;
     bool keepEveryLine_ = false;
     std::array<qint64, kLineCount> most_{};
 };
+
+} // namespace
+
+namespace {
+
+// The most guests sent back to their old chairs in one go.
+constexpr size_t kLargestReturn = 64;
 
 } // namespace
 
@@ -370,19 +390,201 @@ void settle(SeatingState& s, const std::vector<quint8>& mayMove,
         }
         return true;
     };
-    // Twice: a guest's chair may come free only when another has gone back.
-    for (int round = 0; round < 2; ++round) {
-        for (int g = 0; g < s.guestCount(); ++g) {
-            const int t = s.originalTable(g);
-            const qint64 seat = s.originalSeat(g);
-            const int from = s.table(g);
-            const qint64 fromSeat = s.seat(g);
-            if (!mayMove[size_t(g)] || !s.movable(g) || t < 0 || (t == from && seat == fromSeat) ||
-                !s.holdsChair(g) || s.claimed(from, fromSeat) || s.occupant(t, seat) >= 0 ||
-                (t != from && (s.occupied(t) >= s.seats(t) || !s.mayJoin(g, t))))
+    const auto away = [&](int g) {
+        return s.table(g) != s.originalTable(g) || s.seat(g) != s.originalSeat(g);
+    };
+    // A guest that may be moved again: moved already, free to move, and on
+    // a chair nobody else waits for (it would go to them the moment it
+    // came free).
+    const auto mayShift = [&](int g) {
+        return mayMove[size_t(g)] && s.movable(g) && s.holdsChair(g) && away(g) &&
+               !s.claimed(s.table(g), s.seat(g));
+    };
+    // ... and whose old chair still exists.
+    const auto mayReturn = [&](int g) {
+        const int t = s.originalTable(g);
+        const qint64 seat = s.originalSeat(g);
+        return mayShift(g) && t >= 0 && t < s.realTables() && seat >= 1 && seat <= s.seats(t);
+    };
+
+    struct Place
+    {
+        int guest;
+        int table;
+        qint64 seat;
+    };
+    std::vector<Place> to;
+    std::vector<Place> was;
+    std::vector<qint64> arriving(size_t(s.tableCount()), 0);
+    // Puts every guest of `to` on their chair at once; kept when the tables
+    // have the room, no rule breaks, the penalty does not rise and no line
+    // ends worse than `most`.
+    const auto tryPlaces = [&]() {
+        bool roomy = true;
+        for (const Place& p : to) {
+            --arriving[size_t(s.table(p.guest))];
+            ++arriving[size_t(p.table)];
+        }
+        for (const Place& p : to)
+            roomy = roomy && s.occupied(p.table) + arriving[size_t(p.table)] <= s.seats(p.table);
+        for (const Place& p : to)
+            arriving[size_t(s.table(p.guest))] = arriving[size_t(p.table)] = 0;
+        if (!roomy)
+            return false;
+
+        const qint64 penalty = s.penalty();
+        was.clear();
+        for (const Place& p : to) {
+            was.push_back(Place{p.guest, s.table(p.guest), s.seat(p.guest)});
+            s.relocate(p.guest, -1, 0);
+        }
+        // A reserved table takes back only those who sat there.
+        size_t placed = 0;
+        for (size_t k = 0; k < to.size(); ++k) {
+            const Place& p = to[k];
+            const bool joins = p.table != was[k].table;
+            if (s.occupant(p.table, p.seat) >= 0 ||
+                (joins && (s.keptApartAt(p.guest, p.table) ||
+                           (s.reserved(p.table) && p.table != s.originalTable(p.guest)))))
+                break;
+            s.relocate(p.guest, p.table, p.seat);
+            ++placed;
+        }
+        if (placed == to.size() && s.penalty() <= penalty && noLineWorse())
+            return true;
+        for (size_t k = placed; k-- > 0;)
+            s.relocate(to[k].guest, -1, 0);
+        for (const Place& p : was)
+            s.relocate(p.guest, p.table, p.seat);
+        return false;
+    };
+
+    std::vector<int> batch;
+    bool withCompany = false;
+    // Adds the partners, group and friends who sit at the guest's table and
+    // may go back too.
+    const auto join = [&](int g) {
+        for (const std::vector<int>* list :
+             {&s.partners(g), &s.mustPartners(g), &s.groupMates(g), &s.friends(g)}) {
+            for (int other : *list) {
+                if (batch.size() < kLargestReturn && s.table(other) == s.table(g) &&
+                    mayReturn(other) &&
+                    std::find(batch.cbegin(), batch.cend(), other) == batch.cend())
+                    batch.push_back(other);
+            }
+        }
+    };
+    // Sends the batch back, and with it whoever sits on an old chair of the
+    // batch, and so on. Someone in their own old chair already would only
+    // trade one move for another, so such a chair stops the return.
+    const auto sendBack = [&]() {
+        for (size_t k = 0; k < batch.size(); ++k) {
+            const int m = batch[k];
+            const int o = s.occupant(s.originalTable(m), s.originalSeat(m));
+            if (o < 0 || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
                 continue;
-            if (s.relocate(g, t, seat) > 0 || !noLineWorse())
-                s.relocate(g, from, fromSeat);
+            if (batch.size() >= kLargestReturn || !mayReturn(o))
+                return false;
+            batch.push_back(o);
+            // Their company comes along: a household split on the way back
+            // would cost what the return saves.
+            if (withCompany)
+                join(o);
+        }
+        to.clear();
+        for (int m : batch)
+            to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+        return tryPlaces();
+    };
+    // The guest back, whoever sits on their old chair back to theirs, and so
+    // on, until someone moved takes the guest's chair instead.
+    const auto rotate = [&](int g) {
+        batch.assign(1, g);
+        while (batch.size() < kLargestReturn) {
+            const int last = batch.back();
+            const int o = s.occupant(s.originalTable(last), s.originalSeat(last));
+            if (o < 0 || !mayShift(o) || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
+                return false;
+            to.clear();
+            for (int m : batch)
+                to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+            to.push_back(Place{o, s.table(g), s.seat(g)});
+            if (tryPlaces())
+                return true;
+            if (!mayReturn(o))
+                return false;
+            batch.push_back(o);
+        }
+        return false;
+    };
+    // The guest alone; with their partners; with the partners, group and
+    // friends who sit at their table, moved too (a search moves them as one);
+    // or in exchange for someone moved.
+    // The batch back, and whoever moved and sits on one of their old chairs
+    // to the chairs the batch leaves.
+    std::vector<int> displaced;
+    const auto makeRoom = [&]() {
+        displaced.clear();
+        to.clear();
+        for (int m : batch) {
+            to.push_back(Place{m, s.originalTable(m), s.originalSeat(m)});
+            const int o = s.occupant(s.originalTable(m), s.originalSeat(m));
+            if (o < 0 || std::find(batch.cbegin(), batch.cend(), o) != batch.cend())
+                continue;
+            if (!mayShift(o))
+                return false;
+            displaced.push_back(o);
+        }
+        if (displaced.empty())
+            return false;
+        for (int m : batch) {
+            if (displaced.empty())
+                break;
+            const bool reclaimed = std::any_of(batch.cbegin(), batch.cend(), [&](int other) {
+                return s.originalTable(other) == s.table(m) && s.originalSeat(other) == s.seat(m);
+            });
+            if (!reclaimed) {
+                to.push_back(Place{displaced.back(), s.table(m), s.seat(m)});
+                displaced.pop_back();
+            }
+        }
+        return displaced.empty() && tryPlaces();
+    };
+    // The guest alone; with their partners; with the partners, group and
+    // friends who sit at their table, moved too (a search moves them as
+    // one), and the company of everyone drawn in; or in exchange for
+    // someone moved.
+    const auto sendBackWithCompany = [&](int g) {
+        for (int way = 0; way < 3; ++way) {
+            withCompany = way == 2;
+            batch.assign(1, g);
+            if (way == 1) {
+                for (int other : s.partners(g)) {
+                    if (s.table(other) == s.table(g) && mayReturn(other))
+                        batch.push_back(other);
+                }
+                if (batch.size() == 1)
+                    continue;
+            }
+            if (way == 2)
+                join(g);
+            const std::vector<int> start = batch;
+            if (sendBack())
+                return true;
+            batch = start;
+            if (makeRoom())
+                return true;
+        }
+        return rotate(g);
+    };
+
+    // Until nothing more goes back: a chair may come free, or a return stop
+    // costing, only when another guest has gone back.
+    for (bool again = true; again;) {
+        again = false;
+        for (int g = 0; g < s.guestCount(); ++g) {
+            if (mayReturn(g) && sendBackWithCompany(g))
+                again = true;
         }
     }
 }

@@ -412,6 +412,12 @@ qint64 SeatingState::originalSeat(int g) const
     return d_->origSeat[size_t(g)];
 }
 
+bool SeatingState::away(int g) const
+{
+    return table_[size_t(g)] != d_->origTable[size_t(g)] ||
+           seat_[size_t(g)] != d_->origSeat[size_t(g)];
+}
+
 bool SeatingState::claimed(int t, qint64 seat) const
 {
     if (t < 0)
@@ -455,6 +461,13 @@ bool SeatingState::mayJoin(int g, int t, int leaving) const
             return false;
     }
     return true;
+}
+
+bool SeatingState::keptApartAt(int g, int t) const
+{
+    const std::vector<int>& apart = d_->apartOf[size_t(g)];
+    return std::any_of(apart.cbegin(), apart.cend(),
+                       [&](int other) { return table_[size_t(other)] == t; });
 }
 
 const std::vector<int>& SeatingState::friends(int g) const
@@ -517,6 +530,7 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
     const int from = table_[gs];
     const bool counted = counts_[gs] != 0;
     const int gi = d.group[gs];
+    moved_ -= away(g);
 
     // Everyone whose "knows nobody" may change with this move.
     ++d.markNow;
@@ -638,6 +652,7 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
     }
     const qint64 change = local(1) - before;
     penalty_ += change;
+    moved_ += away(g);
     return change;
 }
 

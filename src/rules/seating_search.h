@@ -84,6 +84,8 @@ public:
     /// a real table, not reserved (unless they sit there already), and
     /// nobody they are kept apart from there, leaving `leaving` out.
     bool mayJoin(int g, int t, int leaving = -1) const;
+    /// Whether someone the guest is kept apart from sits at table t.
+    bool keptApartAt(int g, int t) const;
 
     /// Puts the guest on chair `seat` of table t (which must be empty), or
     /// off every table for t = -1; returns the change of the penalty. Does
@@ -91,6 +93,10 @@ public:
     qint64 relocate(int g, int t, qint64 seat);
 
     qint64 penalty() const { return penalty_; }
+    /// Whether the guest's table or seat differs from the event's, and how
+    /// many guests that holds for.
+    bool away(int g) const;
+    qint64 moved() const { return moved_; }
     /// Whether the score finds fault with the guest: unseated, knowing
     /// nobody at their table, a pair of theirs unmet or their group split.
     bool troubled(int g) const;
@@ -127,6 +133,7 @@ private:
     std::vector<qint64> occupied_;
     int realTables_ = 0;
     qint64 penalty_ = 0;
+    qint64 moved_ = 0;
     std::array<qint64, kLineCount> lines_{};
 };
 
@@ -150,9 +157,13 @@ struct Budget
 void anneal(SeatingState& s, const std::vector<quint8>& mayMove, const Budget& budget,
             Random& random);
 
-/// Sends back to their old chairs the guests a search moved for nothing:
-/// each one whose old chair is free and whose return costs nothing, and
-/// makes no line of the score worse than `most`.
+/// Sends back to their old chairs the guests a search moved for nothing,
+/// so that a planner has as few changes to check as the gain allows: a
+/// guest alone, with their partners, or with those they came to the table
+/// with, and with them whoever sits on one of those chairs (if moved too),
+/// and so on round a ring of chairs or up to a free one. A return is kept
+/// when it costs no penalty, breaks no rule and makes no line of the score
+/// worse than `most`.
 void settle(SeatingState& s, const std::vector<quint8>& mayMove,
             const std::array<qint64, kLineCount>& most);
 

@@ -159,6 +159,154 @@ TEST(Improve, aPlanWithNothingWrongComesBackAsItWas)
     EXPECT_EQ(r.scoreAfter, 100);
 }
 
+qint64 movedGuests(const Event& before, const Event& after)
+{
+    qint64 moved = 0;
+    for (qsizetype i = 0; i < before.guests.size(); ++i) {
+        moved += before.guests[i].tableID != after.guests[i].tableID ||
+                 before.guests[i].seat != after.guests[i].seat;
+    }
+    return moved;
+}
+
+// A plan with nothing wrong but one fault, and room enough at every table
+// for the search to shuffle guests about at no cost: only the guests the
+// fix needs may end in another chair.
+struct OneFixCase
+{
+    const char* name;
+    qint64 seats;     // chairs at each of the three tables
+    qint64 household; // guests of each table's household, seated 1 up
+    void (*fault)(Event&);
+    qint64 mostMoved;
+};
+
+const OneFixCase kOneFix[] = {
+    {"oneGuestUnseated", 8, 6,
+     [](Event& e) {
+         e.guests[3].tableID.reset();
+         e.guests[3].seat.reset();
+     },
+     1},
+    {"oneGuestAtAStrangersTable", 8, 6,
+     [](Event& e) {
+         e.guests[3].tableID = e.tables[1].id;
+         e.guests[3].seat = 8;
+     },
+     1},
+    {"partnersAcrossTheTable", 8, 6,
+     [](Event& e) {
+         // The couple sits in chairs 1 and 2; the partner trades with chair
+         // 5. One of them to a free chair beside the other mends it; so may
+         // a neighbour making room, and the search need not find the very
+         // smallest of these.
+         e.guests[1].seat = 5;
+         e.guests[4].seat = 2;
+     },
+     3},
+    {"partnersApartAtFullTables", 6, 6,
+     [](Event& e) {
+         e.guests[1].seat = 4;
+         e.guests[3].seat = 2;
+     },
+     2},
+};
+
+class ImproveOneFix : public ::testing::TestWithParam<OneFixCase>
+{
+};
+
+TEST_P(ImproveOneFix, movesOnlyTheGuestsTheFixNeeds)
+{
+    const OneFixCase& c = GetParam();
+    Event e;
+    for (int t = 0; t < 3; ++t) {
+        SeatTable table;
+        table.name = QStringLiteral("Table %1").arg(t + 1);
+        table.seats = c.seats;
+        table.shape = QStringLiteral("round");
+        table.round = true;
+        e.tables.append(table);
+        const qsizetype first = e.guests.size();
+        for (qint64 k = 0; k < c.household; ++k) {
+            Guest g;
+            g.name = QStringLiteral("Guest %1").arg(e.guests.size() + 1);
+            g.group = QStringLiteral("Household %1").arg(t + 1);
+            g.tableID = table.id;
+            g.seat = k + 1;
+            e.guests.append(g);
+        }
+        e.nextTo.append(Apart(e.guests[first].id, e.guests[first + 1].id));
+    }
+    c.fault(e);
+    ASSERT_GT(scoreSeating(e).penalty, 0);
+
+    for (quint64 seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        const ImproveResult r = improveSeating(e, quick(seed));
+        EXPECT_EQ(brokenRules(e, r.plan), "");
+        EXPECT_EQ(r.penaltyAfter, 0);
+        EXPECT_LE(r.moved, c.mostMoved);
+        EXPECT_EQ(r.moved, movedGuests(e, r.plan));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ImproveOneFix, ::testing::ValuesIn(kOneFix),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every guest the result moves is moved for a reason: sending them back to
+// their old chair (if it is one), alone when it is free or in exchange with a moved guest
+// whose old chair is theirs, breaks a rule, costs penalty, or makes a line
+// of the score worse than it started.
+TEST_P(ImproveRules, everyMovedGuestIsMovedForAReason)
+{
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        const Event e = randomWedding(seed, GetParam().shape);
+        const ImproveResult r = improveSeating(e, quick(seed));
+        const SeatingScore before = scoreSeating(e);
+        const auto sameChair = [](const Guest& a, const Guest& b) {
+            return a.tableID && a.seat && a.tableID == b.tableID && a.seat == b.seat;
+        };
+        for (qsizetype i = 0; i < e.guests.size(); ++i) {
+            const Guest& was = e.guests[i];
+            const Guest& now = r.plan.guests[i];
+            // A number that names no chair of the table is no chair to go
+            // back to.
+            const auto table =
+                std::find_if(e.tables.cbegin(), e.tables.cend(), [&](const SeatTable& t) {
+                    return was.tableID && t.id == *was.tableID;
+                });
+            if ((was.tableID == now.tableID && was.seat == now.seat) || table == e.tables.cend() ||
+                !was.seat || *was.seat < 1 || *was.seat > table->seats)
+                continue;
+            Event back = r.plan;
+            qsizetype other = -1;
+            for (qsizetype j = 0; j < r.plan.guests.size(); ++j) {
+                if (j != i && sameChair(r.plan.guests[j], was))
+                    other = j;
+            }
+            if (other >= 0) {
+                // A guest at home there would only trade one move for another.
+                if (!sameChair(e.guests[other], now))
+                    continue;
+                back.guests[other].tableID = now.tableID;
+                back.guests[other].seat = now.seat;
+            }
+            back.guests[i].tableID = was.tableID;
+            back.guests[i].seat = was.seat;
+            const SeatingScore score = scoreSeating(back);
+            bool lineWorse = false;
+            for (ScoreLine line : kScoreLines)
+                lineWorse = lineWorse || score.count(line) > before.count(line);
+            EXPECT_TRUE(!brokenRules(e, back).empty() || score.penalty > r.penaltyAfter ||
+                        lineWorse)
+                << "guest " << i << (other >= 0 ? " with " + std::to_string(other) : "")
+                << " could go back for nothing";
+        }
+    }
+}
+
 // Partners apart at a table; what else is there decides how they can come
 // together.
 struct PartnersCase
