@@ -21,7 +21,7 @@ constexpr double kHot = 4.0;
 constexpr double kCold = 0.4;
 // What a fault beyond the start's count of its line costs the search on
 // top of its weight, when every line is to end no worse than it started.
-constexpr qint64 kBeyondStart = 10;
+constexpr qint64 kBeyondStart = 1;
 // How often a moved guest is tried back in their old chair.
 constexpr double kHome = 0.02;
 // How often the search looks at the clock, the stop flag and the progress.

@@ -254,19 +254,31 @@ private:
             if (ids.size() < 2)
                 continue;
             score_.worst += scoreWeight(ScoreLine::householdSplit) * qint64(ids.size() - 1);
-            std::vector<int> tables;
+            // Counted as the seated guests away from the table where most
+            // of the group sits: every guest brought over makes it better.
+            std::vector<std::pair<int, qint64>> tables;
+            qint64 seated = 0;
             for (const int i : ids) {
                 const int t = places_[size_t(i)].table;
-                if (t >= 0 && std::find(tables.cbegin(), tables.cend(), t) == tables.cend())
-                    tables.push_back(t);
+                if (t < 0)
+                    continue;
+                ++seated;
+                auto at = std::find_if(tables.begin(), tables.end(),
+                                       [t](const auto& each) { return each.first == t; });
+                if (at == tables.end())
+                    tables.emplace_back(t, 1);
+                else
+                    ++at->second;
             }
+            qint64 most = 0;
+            for (const auto& [table, count] : tables)
+                most = std::max(most, count);
             if (tables.size() > 1) {
                 QList<QUuid> guests;
                 guests.reserve(qsizetype(ids.size()));
                 for (const int i : ids)
                     guests.append(places_[size_t(i)].id);
-                ScoreFault f{ScoreLine::householdSplit, std::move(guests),
-                             qint64(tables.size()) - 1};
+                ScoreFault f{ScoreLine::householdSplit, std::move(guests), seated - most};
                 score_.penalty += scoreWeight(f.line) * f.times;
                 score_.faults.append(std::move(f));
             }

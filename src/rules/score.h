@@ -38,8 +38,9 @@ struct ScoreFault
     ScoreLine line = ScoreLine::unseated;
     /// The guests it names: the pair, the guest, or the group's guests.
     QList<QUuid> guests;
-    /// How many faults of its kind it counts for: a group over three tables
-    /// counts twice, everything else once.
+    /// How many faults of its kind it counts for: a split group counts once
+    /// for each seated guest away from the table where most of it sits,
+    /// everything else once.
     qint64 times = 1;
 };
 

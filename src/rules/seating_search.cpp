@@ -163,6 +163,20 @@ struct SeatingState::Data
     int markNow = 0;
     std::vector<int> touched;
 
+    // Seated guests of the group away from the table where most of them
+    // sit. Unlike the number of tables the group uses, this falls with every
+    // guest brought over, so the search sees a way out of a half-and-half
+    // split.
+    qint64 groupAway(int gi) const
+    {
+        qint64 seated = 0;
+        qint64 most = 0;
+        for (const GroupAt& at : groupAt[size_t(gi)]) {
+            seated += at.count;
+            most = std::max<qint64>(most, at.count);
+        }
+        return seated - most;
+    }
     int groupCountAt(int gi, int t) const
     {
         for (const GroupAt& at : groupAt[size_t(gi)]) {
@@ -582,8 +596,7 @@ qint64 SeatingState::relocate(int g, int t, qint64 seat)
         if (table_[gs] < 0)
             add(ScoreLine::unseated, 1);
         if (gi >= 0 && d.groupsCount && d.members[size_t(gi)].size() >= 2)
-            add(ScoreLine::householdSplit,
-                qint64(std::max<size_t>(1, d.groupAt[size_t(gi)].size()) - 1));
+            add(ScoreLine::householdSplit, d.groupAway(gi));
         for (int h : d.touched) {
             const int th = table_[size_t(h)];
             if (th < 0 || d.here[size_t(th)] < 2 || d.knownHere[size_t(h)] > 0)
@@ -728,9 +741,16 @@ std::pair<std::array<qint64, kLineCount>, qint64> SeatingState::recountLines() c
                     tables.push_back(table_[size_t(m)]);
             }
             std::sort(tables.begin(), tables.end());
-            const auto distinct = std::unique(tables.begin(), tables.end()) - tables.begin();
-            if (distinct > 1)
-                add(ScoreLine::householdSplit, distinct - 1);
+            qint64 most = 0;
+            for (size_t k = 0; k < tables.size();) {
+                size_t end = k;
+                while (end < tables.size() && tables[end] == tables[k])
+                    ++end;
+                most = std::max<qint64>(most, qint64(end - k));
+                k = end;
+            }
+            if (qint64(tables.size()) > most)
+                add(ScoreLine::householdSplit, qint64(tables.size()) - most);
         }
     }
     qint64 sum = 0;

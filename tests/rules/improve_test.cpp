@@ -210,6 +210,14 @@ const OneFixCase kOneFix[] = {
          e.guests[3].seat = 2;
      },
      2},
+    {"twoHouseholdsHalfAndHalf", 4, 4,
+     [](Event& e) {
+         // Two households each split two and two over full tables: any one
+         // swap leaves a guest among strangers, so only two swaps mend it.
+         for (int k : {2, 3})
+             std::swap(e.guests[k].tableID, e.guests[k + 4].tableID);
+     },
+     4},
 };
 
 class ImproveOneFix : public ::testing::TestWithParam<OneFixCase>

@@ -170,13 +170,17 @@ private:
             if (ids.size() < 2)
                 continue;
             score_.worst += scoreWeight(ScoreLine::householdSplit) * (ids.size() - 1);
-            QSet<QUuid> tables;
+            QHash<QUuid, qint64> tables;
+            qint64 seated = 0;
+            qint64 most = 0;
             for (const QUuid& id : ids) {
-                if (const std::optional<QUuid>& t = places_[id].table)
-                    tables.insert(*t);
+                if (const std::optional<QUuid>& t = places_[id].table) {
+                    ++seated;
+                    most = std::max(most, ++tables[*t]);
+                }
             }
             if (tables.size() > 1) {
-                ScoreFault f{ScoreLine::householdSplit, ids, tables.size() - 1};
+                ScoreFault f{ScoreLine::householdSplit, ids, seated - most};
                 score_.penalty += scoreWeight(f.line) * f.times;
                 score_.faults.append(std::move(f));
             }

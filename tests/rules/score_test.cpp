@@ -217,3 +217,35 @@ TEST(Score, sameFaultsAndSumsAsThePlainWayOnRandomPlans)
 
 } // namespace
 } // namespace tovelin
+
+namespace tovelin {
+namespace {
+
+TEST(Score, aSplitGroupCountsItsGuestsAwayFromItsMainTable)
+{
+    // Bringing one guest over must show as better, or a search cannot find
+    // its way out of a half-and-half split.
+    struct Case
+    {
+        std::vector<int> tables; // each guest's table: 0, 1, 2, or -1 unseated
+        qint64 away;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, 2}, {{0, 0, 0, 1}, 1}, {{0, 0, 0, 0}, 0},
+        {{0, 1, 2}, 2},    {{0, 0, 1, 2}, 2}, {{0, 1, -1, -1}, 1},
+    };
+    for (const Case& c : cases) {
+        Wedding w;
+        SeatTable three;
+        three.seats = 4;
+        w.e.tables.append(three);
+        qint64 seat = 1;
+        for (int t : c.tables)
+            w.guest("G", "Adams", t < 0 ? nullptr : &w.e.tables[t], seat++);
+        EXPECT_EQ(scoreSeating(w.e).count(ScoreLine::householdSplit), c.away)
+            << testing::PrintToString(c.tables);
+    }
+}
+
+} // namespace
+} // namespace tovelin
