@@ -48,9 +48,9 @@ for file in "$metainfo" "$desktop" "$root/share/mime/packages/$app_id.xml"; do
 done
 grep -q '<screenshots>' "$metainfo" && fail "the metadata shows screenshots from no site"
 # A software centre in German, French or Spanish shows every text of the metadata in that
-# language: each paragraph, list item, caption and the summary has its translation.
+# language: each paragraph, list item and the summary has its translation.
 for lang in de fr es; do
-  for element in summary p li caption; do
+  for element in summary p li; do
     english="$(grep -c "<$element>" "$metainfo")"
     translated="$(grep -c "<$element xml:lang=\"$lang\">" "$metainfo")"
     [ "$english" = "$translated" ] ||
