@@ -134,7 +134,8 @@ if(TOVELIN_BUILD_TESTS)
                    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TOVELIN_APP_ID})
   add_test(NAME install.launcher
            COMMAND ${tovelin_install_tests}/launcher_test.sh ${CMAKE_BINARY_DIR} ${TOVELIN_APP_ID})
-  # Builds the programs twice in folders of its own: slow, but it touches nothing here.
+  # Clones the last commit twice and packages each without the compiler cache: slow, but
+  # it touches nothing here.
   add_test(NAME install.reproducible
            COMMAND ${tovelin_install_tests}/reproducible_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(install.installed_tree install.version install.package install.launcher
@@ -142,7 +143,7 @@ if(TOVELIN_BUILD_TESTS)
   set_tests_properties(install.installed_tree install.version install.icons_rendered
                        install.package install.launcher install.reproducible install.man_pages
                        PROPERTIES LABELS install)
-  set_tests_properties(install.reproducible PROPERTIES TIMEOUT 1800 COST 2000)
+  set_tests_properties(install.reproducible PROPERTIES TIMEOUT 3600 COST 2000)
   # The package check is the slowest (cpack, lintian): start it first so that it overlaps
   # with the other programs' tests instead of finishing the run alone.
   set_tests_properties(install.package PROPERTIES COST 1000)
