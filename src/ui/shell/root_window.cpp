@@ -360,6 +360,9 @@ void RootWindow::fitTo(const QRect& available)
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = available.size() - frame;
     setMinimumSize(minimumFor(room));
+    // Too large, it drops to its minimum rather than to the room: on Wayland
+    // the room is the whole output, panels included, and only the minimum is
+    // known to fit beside them.
     if (width() > room.width() || height() > room.height())
         resize(width() > room.width() ? minimumWidth() : width(),
                height() > room.height() ? minimumHeight() : height());
