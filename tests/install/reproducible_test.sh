@@ -3,13 +3,16 @@
 # does: two fresh clones in two folders of different depth, each packaged by dev/package
 # from scratch, the second cloned (so checked out, with new file times) only after the
 # first has been built. Without a compiler cache, so that each build really compiles.
-# The clones take the last commit of SOURCE_DIR; changes not committed are not checked.
+# The clones take the last commit of SOURCE_DIR at the start; changes not committed are not
+# checked.
 # Slow: two whole builds of the package.
 # Usage: reproducible_test.sh SOURCE_DIR
 source_dir="$1"
 . "$(dirname "$0")/common.sh"
 
-commit_time="$(git -C "$source_dir" log -1 --format=%ct)" || fail "no commit to take the time from"
+# Both clones check out the commit of the start, even if another is made meanwhile.
+commit="$(git -C "$source_dir" rev-parse HEAD)" || fail "no commit to build"
+commit_time="$(git -C "$source_dir" log -1 --format=%ct "$commit")"
 # dev/package takes the time from the clone's last commit itself.
 unset SOURCE_DATE_EPOCH TOVELIN_BUILD_DIR TOVELIN_PACKAGE_DIR CMAKE_CXX_COMPILER_LAUNCHER
 export CCACHE_DISABLE=1
@@ -21,6 +24,7 @@ stamps=()
 for n in 0 1; do
   clone="${clones[$n]}"
   git clone --quiet --no-hardlinks "$source_dir" "$clone" || fail "cannot clone $source_dir"
+  git -C "$clone" checkout --quiet --detach "$commit" || fail "cannot check out $commit"
   stamps+=("$(stat -c %Y "$clone/$icon")")
   start=$SECONDS
   (cd "$clone" && dev/package) >"$scratch/package-$n.log" 2>&1 ||
