@@ -13,11 +13,6 @@ set(TOVELIN_RELEASE_DATE 2026-12-17)
 
 set(tovelin_data ${CMAKE_CURRENT_SOURCE_DIR}/data)
 set(tovelin_icon_sizes 16 22 24 32 48 64 128 256 512)
-# There is no web site: the support mailbox's domain stands for one. The metadata and the
-# package need a web address (a mail link is refused), and the screenshots are expected
-# under it, copied from docs/screenshots.
-set(TOVELIN_HOMEPAGE "https://tovelin.app/" CACHE STRING
-    "Web address of the program, ending in /; screenshots are under screenshots/")
 # The shortest side of the smallest screen the window fits on, with a desktop panel, in
 # logical pixels: 1280 by 720 (1920 by 1080 at 150 %, 2560 by 1440 at 200 %).
 set(TOVELIN_DISPLAY_LENGTH 720)
@@ -39,6 +34,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS tovelin tovelin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's translations, where the installed program reads them (beside bin/, so a
+# relocated tree finds its own) and where the metadata's <translation> tells AppStream to
+# count the languages.
+install(FILES ${tovelin_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovelin/translations
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${tovelin_data}/${TOVELIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The type of an event shared as a file, so that a double-click on one opens Tovelin.
@@ -108,12 +108,10 @@ place cards, table cards, a catering list and a list of replies.
 .
 The package holds the desktop app tovelin and its command-line companion
 tovelin-cli, which reads, checks, seats and exports the same plans file.")
-# --- Package metadata and reproducibility -------------------------------------------------
-# The same web address as the metadata's homepage. With SOURCE_DATE_EPOCH set (dev/package
-# takes it from the last commit) CPack stamps every member with that time, so two builds of
-# one commit give the same .deb.
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOVELIN_HOMEPAGE})
-# --- end of package metadata and reproducibility ------------------------------------------
+# There is no web site, so the package names no Homepage (nor does the metadata a link):
+# nothing that is shipped points nowhere. With SOURCE_DATE_EPOCH set (dev/package takes it
+# from the last commit) CPack stamps every member with that time, so two builds of one
+# commit give the same .deb.
 include(CPack)
 
 # The install checks run the real tools (cmake --install, cpack, the freedesktop
@@ -127,6 +125,8 @@ if(TOVELIN_BUILD_TESTS)
                    ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME install.version
            COMMAND ${tovelin_install_tests}/version_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+  add_test(NAME install.man_pages
+           COMMAND ${tovelin_install_tests}/man_pages_test.sh ${CMAKE_BINARY_DIR})
   add_test(NAME install.icons_rendered
            COMMAND ${tovelin_install_tests}/icons_rendered_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME install.package
@@ -134,15 +134,16 @@ if(TOVELIN_BUILD_TESTS)
                    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TOVELIN_APP_ID})
   add_test(NAME install.launcher
            COMMAND ${tovelin_install_tests}/launcher_test.sh ${CMAKE_BINARY_DIR} ${TOVELIN_APP_ID})
-  # Builds the programs twice in folders of its own: slow, but it touches nothing here.
+  # Clones the last commit twice and packages each without the compiler cache: slow, but
+  # it touches nothing here.
   add_test(NAME install.reproducible
            COMMAND ${tovelin_install_tests}/reproducible_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(install.installed_tree install.version install.package install.launcher
                        PROPERTIES RESOURCE_LOCK tovelin_install_manifest)
   set_tests_properties(install.installed_tree install.version install.icons_rendered
-                       install.package install.launcher install.reproducible
+                       install.package install.launcher install.reproducible install.man_pages
                        PROPERTIES LABELS install)
-  set_tests_properties(install.reproducible PROPERTIES TIMEOUT 1800 COST 2000)
+  set_tests_properties(install.reproducible PROPERTIES TIMEOUT 3600 COST 2000)
   # The package check is the slowest (cpack, lintian): start it first so that it overlaps
   # with the other programs' tests instead of finishing the run alone.
   set_tests_properties(install.package PROPERTIES COST 1000)

@@ -882,6 +882,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>No file manager could open the folder. The plans are kept in %1.</source>
         <translation>Keine Dateiverwaltung konnte den Ordner öffnen. Die Pläne liegen in %1.</translation>
     </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::BackgroundJob</name>

@@ -882,6 +882,10 @@ Do you want to replace it?</source>
         <source>No file manager could open the folder. The plans are kept in %1.</source>
         <translation>Ningún gestor de archivos pudo abrir la carpeta. Los planes se guardan en %1.</translation>
     </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::BackgroundJob</name>

@@ -882,6 +882,10 @@ Voulez-vous le remplacer ?</translation>
         <source>No file manager could open the folder. The plans are kept in %1.</source>
         <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier. Les plans sont conservés dans %1.</translation>
     </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::BackgroundJob</name>

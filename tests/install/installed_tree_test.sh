@@ -40,35 +40,45 @@ grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch $app_id.desktop"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
-# What a software centre shows besides the description: links, pictures, what screen the
-# window needs, the translations and what each release brought.
-for url in homepage bugtracker; do
-  grep -q "<url type=\"$url\">https://" "$metainfo" || fail "no $url link"
+# There is no web site: nothing shipped points at one that does not exist.
+for file in "$metainfo" "$desktop" "$root/share/mime/packages/$app_id.xml"; do
+  if grep -n 'https\?://' "$file" | grep -v 'freedesktop.org/standards/shared-mime-info'; then
+    fail "$(basename "$file") points at a web address"
+  fi
 done
-[ "$(grep -c '<image>https://.*\.png</image>' "$metainfo")" -ge 3 ] || fail "too few screenshots"
-grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot"
-# Each screenshot is one of the documentation's pictures, in English and in each language.
-for name in $(sed -n 's#.*<image[^>]*>.*/screenshots/\(.*\)</image>.*#\1#p' "$metainfo"); do
-  [ -f "$source_dir/docs/screenshots/$name" ] || fail "screenshot $name is not in docs/screenshots"
-done
+grep -q '<screenshots>' "$metainfo" && fail "the metadata shows screenshots from no site"
 # A software centre in German, French or Spanish shows every text of the metadata in that
-# language: each paragraph, list item, caption and the summary has its translation.
+# language: each paragraph, list item and the summary has its translation.
 for lang in de fr es; do
-  for element in summary p li caption; do
+  for element in summary p li; do
     english="$(grep -c "<$element>" "$metainfo")"
     translated="$(grep -c "<$element xml:lang=\"$lang\">" "$metainfo")"
     [ "$english" = "$translated" ] ||
       fail "$translated of $english <$element> texts are translated into $lang"
   done
-  [ "$(grep -c "<image xml:lang=\"$lang\">" "$metainfo")" = "$(grep -c '<image>' "$metainfo")" ] ||
-    fail "not every screenshot is shown in $lang"
   for key in GenericName Comment Keywords; do
     [ -n "$(desktop_key "$desktop" "$key\[$lang\]")" ] || fail "the launcher entry has no $key[$lang]"
   done
 done
 grep -q '<display_length compare="ge">720</display_length>' "$metainfo" ||
   fail "the metadata does not ask for a 720 pixel display"
-grep -q '<translation type="qt">tovelin</translation>' "$metainfo" || fail "no translation domain"
+# The window's translations are installed where the metadata says, and AppStream finds
+# every language in them.
+for lang in de fr es; do
+  [ -f "$root/share/tovelin/translations/tovelin_$lang.qm" ] || fail "no $lang translation installed"
+done
+echo "== appstreamcli compose"
+composed="$scratch/composed"
+appstreamcli compose --no-net --no-color --prefix=/usr --origin=tovelin \
+  --result-root="$composed" "$scratch/root" >"$scratch/compose.log" 2>&1 ||
+  { cat "$scratch/compose.log" >&2; fail "appstreamcli compose fails"; }
+catalog=("$composed"/usr/share/swcatalog/xml/tovelin.xml.gz)
+[ -f "${catalog[0]}" ] || { cat "$scratch/compose.log" >&2; fail "compose wrote no catalog"; }
+languages="$(zcat "${catalog[0]}" | sed -n 's#.*<lang percentage="\([0-9]*\)">\(.*\)</lang>.*#\2 \1#p')"
+echo "languages: $(echo $languages)"
+for lang in de fr es; do
+  printf '%s\n' "$languages" | grep -qx "$lang 100" || fail "compose does not list $lang complete"
+done
 sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
   fail "the release $version says nothing about what it brought"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "wrong licence"
@@ -77,8 +87,9 @@ echo "== desktop-file-validate"
 expect_clean desktop-file-validate desktop-file-validate "$desktop"
 echo "== appstreamcli validate --pedantic --no-net"
 expect_clean "appstreamcli validate" appstreamcli validate --pedantic --no-net "$metainfo"
-echo "== appstream-util validate --nonet"
-expect_clean "appstream-util validate" appstream-util validate --nonet "$metainfo"
+# The relaxed check: the strict one asks for a web address, which there is none of.
+echo "== appstream-util validate-relax --nonet"
+expect_clean "appstream-util validate-relax" appstream-util validate-relax --nonet "$metainfo"
 # The whole tree: metadata, launcher entry and icons found together as a software centre would.
 echo "== appstreamcli validate-tree --no-net"
 expect_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$scratch/root"
@@ -88,6 +99,10 @@ expect_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$
 # when it knows the desktop, and otherwise guesses from the content with file(1).
 echo "== MIME type"
 [ -f "$root/share/mime/packages/$app_id.xml" ] || fail "no share/mime/packages/$app_id.xml"
+for lang in de fr es; do
+  grep -q "<comment xml:lang=\"$lang\">[^<]" "$root/share/mime/packages/$app_id.xml" ||
+    fail "the file type has no $lang comment"
+done
 [ "$(desktop_key "$desktop" MimeType)" = "application/x-tovelin;" ] ||
   fail "the launcher entry does not name application/x-tovelin"
 case " $exec_line " in *" %F "* | *" %f "*) ;; *) fail "Exec '$exec_line' takes no file" ;; esac

@@ -25,13 +25,11 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-urw-b
     fail "Depends lacks $needed"
 done
 
-# The same web address as the metadata's homepage.
+# There is no web site: the package names none rather than one that points nowhere.
 homepage="$(dpkg-deb -f "$deb" Homepage)"
-[ -n "$homepage" ] || fail "no Homepage field"
+[ -z "$homepage" ] || fail "the package names a Homepage, $homepage"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-grep -qF "<url type=\"homepage\">$homepage</url>" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-  fail "Homepage $homepage is not the metadata's homepage"
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $NF}')"
 for path in ./usr/bin/tovelin ./usr/bin/tovelin-cli \
@@ -40,6 +38,8 @@ for path in ./usr/bin/tovelin ./usr/bin/tovelin-cli \
   "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
   "./usr/share/mime/packages/$app_id.xml" \
   "./usr/share/icons/hicolor/512x512/apps/$app_id.png" \
+  ./usr/share/tovelin/translations/tovelin_de.qm ./usr/share/tovelin/translations/tovelin_fr.qm \
+  ./usr/share/tovelin/translations/tovelin_es.qm \
   ./usr/share/doc/tovelin/copyright ./usr/share/doc/tovelin/changelog.gz; do
   printf '%s\n' "$contents" | grep -qxF -- "$path" || fail "the package lacks $path"
 done

@@ -1,48 +1,59 @@
 #!/usr/bin/env bash
-# Two builds of one commit, in two folders, give the same .deb byte for byte: every time
-# stamp is the last commit's (SOURCE_DATE_EPOCH, as dev/package sets it) and no folder name
-# reaches the programs. Builds the programs twice from scratch, so it is slow.
+# Two builds of one commit give the same .deb byte for byte, checked the way a packager
+# does: two fresh clones in two folders of different depth, each packaged by dev/package
+# from scratch, the second cloned (so checked out, with new file times) only after the
+# first has been built. Without a compiler cache, so that each build really compiles.
+# The clones take the last commit of SOURCE_DIR at the start; changes not committed are not
+# checked.
+# Slow: two whole builds of the package.
 # Usage: reproducible_test.sh SOURCE_DIR
 source_dir="$1"
 . "$(dirname "$0")/common.sh"
 
-SOURCE_DATE_EPOCH="$(git -C "$source_dir" log -1 --format=%ct)" ||
-  fail "no commit to take the time from"
-export SOURCE_DATE_EPOCH
+# Both clones check out the commit of the start, even if another is made meanwhile.
+commit="$(git -C "$source_dir" rev-parse HEAD)" || fail "no commit to build"
+commit_time="$(git -C "$source_dir" log -1 --format=%ct "$commit")"
+# dev/package takes the time from the clone's last commit itself.
+unset SOURCE_DATE_EPOCH TOVELIN_BUILD_DIR TOVELIN_PACKAGE_DIR CMAKE_CXX_COMPILER_LAUNCHER
+export CCACHE_DISABLE=1
 
+icon=data/icons/hicolor/48x48/apps/app.tovelin.Tovelin.png
+clones=("$scratch/one/tovelin" "$scratch/two/a/much/deeper/folder/tovelin-source")
 sums=()
-for n in 1 2; do
-  # Different depths too, so that a folder name of any length would show.
-  build="$scratch/build-$n"
-  if [ "$n" = 2 ]; then build="$build/deeper/still"; fi
-  cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOVELIN_BUILD_TESTS=OFF -DTOVELIN_BUILD_BENCH=OFF >"$scratch/configure-$n.log" 2>&1 ||
-    { cat "$scratch/configure-$n.log" >&2; fail "configure $n failed"; }
-  cmake --build "$build" --parallel 3 >"$scratch/build-$n.log" 2>&1 ||
-    { tail -n 40 "$scratch/build-$n.log" >&2; fail "build $n failed"; }
-  cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out-$n" >"$scratch/cpack-$n.log" 2>&1 ||
-    { cat "$scratch/cpack-$n.log" >&2; fail "cpack $n failed"; }
-  deb=("$scratch"/out-$n/tovelin_*.deb)
-  [ -f "${deb[0]}" ] || fail "cpack $n made no package"
+stamps=()
+for n in 0 1; do
+  clone="${clones[$n]}"
+  git clone --quiet --no-hardlinks "$source_dir" "$clone" || fail "cannot clone $source_dir"
+  git -C "$clone" checkout --quiet --detach "$commit" || fail "cannot check out $commit"
+  stamps+=("$(stat -c %Y "$clone/$icon")")
+  start=$SECONDS
+  (cd "$clone" && dev/package) >"$scratch/package-$n.log" 2>&1 ||
+    { tail -n 40 "$scratch/package-$n.log" >&2; fail "dev/package failed in $clone"; }
+  deb=("$clone"/build/tovelin_*.deb)
+  [ -f "${deb[0]}" ] || fail "dev/package made no package in $clone"
   sums+=("$(sha256sum "${deb[0]}" | cut -d' ' -f1)")
-  echo "build $n: $(basename "${deb[0]}") sha256 ${sums[-1]}"
+  echo "clone $((n + 1)) in $clone: $(basename "${deb[0]}") sha256 ${sums[-1]}" \
+    "($((SECONDS - start)) s, $(date -u '+%H:%M:%S'))"
 done
+# Otherwise the second clone would not show a build that takes the checkout's times.
+[ "${stamps[0]}" != "${stamps[1]}" ] || fail "the two clones' files carry the same times"
 
+debs=("${clones[0]}"/build/tovelin_*.deb "${clones[1]}"/build/tovelin_*.deb)
 if [ "${sums[0]}" != "${sums[1]}" ]; then
   # Say which members differ, to start the search from.
-  for n in 1 2; do
+  for n in 0 1; do
     mkdir -p "$scratch/x-$n"
-    dpkg-deb -R "$scratch"/out-$n/tovelin_*.deb "$scratch/x-$n"
-    dpkg-deb --fsys-tarfile "$scratch"/out-$n/tovelin_*.deb | tar -tv --full-time >"$scratch/list-$n"
+    dpkg-deb -R "${debs[$n]}" "$scratch/x-$n"
+    dpkg-deb --fsys-tarfile "${debs[$n]}" | tar -tv --full-time >"$scratch/list-$n"
   done
-  diff -r "$scratch/x-1" "$scratch/x-2" >&2 || true
-  diff "$scratch/list-1" "$scratch/list-2" >&2 || true
+  diff -r "$scratch/x-0" "$scratch/x-1" >&2 || true
+  diff "$scratch/list-0" "$scratch/list-1" >&2 || true
   fail "the two packages differ"
 fi
 
 # Every member carries the commit's time, none the time of the build.
-stamp="$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')"
-dpkg-deb --fsys-tarfile "$scratch"/out-1/tovelin_*.deb | tar -tv --full-time --utc 2>/dev/null |
+stamp="$(date -u -d "@$commit_time" '+%Y-%m-%d %H:%M:%S')"
+dpkg-deb --fsys-tarfile "${debs[0]}" | tar -tv --full-time --utc 2>/dev/null |
   awk '{print $4" "$5}' | sort -u >"$scratch/stamps" ||
   fail "cannot list the package"
 [ "$(cat "$scratch/stamps")" = "$stamp" ] ||

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +41,18 @@ TEST_F(AboutTest, HelpMenuShowsVersionLicencePlansFileAndAddress)
     EXPECT_TRUE(about->licenceLabel()->text().contains("GPL-3.0-or-later"));
     EXPECT_EQ(about->plansLabel()->text(), QDir::toNativeSeparators(plansFile()));
     EXPECT_EQ(about->supportLabel()->text(), TOVELIN_SUPPORT_ADDRESS);
+    // The copyright the package ships in its copyright file.
+    const QLabel* copyright = about->findChild<QLabel*>("aboutCopyright");
+    ASSERT_NE(copyright, nullptr);
+    QFile shipped(TOVELIN_TEST_DATA "/../../data/copyright");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString holder;
+    for (const QByteArray& line : shipped.readAll().split('\n')) {
+        if (line.startsWith("Copyright: ") && holder.isEmpty())
+            holder = QString::fromUtf8(line.mid(11)).trimmed();
+    }
+    ASSERT_FALSE(holder.isEmpty());
+    EXPECT_EQ(copyright->text(), "Copyright © " + holder);
     // The path and the address can be copied.
     EXPECT_TRUE(about->plansLabel()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     EXPECT_TRUE(about->supportLabel()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));

@@ -13,7 +13,9 @@
 #include "ui/shell/no_event_view.h"
 #include "ui/shell/settings_panel.h"
 #include "ui/shell/summary_bar.h"
+#include "ui/shell/translations.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -434,7 +436,7 @@ TEST_F(ShellStart, WindowSizesAndSplits)
     settle();
 
     ASSERT_GE(w.screen()->availableGeometry().width(), 1100);
-    EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 600));
     EXPECT_EQ(w.sidebarSplit()->sizes().first(), 230);
     EXPECT_EQ(w.eventsList()->minimumWidth(), 200);
     EXPECT_EQ(w.planSplit()->sizes().first(), 340);
@@ -484,9 +486,12 @@ TEST(WindowMinimum, NeverExceedsTheRoomTheScreenHas)
     {
         QSize available, minimum;
     } cases[] = {
-        {{1920, 1168}, {1100, 700}}, {{1100, 700}, {1100, 700}},
-        {{1066, 666}, {1066, 666}}, // 1600 by 1000 at 150 %
-        {{1280, 640}, {1100, 640}},  {{0, 0}, {1, 1}},
+        {{1920, 1168}, {1100, 600}},
+        {{1100, 600}, {1100, 600}},
+        {{1066, 666}, {1066, 600}}, // 1600 by 1000 at 150 %
+        {{1024, 560}, {1024, 560}},
+        {{1280, 640}, {1100, 600}},
+        {{0, 0}, {1, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RootWindow::minimumFor(c.available), c.minimum) << c.available.width();
@@ -520,7 +525,7 @@ TEST_F(ShellStart, WindowFitsOnASmallScreen)
     w.windowHandle()->setScreen(desktop);
     w.move(desktop->availableGeometry().topLeft());
     settle();
-    EXPECT_EQ(w.minimumSize(), QSize(1100, 700));
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 600));
 }
 
 // The smallest screen the metadata promises: 1280 by 720 points (1920 by
@@ -562,6 +567,50 @@ TEST_F(ShellStart, WindowFitsA720PointScreenWithAPanel)
     EXPECT_LE(plan.bottom(), w.rect().bottom());
     EXPECT_GT(plan.height(), 0);
 }
+
+// Under Wayland the window cannot learn what room a panel leaves, so its
+// own minimum must fit 1280 by 720 less a panel and a title bar, in every
+// language: at that size nothing inside asks for more, the three panes keep
+// their widths, and the guest list still shows a screenful of guests.
+class WindowAtItsMinimum : public ShellTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WindowAtItsMinimum, FitsA720PointWorkAreaAndStillWorks)
+{
+    const Translations language({QString::fromLatin1(GetParam())});
+    ASSERT_EQ(language.language(), QString::fromLatin1(GetParam()));
+    TovelinApp& app = start(sampleWedding(true));
+    RootWindow& w = app.window();
+    settle();
+    ASSERT_GE(w.screen()->availableGeometry().height(), 720);
+
+    // 720 less a 40 point panel and a title bar of up to 40.
+    EXPECT_LE(w.minimumHeight(), 720 - 40 - 40);
+    EXPECT_LE(w.minimumWidth(), 1280 - 2 * 8);
+    w.resize(w.minimumSize());
+    settle();
+    ASSERT_EQ(w.size(), w.minimumSize());
+    EXPECT_LE(w.minimumSizeHint().width(), w.width());
+    EXPECT_LE(w.minimumSizeHint().height(), w.height());
+    EXPECT_GE(w.eventsList()->width(), RootWindow::kSidebarMinimum);
+    EXPECT_GE(w.guestPanel()->width(), RootWindow::kGuestPanelMinimum);
+    EXPECT_GE(w.floorPlan()->width(), RootWindow::kFloorPlanMinimum);
+    const QRect plan(w.planSplit()->mapTo(&w, QPoint(0, 0)), w.planSplit()->size());
+    EXPECT_LE(plan.bottom(), w.rect().bottom());
+
+    QAbstractItemView* guests = w.guestPanel()->findChild<QAbstractItemView*>();
+    ASSERT_NE(guests, nullptr);
+    ASSERT_GT(guests->model()->rowCount(), 0);
+    const int row = guests->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_GE(guests->viewport()->height(), 8 * row)
+        << "the guest list shows " << guests->viewport()->height() / row << " rows";
+    EXPECT_GE(w.floorPlan()->height(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowAtItsMinimum, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A sidebar folded away by its handle can come back from the View menu or
 // the keyboard, at the width it had.

@@ -8,10 +8,12 @@
 #include "ui/shell/translations.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace tovelin::testing {
 namespace {
@@ -32,15 +34,28 @@ TEST(PreferredLanguages, FollowTheLocaleVariablesLikeGettext)
     const Case cases[] = {
         {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
         {{{"LANG", "C.UTF-8"}}, {}},
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr:de"}}, {}},
+        // C.UTF-8 is a locale of its own, not plain C: LANGUAGE counts there.
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr:de"}}, {"fr", "de"}},
+        {{{"LC_ALL", "C.utf8"}, {"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "de"}}, {"de"}},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "C:de_AT.UTF-8"}}, {"de_AT"}},
+        // Plain C or POSIX, or no locale at all, ignores LANGUAGE.
+        {{{"LANG", "C"}, {"LANGUAGE", "fr:de"}}, {}},
+        {{{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, {}},
+        {{{"LANGUAGE", "de"}}, {}},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}, {}},
+        {{{"LC_MESSAGES", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}}, {}},
         {{}, {}},
         {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "fr:de"}}, {"fr", "de", "es_ES"}},
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr_FR"}},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "es_MX.UTF-8@x"}}, {"es_MX"}},
         {{{"LANG", "POSIX"}, {"LC_MESSAGES", "de_DE"}}, {"de_DE"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(preferred(c.vars), c.wanted) << c.vars.value("LANG").toStdString();
+    for (const Case& c : cases) {
+        QStringList described;
+        for (auto v = c.vars.begin(); v != c.vars.end(); ++v)
+            described << v.key() + u'=' + v.value();
+        EXPECT_EQ(preferred(c.vars), c.wanted) << described.join(u' ').toStdString();
+    }
 }
 
 TEST(Translations, PickTheFirstLanguageThatHasOne)
@@ -57,6 +72,35 @@ TEST(Translations, PickTheFirstLanguageThatHasOne)
     for (const Case& c : cases) {
         const Translations t(c.preferred);
         EXPECT_EQ(t.language(), c.language) << c.preferred.join(u':').toStdString();
+    }
+}
+
+// The installed translations come before those built in, so that what the
+// package installs (and AppStream counts) is what the window shows; without
+// them the built-in ones serve. A French file planted under the German name
+// tells which one was read.
+TEST(Translations, InstalledFilesComeBeforeTheBuiltInOnes)
+{
+    QTemporaryDir planted;
+    QTemporaryDir empty;
+    ASSERT_TRUE(planted.isValid() && empty.isValid());
+    ASSERT_TRUE(QFile::copy(":/i18n/tovelin_fr.qm", planted.filePath("tovelin_de.qm")));
+    struct Case
+    {
+        QStringList folders;
+        QString language, file;
+    };
+    const Case cases[] = {
+        {{planted.path(), ":/i18n"}, "de", "&Fichier"},
+        {{empty.path(), ":/i18n"}, "de", "&Datei"},
+        {{":/i18n", planted.path()}, "de", "&Datei"},
+        {{empty.path()}, "en", "&File"},
+    };
+    for (const Case& c : cases) {
+        const Translations t({"de_DE"}, c.folders);
+        EXPECT_EQ(t.language(), c.language) << c.folders.join(u' ').toStdString();
+        EXPECT_EQ(QCoreApplication::translate("tovelin::TovelinApp", "&File"), c.file)
+            << c.folders.join(u' ').toStdString();
     }
 }
 
@@ -98,7 +142,7 @@ TEST_F(TranslatedShell, GermanLocaleGivesGermanMenusButtonsAndPrintouts)
 
 TEST_F(TranslatedShell, CLocaleKeepsTheEnglishSource)
 {
-    const Translations none(preferred({{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}));
+    const Translations none(preferred({{"LANG", "C"}, {"LANGUAGE", "de"}}));
     TovelinApp& app = start();
     EXPECT_EQ(menus(app), QStringList({"&File", "&Plan", "&View", "&Help"}));
     QMessageBox box(QMessageBox::Question, "t", "t", QMessageBox::Yes | QMessageBox::No);

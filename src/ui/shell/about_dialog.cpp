@@ -53,6 +53,9 @@ AboutDialog::AboutDialog(const std::optional<QString>& plansFile, QWidget* paren
     title->setFont(big);
     auto* summary = new QLabel(tr("Plan who sits where at a wedding or a dinner."), this);
     summary->setObjectName(QStringLiteral("aboutSummary"));
+    // The holder as data/copyright names it, which the package ships.
+    auto* copyright = new QLabel(tr("Copyright © %1").arg(QStringLiteral(TOVELIN_COPYRIGHT)), this);
+    copyright->setObjectName(QStringLiteral("aboutCopyright"));
 
     version_ = valueLabel(QStringLiteral(TOVELIN_VERSION), QStringLiteral("aboutVersion"),
                           tr("Version"), this);
@@ -91,6 +94,7 @@ AboutDialog::AboutDialog(const std::optional<QString>& plansFile, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(summary);
+    layout->addWidget(copyright);
     layout->addSpacing(8);
     layout->addLayout(form);
     layout->addStretch(1);

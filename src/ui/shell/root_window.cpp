@@ -358,11 +358,13 @@ void RootWindow::fitToScreen()
 void RootWindow::fitTo(const QRect& available)
 {
     // A minimum larger than the screen would push the window past its
-    // edges (1100 by 700 does not fit a small laptop screen at 150 %, nor a
-    // 1280 by 720 one with a panel and a title bar).
+    // edges (1100 wide does not fit a small laptop screen at 150 %).
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = available.size() - frame;
     setMinimumSize(minimumFor(room));
+    // Too large, it drops to its minimum rather than to the room: on Wayland
+    // the room is the whole output, panels included, and only the minimum is
+    // known to fit beside them.
     if (width() > room.width() || height() > room.height())
         resize(width() > room.width() ? minimumWidth() : width(),
                height() > room.height() ? minimumHeight() : height());

@@ -29,8 +29,12 @@ class RootWindow final : public QMainWindow
     Q_OBJECT
 
 public:
+    // Fits the smallest screen the metadata promises, 1280 by 720 points,
+    // less a desktop panel of 40 and a title bar of up to 40: on Wayland
+    // the window cannot learn the room the panel leaves, so the minimum
+    // itself must fit.
     static constexpr int kMinimumWidth = 1100;
-    static constexpr int kMinimumHeight = 700;
+    static constexpr int kMinimumHeight = 600;
     static constexpr int kSidebarMinimum = 200;
     static constexpr int kSidebarStart = 230;
     static constexpr int kGuestPanelMinimum = 300;
@@ -40,7 +44,7 @@ public:
 
     explicit RootWindow(Store& store, QWidget* parent = nullptr);
 
-    /// The window's minimum on a screen with `available` room: 1100 by 700,
+    /// The window's minimum on a screen with `available` room: 1100 by 600,
     /// but never more than the screen can show.
     static QSize minimumFor(const QSize& available);
 
