@@ -251,7 +251,10 @@ TEST_P(ImproveOneFix, movesOnlyTheGuestsTheFixNeeds)
 
     for (quint64 seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
-        const ImproveResult r = improveSeating(e, quick(seed));
+        // The window's own budget: what a planner gets from one click.
+        ImproveOptions options;
+        options.seed = seed;
+        const ImproveResult r = improveSeating(e, options);
         EXPECT_EQ(brokenRules(e, r.plan), "");
         EXPECT_EQ(r.penaltyAfter, 0);
         EXPECT_LE(r.moved, c.mostMoved);
