@@ -23,9 +23,9 @@ pairs never share a table; "must" and "would like" pairs cost their weight
 when both are seated at different tables; "rather not" pairs when at one
 table; a guest costs the unseated weight when at no table; a guest seated
 with someone else but with nobody of their group or pairs at the table
-costs "knows nobody"; a group costs "household split" once for every table
-beyond the first. Partners cost their weight unless they sit side by side,
-which is a matter of chairs, not tables. The generated partners are couples,
+costs "knows nobody"; a group costs "household split" once for every seated
+guest away from the table where most of it sits. Partners cost their weight
+unless they sit side by side, which is a matter of chairs, not tables. The generated partners are couples,
 so no guest has two partners, and all tables are round: at a round table
 any guests in any number up to its seats can sit so that every couple among
 them is side by side (couples first, two by two round the ring, then the
@@ -210,9 +210,10 @@ def score(event):
             if len(ids) < 2:
                 continue
             worst += WEIGHTS["householdSplit"] * (len(ids) - 1)
-            tables = {place[g][0] for g in ids if place[g][0] is not None}
-            if len(tables) > 1:
-                counts["householdSplit"] += len(tables) - 1
+            seated = [place[g][0] for g in ids if place[g][0] is not None]
+            if len(set(seated)) > 1:
+                most = max(seated.count(t) for t in set(seated))
+                counts["householdSplit"] += len(seated) - most
     pairs(event.get("together", []), "unmetWish", lambda a, b: a[0] != b[0],
           lambda p: not must(p))
     pairs(event.get("ratherApart", []), "unmetWish", lambda a, b: a[0] == b[0])
@@ -314,14 +315,15 @@ def solve_exactly(event, seconds):
         for ids in members.values():
             if len(ids) < 2:
                 continue
-            used = []
-            for t in T:
-                u = var("used", "Continuous")
-                for m in ids:
-                    prob += u >= x[m, t]
-                used.append(u)
+            # Guests away from the group's main table: the solver picks
+            # the main table (y), and the penalty is the seated guests
+            # elsewhere; minimising makes y the table where most sit.
+            seated = pulp.lpSum(x[m, t] for m in ids for t in T)
+            y = {t: var("main") for t in T}
+            prob += pulp.lpSum(y.values()) == 1
             h = var("split", "Continuous")
-            prob += h >= pulp.lpSum(used) - 1
+            for t in T:
+                prob += h >= seated - pulp.lpSum(x[m, t] for m in ids) - len(ids) * (1 - y[t])
             cost.append(WEIGHTS["householdSplit"] * h)
 
     prob += pulp.lpSum(cost)
