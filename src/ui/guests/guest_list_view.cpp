@@ -4,6 +4,8 @@
 
 #include "model/records.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -11,12 +13,196 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
+
+#include <vector>
 
 namespace tovelin {
 
+namespace {
+
+bool isGuestRow(const QAbstractItemModel* m, int row)
+{
+    return m && row >= 0 && row < m->rowCount() &&
+           m->index(row, 0).data(GuestListModel::KindRole).toInt() ==
+               int(GuestListModel::Kind::guest);
+}
+
+// One row of the list as the screen reader sees it: a guest is a list item,
+// a section's heading is a heading. Orca says "list with n items" counting
+// only the list items, so the headings no longer add to the guests.
+class GuestRowAccessible final : public QAccessibleInterface
+{
+public:
+    GuestRowAccessible(GuestListView* view, int row) : view_(view), row_(row) {}
+
+    bool isValid() const override
+    {
+        return view_ && view_->model() && row_ < view_->model()->rowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        const QModelIndex index = view_->model()->index(row_, 0);
+        const QString spoken = index.data(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? index.data(Qt::DisplayRole).toString() : spoken;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = view_->visualRect(view_->model()->index(row_, 0));
+        return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override
+    {
+        return isGuestRow(view_ ? view_->model() : nullptr, row_) ? QAccessible::ListItem
+                                                                  : QAccessible::Heading;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        const QModelIndex index = view_->model()->index(row_, 0);
+        // The cursor can rest on a heading, so a heading takes the focus too.
+        st.focusable = true;
+        st.focused = view_->hasFocus() && view_->currentIndex() == index;
+        if (isGuestRow(view_->model(), row_)) {
+            st.selectable = true;
+            st.multiSelectable = true;
+            st.selected = view_->selectionModel() && view_->selectionModel()->isSelected(index);
+        }
+        if (!view_->viewport()->rect().intersects(view_->visualRect(index))) {
+            st.invisible = true;
+            st.offscreen = true;
+        }
+        return st;
+    }
+
+private:
+    QPointer<GuestListView> view_;
+    int row_;
+};
+
+// The list with its rows as children, and nothing else: its scroll bars are
+// no rows to count.
+class GuestListAccessible final : public QAccessibleWidget
+{
+public:
+    explicit GuestListAccessible(GuestListView* view)
+        : QAccessibleWidget(view, QAccessible::List), view_(view)
+    {
+    }
+    int childCount() const override
+    {
+        return view_ && view_->model() ? view_->model()->rowCount() : 0;
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        watchModel();
+        if (rows_.size() <= size_t(index))
+            rows_.resize(index + 1, 0);
+        if (!rows_[index]) {
+            rows_[index] =
+                QAccessible::registerAccessibleInterface(new GuestRowAccessible(view_, index));
+        }
+        return QAccessible::accessibleInterface(rows_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (rows_[i] && QAccessible::accessibleInterface(rows_[i]) == child)
+                return int(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!view_)
+            return nullptr;
+        const QModelIndex index = view_->indexAt(view_->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!view_ || !view_->hasFocus() || !view_->currentIndex().isValid())
+            return nullptr;
+        return child(view_->currentIndex().row());
+    }
+
+private:
+    // Rows are told apart by their place, so any change to the rows makes
+    // the children asked for again.
+    void watchModel() const
+    {
+        QAbstractItemModel* m = view_->model();
+        if (m == watched_)
+            return;
+        forgetRows();
+        if (watched_)
+            QObject::disconnect(watched_, nullptr, view_, nullptr);
+        watched_ = m;
+        if (!m)
+            return;
+        auto forget = [this] { forgetRows(); };
+        QObject::connect(m, &QAbstractItemModel::modelReset, view_, forget);
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, view_, forget);
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, view_, forget);
+        QObject::connect(m, &QAbstractItemModel::rowsMoved, view_, forget);
+        QObject::connect(m, &QAbstractItemModel::layoutChanged, view_, forget);
+        QObject::connect(m, &QObject::destroyed, view_, [this] {
+            forgetRows();
+            watched_ = nullptr;
+        });
+    }
+    void forgetRows() const
+    {
+        for (QAccessible::Id id : rows_) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+        rows_.clear();
+    }
+
+    GuestListView* view_;
+    mutable std::vector<QAccessible::Id> rows_;
+    mutable QPointer<QAbstractItemModel> watched_;
+};
+
+QAccessibleInterface* guestListAccessible(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<GuestListView*>(object))
+        return new GuestListAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
 GuestListView::GuestListView(QWidget* parent) : SpokenListView(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(guestListAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("guestRows"));
     setAccessibleName(tr("Guests"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);

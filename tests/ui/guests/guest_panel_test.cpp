@@ -457,6 +457,52 @@ TEST_F(GuestPanelTest, ScreenReadersHearControlsHeadingsAndRows)
                                   "Ann, Smith \u00B7 Fish, Coming, Table 7 \u00B7 seat 1"}));
 }
 
+// Orca counts a list's items by their role: the headings must not be list
+// items, or three guests are heard as "list with 5 items".
+TEST_F(GuestPanelTest, ScreenReadersCountOnlyGuestsAsListItems)
+{
+    QList<Guest> guests{guest("Ann"), guest("Bob"), guest("Cy")};
+    const QList<SeatTable> tables{seatTable("T", 4)};
+    guests[2].tableID = tables[0].id;
+    guests[2].seat = 1;
+    startWith(guests, tables);
+
+    QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(listAccess, nullptr);
+    EXPECT_EQ(listAccess->role(), QAccessible::List);
+    const auto rows = [listAccess] {
+        QStringList seen;
+        for (int i = 0; i < listAccess->childCount(); ++i) {
+            QAccessibleInterface* c = listAccess->child(i);
+            const bool item = c->role() == QAccessible::ListItem;
+            EXPECT_TRUE(item || c->role() == QAccessible::Heading) << i;
+            EXPECT_EQ(c->parent(), listAccess);
+            EXPECT_EQ(listAccess->indexOfChild(c), i);
+            seen << (item ? "item " : "heading ") + c->text(QAccessible::Name).section(',', 0, 0);
+        }
+        return seen;
+    };
+    EXPECT_EQ(rows(), QStringList({"heading Not seated (2)", "item Ann", "item Bob",
+                                   "heading Seated (1)", "item Cy"}));
+
+    // The row with the cursor is the focused child, heading or guest.
+    GuestListView& view = list();
+    view.setFocus();
+    view.setCurrentIndex(rowOf("Bob", Section::notSeated));
+    QAccessibleInterface* focused = listAccess->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->text(QAccessible::Name).startsWith("Bob"));
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_FALSE(listAccess->child(1)->state().focused);
+
+    // A new guest moves the seated heading down; its place is a guest's now.
+    panel().newNameField()->setText("Al");
+    QTest::mouseClick(panel().addButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(rows(), QStringList({"heading Not seated (3)", "item Ann", "item Bob", "item Al",
+                                   "heading Seated (1)", "item Cy"}));
+}
+
 // What a screen reader hears of a row names what the icon can show only one
 // of: a child, a lock, an arrival.
 TEST_F(GuestPanelTest, RowTextSaysChildLockedAndArrivedInBothModes)
