@@ -1207,6 +1207,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Search guests</source>
         <translation>Gäste suchen</translation>
     </message>
+    <message>
+        <source>%1, list</source>
+        <translation>%1, Liste</translation>
+    </message>
+    <message>
+        <source>%1, search field</source>
+        <translation>%1, Suchfeld</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>kein Treffer</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestEditor</name>

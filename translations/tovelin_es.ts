@@ -1207,6 +1207,26 @@ Do you want to replace it?</source>
         <source>Search guests</source>
         <translation>Buscar invitados</translation>
     </message>
+    <message>
+        <source>%1, list</source>
+        <translation>%1, lista</translation>
+    </message>
+    <message>
+        <source>%1, search field</source>
+        <translation>%1, campo de búsqueda</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>sin resultados</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestEditor</name>

@@ -1207,6 +1207,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Search guests</source>
         <translation>Rechercher des invités</translation>
     </message>
+    <message>
+        <source>%1, list</source>
+        <translation>%1, liste</translation>
+    </message>
+    <message>
+        <source>%1, search field</source>
+        <translation>%1, champ de recherche</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>aucun résultat</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>tovelin::GuestEditor</name>

@@ -1,5 +1,6 @@
 #include "ui/guests/guest_chooser.h"
 
+#include "ui/common/announce.h"
 #include "ui/common/spoken_list_view.h"
 #include "ui/guests/guest_list_model.h"
 
@@ -176,6 +177,15 @@ bool GuestChooser::eventFilter(QObject* watched, QEvent* event)
         choose(list_->currentIndex());
         return true;
     }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Two stops only: either key goes to the other one.
+        focusAndTell(watched == search_ ? static_cast<QWidget*>(list_) : search_);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        Q_EMIT dismissed();
+        return true;
+    }
     if (watched == search_ && (key == Qt::Key_Down || key == Qt::Key_PageDown)) {
         list_->setFocus();
         return true;
@@ -185,6 +195,27 @@ bool GuestChooser::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void GuestChooser::focusAndTell(QWidget* target)
+{
+    target->setFocus(Qt::TabFocusReason);
+    const QModelIndex current = list_->currentIndex();
+    const QString control = target == list_ ? tr("%1, list").arg(list_->accessibleName())
+                                            : tr("%1, search field").arg(search_->accessibleName());
+    QString row = tr("no match");
+    if (current.isValid()) {
+        row = tr("%1, %2 of %3")
+                  .arg(current.data(Qt::AccessibleTextRole).toString())
+                  .arg(current.row() + 1)
+                  .arg(model_->rowCount());
+    }
+    // The menu holding the chooser is a window of its own, gone at the next
+    // key; what is said belongs to the window it was opened from.
+    QWidget* speaker = this;
+    while (speaker->window()->windowType() == Qt::Popup && speaker->window()->parentWidget())
+        speaker = speaker->window()->parentWidget();
+    announce(speaker, tr("%1: %2").arg(control, row));
 }
 
 } // namespace tovelin

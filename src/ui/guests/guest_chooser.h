@@ -51,6 +51,8 @@ Q_SIGNALS:
     /// The user picked this person (click, or Return on a row or in the
     /// search field). Never sent for an entry that is not enabled.
     void chosen(const QUuid& id);
+    /// Escape was pressed: the user goes back without choosing.
+    void dismissed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +60,10 @@ protected:
 private:
     void search(const QString& text);
     void choose(const QModelIndex& index);
+    /// Moves the keyboard to the field or the list and has the reader say
+    /// which, with the row Return would pick: inside a menu, Qt tells the
+    /// reader nothing of a focus that moves between a menu's widgets.
+    void focusAndTell(QWidget* target);
 
     GuestChooserModel* model_;
     QLineEdit* search_;

@@ -630,6 +630,21 @@ void GuestPanel::fillSeatAt(QMenu* seatAt, const Event& e, const Guest& guest)
         closeMenus(seatAt);
         seatThere(tableId);
     });
+    // Escape leaves every menu for the guest's row, and says so: Qt tells
+    // the reader nothing when the keyboard comes back from a menu.
+    connect(chooser, &GuestChooser::dismissed, this, [this, seatAt, id = guest.id] {
+        closeMenus(seatAt);
+        list_->setFocus(Qt::PopupFocusReason);
+        for (int s = 0; s < 3; ++s) {
+            const int row = model_->rowOf(id, GuestListModel::Section(s));
+            if (row < 0)
+                continue;
+            const QModelIndex index = model_->index(row, 0);
+            list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            announce(this, index.data(Qt::AccessibleTextRole).toString());
+            break;
+        }
+    });
     // Typing goes straight into the search once the submenu is up.
     connect(seatAt, &QMenu::aboutToShow, chooser, [chooser] {
         QTimer::singleShot(0, chooser, [chooser] { chooser->searchField()->setFocus(); });

@@ -4,6 +4,7 @@
 #include "guest_fixture.h"
 
 #include "exchange/guest_csv_import.h"
+#include "ui/common/announce.h"
 #include "ui/guests/guest_chooser.h"
 
 #include <QCheckBox>
@@ -257,6 +258,67 @@ TEST_F(ManyTablesTest, TypingATablesNameFindsItAndReturnSeatsTheGuestThere)
     QTest::keyClick(chooser->searchField(), Qt::Key_Return);
     EXPECT_EQ(guestNamed("Ann").tableID, event().tables[899].id);
     EXPECT_EQ(store().undoDepth(), depth + 1);
+}
+
+QStringList* chooserHeard = nullptr;
+
+void hearChooser(QWidget*, const QString& text)
+{
+    if (chooserHeard)
+        chooserHeard->append(text);
+}
+
+// Inside a menu the reader hears nothing of a focus moving between the
+// search and the list, nor of Escape: both are said.
+TEST_F(ManyTablesTest, TabAndEscapeSayWhereTheKeyboardGoes)
+{
+    QStringList heard;
+    chooserHeard = &heard;
+    const AnnouncementListener previous = listenToAnnouncements(hearChooser);
+
+    auto menu = menuOf("Ann");
+    GuestChooser* chooser = seatAtList(menu.get(), QStringLiteral("Table 90"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(rows(chooser).size(), 11);
+
+    struct Case
+    {
+        QWidget* from;
+        Qt::Key key;
+        int current;
+        QString said;
+    } cases[] = {
+        {chooser->searchField(), Qt::Key_Tab, 0, "Seat at, list: Table 90 (2 free), 1 of 11"},
+        {chooser->list(), Qt::Key_Tab, 3,
+         "Search tables, search field: Table 902 (1 free, keep-apart clash), 4 of 11"},
+        {chooser->list(), Qt::Key_Backtab, 1,
+         "Search tables, search field: Table 900 (2 free), 2 of 11"},
+        {chooser->searchField(), Qt::Key_Backtab, 1, "Seat at, list: Table 900 (2 free), 2 of 11"},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        chooser->list()->setCurrentIndex(chooser->list()->model()->index(c.current, 0));
+        QTest::keyClick(c.from, c.key);
+        EXPECT_EQ(heard, QStringList{c.said});
+    }
+
+    heard.clear();
+    QTest::keyClicks(chooser->searchField(), QStringLiteral("x"));
+    QTest::keyClick(chooser->searchField(), Qt::Key_Tab);
+    EXPECT_EQ(heard, QStringList{"Seat at, list: no match"});
+
+    // Escape goes back to the guest's row, whichever control had the keys.
+    heard.clear();
+    menu->show();
+    QTest::keyClick(chooser->list(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(guestNamed("Ann").tableID);
+    EXPECT_EQ(list().currentIndex(), rowOf("Ann", Section::notSeated));
+    EXPECT_EQ(heard, QStringList{
+                         rowOf("Ann", Section::notSeated).data(Qt::AccessibleTextRole).toString()});
+
+    listenToAnnouncements(previous);
+    chooserHeard = nullptr;
 }
 
 TEST_F(ManyTablesTest, AFullTableIsShownButCannotBeChosenByKeyOrMouse)
