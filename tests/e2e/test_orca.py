@@ -40,10 +40,10 @@ class OrcaJourney(e2e.TestCase):
             app.wait_plans(lambda p: len(dinner(p)["guests"]) == 3, what="three guests")
             orca.settle()  # typing leaves Orca behind, and it drops what comes meanwhile
 
-            # Into the list: the section is read, and the first Down is on
-            # the first guest.
+            # Into the list: its items are the guests, not the headings too;
+            # the section is read, and the first Down is on the first guest.
             guests = app.tab_to("list", "Guests")
-            orca.hear("Not seated (3)")
+            orca.hear("List with 3 items", "Not seated (3)")
             app.key("Down")
             orca.hear("Ada Lovelace")
             app.focused("list item", name_startswith="Ada Lovelace,", root=guests)
