@@ -71,7 +71,7 @@ class SeatsJourney(e2e.TestCase):
             app.click(app.find("text", "Search guests"))
             app.type(names[0])
             back = app.find("list item", name_startswith=names[0] + ",", root=guests)
-            heading = app.find("list item", name_startswith="Not seated (", root=guests)
+            heading = app.find("heading", name_startswith="Not seated (", root=guests)
             app.hand_drag(back, heading)
             plans = app.wait_plans(
                 lambda p: not e2e.guest_named(wedding(p), names[0]).get("tableID"),
@@ -93,7 +93,7 @@ class SeatsJourney(e2e.TestCase):
             guests = app.find("list", "Guests")
             app.click(app.find("text", "Search guests"))
             app.type("Patel")
-            heading = app.find("list item", name=f"Not seated ({len(household)})", root=guests)
+            heading = app.find("heading", name=f"Not seated ({len(household)})", root=guests)
             table = app.find("push button", name_startswith="Table 7,")
             app.hand_drag(heading, table)
             plans = app.wait_plans(

@@ -59,7 +59,9 @@ class GuestJourney(e2e.TestCase):
             app.type("qUIST")
             wait_for("the list to show only the new guest",
                      lambda: [n.name for n in app.find_all("list item", root=guests)]
-                     == ["Not seated (1)", f"{NEW}, No reply", "Seated (0)"])
+                     == [f"{NEW}, No reply"]
+                     and [n.name for n in app.find_all("heading", root=guests)]
+                     == ["Not seated (1)", "Seated (0)"])
 
             # Seated at Table 3 from the row's menu. Qt keeps popup menus out
             # of the accessibility tree, so the menu is walked with the keys:
