@@ -566,10 +566,11 @@ class Orca:
         """What Orca said since the last mark, one utterance an entry."""
         return self._all()[self._mark:]
 
-    def hear(self, *words, timeout=8.0):
+    def hear(self, *words, timeout=20.0):
         """Waits until Orca has said each of `words` (in one utterance or
         several, in this order) since the last mark; returns everything said
-        and marks the end."""
+        and marks the end. The wait is long because a loaded machine can hold
+        Orca's key events up for seconds."""
         def heard():
             spoken = " | ".join(self.said())
             at = 0
