@@ -17,7 +17,7 @@ inline QString improveMessage(qint64 moved, int scoreBefore, int scoreAfter)
         moved == 1 ? QCoreApplication::translate("Seating", "Moved 1 guest; score %1 → %2")
                    : QCoreApplication::translate("Seating", "Moved %n guests; score %1 → %2",
                                                  nullptr, int(moved));
-    return text.arg(scoreBefore).arg(scoreAfter);
+    return text.arg(QString::number(scoreBefore), QString::number(scoreAfter));
 }
 
 } // namespace tovelin

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StepCase{"seat", [](Event& e) { seat(e, e.guests[1].id, e.tables[1].id); },
                  "seat Grace Hopper", "Grace Hopper seated at Table 2, seat 1"},
+        StepCase{"seatANameWithAPlaceholder",
+                 [](Event& e) {
+                     // A name is text, never a place for the seat number.
+                     e.guests[1].name = QStringLiteral("Grace %1 Hopper");
+                     seat(e, e.guests[1].id, e.tables[1].id);
+                 },
+                 "seat Grace %1 Hopper", "Grace %1 Hopper seated at Table 2, seat 1"},
         StepCase{"unseat", [](Event& e) { unseat(e, e.guests[0].id); }, "unseat Ada Lovelace",
                  "Ada Lovelace no longer seated"},
         StepCase{"reseat",

@@ -194,7 +194,8 @@ QString stepResult(const Event& before, const Event& after)
         if (at.isEmpty())
             return StepTexts::tr("%1 no longer seated").arg(g.name);
         if (g.seat)
-            return StepTexts::tr("%1 seated at %2, seat %3").arg(g.name, at).arg(*g.seat);
+            return StepTexts::tr("%1 seated at %2, seat %3")
+                .arg(g.name, at, QString::number(*g.seat));
         return StepTexts::tr("%1 seated at %2").arg(g.name, at);
     }
     if (!c.reseated.isEmpty()) {
